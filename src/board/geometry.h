@@ -1,0 +1,59 @@
+// Where a cell lives in the game window's pixels. Reading and clicking use
+// different frames and row pitches: pictures are cut from the snapshot of the
+// outer window rectangle with a 35-pixel row pitch, clicks go to client
+// coordinates with a 34-pixel pitch. Both match the game's own layout, whose
+// client area starts at its outer corner; within the 11 rows every click point
+// still lands inside its cell's picture.
+#pragma once
+
+#include <cstdint>
+
+#include "board/board.h"
+
+namespace marlovex {
+
+inline constexpr std::int32_t kCellWidth = 26;
+inline constexpr std::int32_t kCellHeight = 30;
+
+inline constexpr std::int32_t kCaptureOriginX = 14;
+inline constexpr std::int32_t kCaptureOriginY = 185;
+inline constexpr std::int32_t kCapturePitchX = 31;
+inline constexpr std::int32_t kCapturePitchY = 35;
+
+inline constexpr std::int32_t kClickPitchX = 31;
+inline constexpr std::int32_t kClickPitchY = 34;
+
+struct PixelPoint {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+
+  friend constexpr bool operator==(const PixelPoint&, const PixelPoint&) = default;
+};
+
+struct PixelRect {
+  std::int32_t x = 0;  // left column, inclusive
+  std::int32_t y = 0;  // top row, inclusive
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+
+  constexpr bool Contains(PixelPoint p) const {
+    return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+  }
+  friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// The 26 x 30 rectangle of the window snapshot that shows cell p.
+constexpr PixelRect CaptureRect(CellPos p) {
+  assert(IsValid(p));
+  return PixelRect{kCaptureOriginX + kCapturePitchX * (p.col - 1),
+                   kCaptureOriginY + kCapturePitchY * (p.row - 1), kCellWidth, kCellHeight};
+}
+
+// The client point a click on cell p is posted to: 31 * col + 13 - 15 and
+// 34 * row + 180 - 17, the cell's centre in the game's click layout.
+constexpr PixelPoint ClickPoint(CellPos p) {
+  assert(IsValid(p));
+  return PixelPoint{kClickPitchX * p.col + 13 - 15, kClickPitchY * p.row + 180 - 17};
+}
+
+}  // namespace marlovex

@@ -1,0 +1,32 @@
+// Boards written as text: 11 lines of 19 non-negative tile types separated by
+// white space. Empty lines and lines whose first non-blank character is '#'
+// are skipped. Input comes from the user, so every fault is reported with the
+// file name and line, and nothing about it is trusted.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "board/board.h"
+
+namespace marlovex::cli {
+
+struct GridRead {
+  std::optional<Board> board;  // set on success
+  std::string error;           // "NAME:LINE: what was wrong", or "NAME: ..." for whole-file faults
+};
+
+// `name` is how the text is called in error messages.
+GridRead ParseGrid(std::string_view text, std::string_view name);
+
+// Reads and parses a grid file; missing, unreadable or oversized files are
+// reported the same way as malformed ones.
+GridRead ReadGridFile(const std::string& path);
+
+// Reads a whole file of at most `limit` bytes; on failure returns nothing and
+// sets `error` to "PATH: reason".
+std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t limit,
+                                         std::string& error);
+
+}  // namespace marlovex::cli

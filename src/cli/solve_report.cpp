@@ -1,0 +1,110 @@
+#include "cli/solve_report.h"
+
+#include <utility>
+
+#include "gamewin/message_poster.h"
+
+namespace marlovex::cli {
+namespace {
+
+// Keeps the points the step clicked, read back from the posted messages so
+// the report shows what the game would receive.
+class ClickRecorder final : public MessagePoster {
+ public:
+  explicit ClickRecorder(std::vector<PixelPoint>& clicks) : clicks_(clicks) {}
+  void Post(WindowHandle, std::uint32_t message, std::uint64_t, std::int64_t lparam) override {
+    if (message != kMsgLButtonDown) return;
+    clicks_.push_back(PixelPoint{static_cast<std::int32_t>(lparam & 0xFFFF),
+                                 static_cast<std::int32_t>((lparam >> 16) & 0xFFFF)});
+  }
+
+ private:
+  std::vector<PixelPoint>& clicks_;
+};
+
+class IdleTimer final : public AutoTimer {
+ public:
+  void SetPeriod(std::int32_t period_ms) override { period_ = period_ms; }
+  std::int32_t Period() const override { return period_; }
+
+ private:
+  std::int32_t period_ = 0;
+};
+
+class NoPause final : public EventPump {
+ public:
+  void PauseWithEvents(std::int32_t) override {}
+  void ProcessPendingEvents() override {}
+};
+
+}  // namespace
+
+SolveRun SolveToEnd(Board board) {
+  SolveRun run;
+  ClickRecorder recorder(run.clicks);
+  IdleTimer timer;
+  NoPause pause;
+  const StepTargets targets{recorder, timer, pause};
+  while (const std::optional<RemovedPair> pair =
+             EliminateOnePair(board, kNoWindow, kSpeedInitial, targets)) {
+    run.pairs.push_back(*pair);
+  }
+  run.final_board = std::move(board);
+  return run;
+}
+
+std::string FormatSolveText(const SolveRun& run) {
+  std::string out;
+  for (const RemovedPair& pair : run.pairs) {
+    out += std::to_string(pair.first.col) + "," + std::to_string(pair.first.row) + " " +
+           std::to_string(pair.second.col) + "," + std::to_string(pair.second.row) + "\n";
+  }
+  out += "remaining " + std::to_string(run.final_board.TileCount()) + "\n";
+  return out;
+}
+
+std::string TypesJson(const Board& board) {
+  std::string out = "[";
+  for (std::int32_t row = 1; row <= kRows; ++row) {
+    out += row == 1 ? "[" : ", [";
+    for (std::int32_t col = 1; col <= kColumns; ++col) {
+      if (col > 1) out += ", ";
+      out += std::to_string(board.type({col, row}));
+    }
+    out += "]";
+  }
+  return out + "]";
+}
+
+std::string TypesText(const Board& board) {
+  std::string out;
+  for (std::int32_t row = 1; row <= kRows; ++row) {
+    for (std::int32_t col = 1; col <= kColumns; ++col) {
+      if (col > 1) out += ' ';
+      out += std::to_string(board.type({col, row}));
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+std::string FormatSolveJson(const SolveRun& run) {
+  std::string out = "{\"pairs\": [";
+  for (std::size_t i = 0; i < run.pairs.size(); ++i) {
+    const RemovedPair& pair = run.pairs[i];
+    if (i > 0) out += ", ";
+    out += "[" + std::to_string(pair.first.col) + "," + std::to_string(pair.first.row) + "," +
+           std::to_string(pair.second.col) + "," + std::to_string(pair.second.row) + "]";
+  }
+  out += "], \"clicks\": [";
+  for (std::size_t i = 0; i + 1 < run.clicks.size(); i += 2) {
+    if (i > 0) out += ", ";
+    out += "[" + std::to_string(run.clicks[i].x) + "," + std::to_string(run.clicks[i].y) + "," +
+           std::to_string(run.clicks[i + 1].x) + "," + std::to_string(run.clicks[i + 1].y) + "]";
+  }
+  out += "], \"remaining\": " + std::to_string(run.final_board.TileCount());
+  out += ", \"types\": " + TypesJson(run.final_board) + "}\n";
+  return out;
+}
+
+}  // namespace marlovex::cli

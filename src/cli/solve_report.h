@@ -1,0 +1,34 @@
+// Running the assistant's elimination step to the end on a model board, with
+// no window and no pauses, and writing what it did as text or JSON.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/board.h"
+#include "board/geometry.h"
+#include "solver/eliminate.h"
+
+namespace marlovex::cli {
+
+struct SolveRun {
+  std::vector<RemovedPair> pairs;          // in the order removed
+  std::vector<PixelPoint> clicks;          // button-down points, two per pair
+  Board final_board;
+};
+
+// Calls EliminateOnePair until it finds no pair.
+SolveRun SolveToEnd(Board board);
+
+// "c1,r1 c2,r2" per pair, then "remaining N".
+std::string FormatSolveText(const SolveRun& run);
+
+// {"pairs": [...], "clicks": [...], "remaining": N, "types": [...]}
+std::string FormatSolveJson(const SolveRun& run);
+
+// The 11 rows of 19 types: "[[...], ...]" for JSON, or lines of numbers
+// separated by single spaces for text.
+std::string TypesJson(const Board& board);
+std::string TypesText(const Board& board);
+
+}  // namespace marlovex::cli

@@ -1,0 +1,43 @@
+#include "solver/eliminate.h"
+
+#include "board/geometry.h"
+#include "gamewin/mouse_click.h"
+#include "solver/link.h"
+
+namespace marlovex {
+
+std::vector<CellPos> CollectPartners(const Board& board, CellIndex k, TileType t) {
+  std::vector<CellPos> partners;
+  for (CellIndex j = k + 1; j <= kCellCount; ++j) {
+    if (board.at(j).type == t) partners.push_back(PosOf(j));
+  }
+  return partners;
+}
+
+void ClickPair(MessagePoster& poster, WindowHandle game_window, CellPos p, CellPos q) {
+  const PixelPoint first = ClickPoint(p);
+  const PixelPoint second = ClickPoint(q);
+  PostLeftClick(poster, game_window, first.x, first.y);
+  PostLeftClick(poster, game_window, second.x, second.y);
+}
+
+std::optional<RemovedPair> EliminateOnePair(Board& board, WindowHandle game_window,
+                                            SpeedSetting speed, StepTargets targets) {
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    const TileType t = board.at(k).type;
+    if (t == kBlank) continue;
+    const CellPos p = PosOf(k);
+    for (const CellPos q : CollectPartners(board, k, t)) {
+      if (!CanLink(board, p, q)) continue;
+      ClickPair(targets.poster, game_window, p, q);
+      board.set_type(p, kBlank);  // images stay until the next capture
+      board.set_type(q, kBlank);
+      return RemovedPair{p, q};
+    }
+  }
+  targets.timer.SetPeriod(0);
+  targets.events.PauseWithEvents(speed);
+  return std::nullopt;
+}
+
+}  // namespace marlovex

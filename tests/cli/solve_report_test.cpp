@@ -1,0 +1,55 @@
+#include "cli/solve_report.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/text_board.h"
+
+namespace marlovex::cli {
+namespace {
+
+using testing::BoardFromText;
+
+TEST(SolveReportTest, RunsToTheEndAndReportsPairsClicksAndTheFinalBoard) {
+  // A and B clear; the two C's are walled apart and stay.
+  const SolveRun run = SolveToEnd(BoardFromText({"AA.BB", "", "C#", "#C"}));
+  ASSERT_EQ(run.pairs.size(), 2u);
+  EXPECT_EQ(run.pairs[0], (RemovedPair{{1, 1}, {2, 1}}));
+  EXPECT_EQ(run.pairs[1], (RemovedPair{{4, 1}, {5, 1}}));
+  const std::vector<PixelPoint> clicks = {{29, 197}, {60, 197}, {122, 197}, {153, 197}};
+  EXPECT_EQ(run.clicks, clicks);
+  EXPECT_EQ(run.final_board.TileCount(), 4);
+
+  EXPECT_EQ(FormatSolveText(run), "1,1 2,1\n4,1 5,1\nremaining 4\n");
+
+  const std::string json = FormatSolveJson(run);
+  EXPECT_EQ(json.rfind("{\"pairs\": [[1,1,2,1], [4,1,5,1]], "
+                       "\"clicks\": [[29,197,60,197], [122,197,153,197]], "
+                       "\"remaining\": 4, \"types\": [[0, 0, 0,",
+                       0),
+            0u)
+      << json;
+  EXPECT_NE(json.find("[3, 99, 0,"), std::string::npos);
+  EXPECT_NE(json.find("[99, 3, 0,"), std::string::npos);
+  EXPECT_EQ(json.back(), '\n');
+}
+
+TEST(SolveReportTest, EmptyBoardHasNoPairs) {
+  const SolveRun run = SolveToEnd(Board{});
+  EXPECT_TRUE(run.pairs.empty());
+  EXPECT_EQ(FormatSolveText(run), "remaining 0\n");
+  EXPECT_EQ(FormatSolveJson(run).rfind("{\"pairs\": [], \"clicks\": [], \"remaining\": 0", 0), 0u);
+}
+
+TEST(SolveReportTest, TypesTextIsElevenLinesOfNineteenNumbers) {
+  Board board;
+  board.set_type({19, 11}, 42);
+  const std::string text = TypesText(board);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), kRows);
+  EXPECT_EQ(text.substr(0, 38), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n");
+  EXPECT_EQ(text.substr(text.size() - 5), "0 42\n");
+}
+
+}  // namespace
+}  // namespace marlovex::cli
