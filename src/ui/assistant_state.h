@@ -1,0 +1,21 @@
+// Everything the assistant keeps for the life of the process, in one object
+// owned by the program's entry and passed by reference to every handler.
+#pragma once
+
+#include "board/board.h"
+#include "board/recognition.h"
+#include "gamewin/window_handle.h"
+#include "solver/run_control.h"
+#include "ui/hotkeys.h"
+
+namespace marlovex {
+
+struct AssistantState {
+  Board board;                          // all blank until the first Home
+  RecognitionState recognition;         // blank template, type counter, last snapshot
+  WindowHandle game_window = kNoWindow; // located again on every hotkey
+  HotkeyIds hotkeys;
+  SpeedSetting speed = kSpeedInitial;   // the slider's position
+};
+
+}  // namespace marlovex

@@ -1,0 +1,42 @@
+// What the hotkeys, the auto-run timer and the speed slider do. Each handler
+// runs on the user-interface thread; pauses and event processing inside them
+// let further handlers run nested, which is why they read the shared state
+// afresh rather than keeping copies.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "gamewin/message_poster.h"
+#include "gamewin/snapshot.h"
+#include "gamewin/window_locator.h"
+#include "solver/run_control.h"
+#include "ui/assistant_state.h"
+
+namespace marlovex {
+
+// Passes of the elimination step per timer tick.
+inline constexpr int kPassesPerTick = 88;
+inline constexpr std::int32_t kAutoRunPeriodMs = 1;
+
+// The platform services the handlers act through.
+struct Platform {
+  WindowLocator& locator;
+  SnapshotSource& snapshots;
+  MessagePoster& poster;
+  AutoTimer& timer;
+  EventPump& events;
+};
+
+// Locates the game window, then: Home captures the board, F2 starts the
+// auto-run, F1 stops it and removes one pair. Returns 0.
+int OnHotkey(AssistantState& state, Platform& platform, std::int32_t id);
+
+// One auto-run tick: kPassesPerTick elimination steps.
+void OnTimerTick(AssistantState& state, Platform& platform);
+
+// The slider moved: keeps the new speed and returns the caption for the
+// label beside the slider ("25 Ms").
+std::u16string OnSpeedChanged(AssistantState& state, SpeedSetting position);
+
+}  // namespace marlovex
