@@ -5,16 +5,80 @@
 // in order of first appearance.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
 #include "board/board.h"
+#include "gamewin/image.h"
 #include "gamewin/snapshot.h"
 
 namespace marlovex {
 
-// TODO(recognition): BlankTemplate, TypeCounter, SnapshotBitmap.
-struct RecognitionState;
+// A cell picture that packs below this many bytes is plain enough to be the
+// picture of an empty cell; a tile picture packs to far more.
+inline constexpr std::size_t kBlankPackedLimit = 80;
 
-// Takes a snapshot of `game_window` and rewrites every cell of `board`.
+// What recognition keeps between captures, for the life of the process.
+struct RecognitionState {
+  // The picture of an empty cell: the first cell picture ever seen that packs
+  // below kBlankPackedLimit. Empty until then; once set, never changed, even
+  // when a later capture shows another game.
+  CellImage blank_template;
+  // The last tile type handed out; restarts at 0 with every capture.
+  TileType type_counter = 0;
+  // The last picture of the game window, kept until the next capture; no
+  // image when the window was not found.
+  Image snapshot_bitmap;
+};
+
+// Takes a snapshot of `game_window` and rewrites every cell of `board`: blank
+// cells get type 0, tiles get types 1, 2, 3, ... by first appearance in
+// CellIndex order, and every cell keeps the picture it was read from. With no
+// picture (no window, or bytes that are not a BMP) every cell becomes blank
+// with an empty picture and the template is left alone.
 void CaptureBoard(Board& board, RecognitionState& state, SnapshotSource& source,
                   WindowHandle game_window);
+
+// The steps of CaptureBoard, each usable on its own.
+
+// The tile pictures met so far in one scan, found by a hash of their bytes
+// and confirmed against the board's stored picture byte for byte. It names
+// cells, not pictures, so it is valid only while those cells keep the
+// pictures this scan gave them.
+class EarlierPictures {
+ public:
+  // The first cell before the ones not yet added whose stored image equals
+  // `image`, or nothing.
+  std::optional<CellIndex> Find(const Board& board, std::uint64_t hash,
+                                const CellImage& image) const;
+  // Records that cell k, whose stored image hashes to `hash`, holds a picture
+  // not met before in this scan.
+  void Add(std::uint64_t hash, CellIndex k);
+
+ private:
+  struct Slot {
+    std::uint64_t hash = 0;
+    CellIndex cell = 0;  // 0: free
+  };
+  // Open addressing, at most 209 of 512 slots in use.
+  std::array<Slot, 512> slots_{};
+};
+
+// Reads every cell in CellIndex order from state.snapshot_bitmap.
+void ScanBoard(Board& board, RecognitionState& state);
+
+// Cuts the 26 x 30 picture of `cell` out of state.snapshot_bitmap (pixels
+// outside the snapshot read as black) and serializes it; empty when there is
+// no snapshot. Founds the blank template when none exists and this picture
+// packs below kBlankPackedLimit.
+CellImage CaptureCell(RecognitionState& state, CellPos cell);
+
+// Gives cell k the type of the first earlier cell of this scan with an equal
+// picture, or a new type, and stores `image` in it. Cells 1..k-1 must have been
+// read in the same scan, their tile pictures recorded in `earlier`.
+void ClassifyCell(Board& board, RecognitionState& state, EarlierPictures& earlier, CellIndex k,
+                  CellImage image);
 
 }  // namespace marlovex

@@ -1,0 +1,141 @@
+#include "board/recognition.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "board/geometry.h"
+#include "gamewin/packed_size.h"
+
+namespace marlovex {
+namespace {
+
+// A fast, non-cryptographic hash of a cell picture. Equal bytes give equal
+// hashes; every hit is compared byte for byte, so a collision costs only a
+// comparison. Four independent lanes keep the multiplier busy.
+std::uint64_t PictureHash(const CellImage& image) {
+  constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+  std::uint64_t lanes[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull,
+                            0xA4093822299F31D0ull, 0x082EFA98EC4E6C89ull};
+  const char* p = image.data();
+  const std::size_t n = image.size();
+  std::size_t i = 0;
+  for (; i + 32 <= n; i += 32) {
+    for (int lane = 0; lane < 4; ++lane) {
+      std::uint64_t word;
+      std::memcpy(&word, p + i + 8 * lane, 8);
+      lanes[lane] = (lanes[lane] ^ word) * kMul;
+      lanes[lane] ^= lanes[lane] >> 31;
+    }
+  }
+  std::uint64_t tail = n;
+  for (; i < n; ++i) tail = (tail ^ static_cast<unsigned char>(p[i])) * kMul;
+  std::uint64_t h = tail;
+  for (const std::uint64_t lane : lanes) h = (h ^ lane ^ (h >> 29)) * kMul;
+  return h ^ (h >> 32);
+}
+
+// cell(i, j) = snapshot(rect.x + i, rect.y + j), with pixels outside the
+// snapshot reading as 0. `cell` is freshly created: all 0, same depth.
+void CopyCellPixels(const Image& snapshot, PixelRect rect, Image& cell) {
+  if (snapshot.depth() != 24) {
+    for (std::int32_t j = 0; j < rect.height; ++j) {
+      for (std::int32_t i = 0; i < rect.width; ++i) {
+        cell.setPixel(i, j, snapshot.pixel(rect.x + i, rect.y + j));
+      }
+    }
+    return;
+  }
+  // A 24-bit pixel reads and writes as its three bytes unchanged, so whole
+  // runs of a row are copied; the parts outside the snapshot stay 0.
+  const std::int32_t x_begin = std::max(rect.x, 0);
+  const std::int32_t x_end = std::min(rect.x + rect.width, snapshot.width());
+  if (x_begin >= x_end) return;
+  const auto run = static_cast<std::size_t>(3 * (x_end - x_begin));
+  for (std::int32_t j = 0; j < rect.height; ++j) {
+    const std::int32_t y = rect.y + j;
+    if (y < 0 || y >= snapshot.height()) continue;
+    std::memcpy(cell.RowBytes(j) + 3 * (x_begin - rect.x), snapshot.RowBytes(y) + 3 * x_begin, run);
+  }
+}
+
+}  // namespace
+
+std::optional<CellIndex> EarlierPictures::Find(const Board& board, std::uint64_t hash,
+                                               const CellImage& image) const {
+  for (std::size_t at = hash % slots_.size();; at = (at + 1) % slots_.size()) {
+    const Slot& slot = slots_[at];
+    if (slot.cell == 0) return std::nullopt;
+    if (slot.hash == hash && board.at(slot.cell).image == image) return slot.cell;
+  }
+}
+
+void EarlierPictures::Add(std::uint64_t hash, CellIndex k) {
+  assert(IsValidIndex(k));
+  std::size_t at = hash % slots_.size();
+  while (slots_[at].cell != 0) at = (at + 1) % slots_.size();
+  slots_[at] = Slot{hash, k};
+}
+
+void CaptureBoard(Board& board, RecognitionState& state, SnapshotSource& source,
+                  WindowHandle game_window) {
+  const std::string snapshot = source.WindowSnapshot(game_window);
+  // A failed load (no window gives the empty string) leaves no image, which
+  // ScanBoard reads as a board without tiles.
+  state.snapshot_bitmap.load(snapshot);
+  state.type_counter = 0;
+  ScanBoard(board, state);
+}
+
+void ScanBoard(Board& board, RecognitionState& state) {
+  EarlierPictures earlier;
+  for (std::int32_t row = 1; row <= kRows; ++row) {
+    for (std::int32_t col = 1; col <= kColumns; ++col) {
+      const CellIndex k = IndexOf({col, row});
+      CellImage image = CaptureCell(state, {col, row});
+      // No picture means no snapshot: the cell is blank whatever the template.
+      // Were it compared with a set template, all 209 empty pictures would
+      // differ from it, match each other and become one tile type, and the
+      // auto-run would click pairs that are not there.
+      if (image.empty() || image == state.blank_template) {
+        BoardCell& cell = board.at(k);
+        cell.type = kBlank;
+        cell.image = std::move(image);
+      } else {
+        ClassifyCell(board, state, earlier, k, std::move(image));
+      }
+    }
+  }
+}
+
+CellImage CaptureCell(RecognitionState& state, CellPos cell) {
+  const Image& snapshot = state.snapshot_bitmap;
+  Image picture;
+  picture.create(kCellWidth, kCellHeight, snapshot.depth());
+  if (picture.depth() != -1) CopyCellPixels(snapshot, CaptureRect(cell), picture);
+  CellImage image = std::move(picture).serialize();
+  // Packing costs more than all the rest of a cell, and only matters until a
+  // template exists, so it is not measured after that.
+  if (state.blank_template.empty() && PackedSize(image) < kBlankPackedLimit) {
+    state.blank_template = image;
+  }
+  return image;
+}
+
+void ClassifyCell(Board& board, RecognitionState& state, EarlierPictures& earlier, CellIndex k,
+                  CellImage image) {
+  const std::uint64_t hash = PictureHash(image);
+  const std::optional<CellIndex> first = earlier.Find(board, hash, image);
+  BoardCell& cell = board.at(k);
+  cell.image = std::move(image);
+  if (first) {
+    cell.type = board.at(*first).type;
+  } else {
+    cell.type = ++state.type_counter;
+    earlier.Add(hash, k);
+  }
+}
+
+}  // namespace marlovex

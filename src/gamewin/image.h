@@ -1,0 +1,112 @@
+// Pictures in memory, held the way a BMP file lays them out: a 14-byte file
+// header, a 40-byte BITMAPINFOHEADER, a colour table for 1-, 4- and 8-bit
+// pictures, then the pixel rows, bottom row first, each padded to a multiple
+// of 4 bytes. Recognition compares and measures cell pictures as serialized
+// bytes, so the serialized form is the one kept, and serializing is a copy.
+//
+// Pictures of 24 bits (the only kind the assistant captures or creates) are
+// exact. For the other depths the object stays sound and little more: 1-, 4-
+// and 8-bit pictures created here get a grey ramp as colour table and a
+// written colour becomes the nearest table entry; 16-bit pictures are 5-5-5
+// and keep the top 5 bits of each channel; 32-bit pictures keep B, G, R and a
+// zero fourth byte.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace marlovex {
+
+// R + G * 256 + B * 65536: red in the low byte, as Windows' COLORREF.
+using Colour = std::uint32_t;
+
+constexpr Colour Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  return Colour{r} | Colour{g} << 8 | Colour{b} << 16;
+}
+
+// Why `Image::load` refused a byte string, one value per check.
+enum class BmpError {
+  kNone,
+  kTooShort,         // under the 54 bytes of a file header and an info header
+  kNotBmp,           // no "BM" signature
+  kHeaderSize,       // info header neither BITMAPINFOHEADER (40) nor BITMAPCOREHEADER (12)
+  kPlanes,           // planes other than 1
+  kBitCount,         // bits per pixel not 1, 4, 8, 16, 24 or 32
+  kCompression,      // anything but BI_RGB (0)
+  kWidth,            // width zero or negative
+  kHeight,           // height zero
+  kTooLarge,         // a side over Image::kMaxSide
+  kColourTable,      // colour table too long or outside the file
+  kPixelOffset,      // pixel rows said to start inside the headers or past the end
+  kTruncatedPixels,  // fewer bytes after the offset than the rows need
+};
+
+// A short English phrase for messages: "no 'BM' signature".
+std::string_view Describe(BmpError error);
+
+class Image {
+ public:
+  // Neither side may exceed this: twice the width of an 8K screen, and small
+  // enough that a whole 32-bit picture (1 GiB) stays within a 32-bit size_t.
+  static constexpr std::int32_t kMaxSide = 16384;
+
+  // A new object holds no image.
+  Image() = default;
+
+  // Bits per pixel, or -1 when there is no image.
+  std::int32_t depth() const { return depth_; }
+  std::int32_t width() const { return width_; }   // 0 when there is no image
+  std::int32_t height() const { return height_; } // 0 when there is no image
+
+  // Discards the current image. For a depth of 1, 4, 8, 16, 24 or 32 and sides
+  // of 1..kMaxSide, makes a picture whose pixel and padding bytes are all 0;
+  // otherwise leaves no image.
+  void create(std::int32_t width, std::int32_t height, std::int32_t depth);
+
+  // Discards the current image, then takes the picture of a BMP file: at least
+  // 54 bytes, "BM", a 40- or 12-byte info header, uncompressed. Anything else
+  // leaves no image and says why. A negative height in a 40-byte header marks
+  // rows stored top-down; such a picture is accepted and held bottom-up like
+  // any other.
+  BmpError load(std::string_view bytes);
+
+  // The colour of column x, row y (rows counted from the top); 0 outside the
+  // picture or when there is no image.
+  Colour pixel(std::int32_t x, std::int32_t y) const;
+
+  // Writes one pixel; does nothing outside the picture or when there is no
+  // image.
+  void setPixel(std::int32_t x, std::int32_t y, Colour colour);
+
+  // The picture as a BMP file with a 40-byte info header and bottom-up rows:
+  // for 24 bits, 54 header bytes then the rows. Empty when there is no image.
+  std::string serialize() const& { return file_; }
+  // The same, leaving this object with no image; saves a copy.
+  std::string serialize() &&;
+
+  // The bytes of row y (counted from the top), at least width * depth / 8
+  // long, for copying whole runs of pixels between pictures of one depth.
+  // Requires an image and 0 <= y < height().
+  const char* RowBytes(std::int32_t y) const;
+  char* RowBytes(std::int32_t y);
+
+ private:
+  void Clear();
+  // Writes the file and info headers and sizes `file_` for a picture of the
+  // given shape; the colour table and rows are left zero.
+  void Allocate(std::int32_t width, std::int32_t height, std::int32_t depth);
+  std::size_t PixelOffset(std::int32_t x, std::int32_t y) const;
+  Colour TableColour(std::uint32_t index) const;
+  std::uint32_t NearestTableIndex(Colour colour) const;
+
+  std::int32_t width_ = 0;
+  std::int32_t height_ = 0;
+  std::int32_t depth_ = -1;
+  std::size_t stride_ = 0;      // bytes per row, padding included
+  std::size_t rows_at_ = 0;     // offset of the bottom row in file_
+  std::string file_;            // the whole BMP file; empty when no image
+};
+
+}  // namespace marlovex
