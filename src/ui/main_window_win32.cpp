@@ -1,0 +1,252 @@
+#include "ui/main_window_win32.h"
+
+#include <commctrl.h>
+
+#include <cstdint>
+#include <string>
+
+#include "ui/hotkeys_win32.h"
+#include "ui/wide_text_win32.h"
+
+namespace marlovex::win32 {
+namespace {
+
+constexpr wchar_t kClassName[] = L"MarlovexMainWindow";
+constexpr wchar_t kCaption[] = L"Marlovexv23.1";
+// The icon's name in the resource script.
+constexpr wchar_t kIconResource[] = L"APPICON";
+
+// Outer rectangle of the window, frame and caption included.
+constexpr int kWindowLeft = 50;
+constexpr int kWindowTop = 50;
+constexpr int kWindowWidth = 262;
+constexpr int kWindowHeight = 211;
+// A fixed-size window: no sizing border, no maximize box.
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+constexpr wchar_t kInstructions[] =
+    L"\r\n每次开始请按下[Home]键\r\n\r\n按下[F1]键可消除一个\r\n\r\n按下[F2]键可消除全部\r\n\r\n";
+constexpr wchar_t kSpeedTitle[] = L"速度调节:";
+
+struct Placement {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+// Client coordinates.
+constexpr Placement kHotkeyTargetPlace{32, 56, 157, 16};
+constexpr Placement kInstructionsPlace{49, 6, 151, 80};
+constexpr Placement kSpeedTitlePlace{13, 136, 64, 16};
+constexpr Placement kSpeedValuePlace{200, 136, 40, 16};
+constexpr Placement kSliderPlace{8, 152, 239, 20};
+
+HWND CreateChild(HWND parent, const wchar_t* window_class, const wchar_t* text, DWORD style, int id,
+                 const Placement& place) {
+  // A child window's hMenu argument carries its control identifier.
+  return CreateWindowExW(0, window_class, text, WS_CHILD | style, place.left, place.top,
+                         place.width, place.height, parent,
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+}
+
+// The user's message font (Segoe UI, or Microsoft YaHei UI on Chinese
+// systems), which the system links to a CJK face for the Chinese labels.
+UniqueFont CreateLabelFont() {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+    return UniqueFont(nullptr);
+  }
+  return UniqueFont(CreateFontIndirectW(&metrics.lfMessageFont));
+}
+
+std::wstring WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+}  // namespace
+
+// What the window acquires in WM_CREATE, in acquisition order; WM_DESTROY
+// releases it in the reverse order. The font is the exception: the controls
+// still hold it while they are destroyed after their parent's WM_DESTROY,
+// and WM_SETFONT leaves its deletion to us "after the control is
+// destroyed", so it goes at WM_NCDESTROY, the last message the window gets.
+struct MainWindow::Resources {
+  UniqueFont font;
+  TrayIcon tray_icon;
+  std::unique_ptr<Win32HotkeyRegistrar> hotkeys;
+};
+
+MainWindow::MainWindow(AssistantState& state, Platform& platform, WindowTimer& timer)
+    : state_(state), platform_(platform), timer_(timer) {}
+
+MainWindow::~MainWindow() {
+  // Destroying the window runs WM_DESTROY and WM_NCDESTROY, which need
+  // resources_; the class goes after its last window.
+  window_.Reset();
+  resources_.reset();
+}
+
+bool MainWindow::Create(HINSTANCE instance, int show_command) {
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof window_class;
+  window_class.lpfnWndProc = WindowProc;
+  window_class.hInstance = instance;
+  // Shared icons (LR_SHARED) belong to the system and live as long as the
+  // module; they must not be passed to DestroyIcon.
+  window_class.hIcon = static_cast<HICON>(
+      LoadImageW(instance, kIconResource, IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+  window_class.hIconSm = static_cast<HICON>(
+      LoadImageW(instance, kIconResource, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                 GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+  window_class.hCursor = static_cast<HCURSOR>(
+      LoadImageW(nullptr, IDC_ARROW, IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+  // The face colour static controls paint their own background with.
+  window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  window_class.lpszClassName = kClassName;
+  class_ = RegisteredClass(RegisterClassExW(&window_class), instance);
+  if (!class_) return false;
+
+  // The window records itself in WM_NCCREATE, so window_ is set here even
+  // though CreateWindowExW has not returned yet; if WM_CREATE fails the
+  // window is already gone again when it returns nullptr.
+  if (CreateWindowExW(0, MAKEINTATOM(class_.Atom()), kCaption, kWindowStyle, kWindowLeft,
+                      kWindowTop, kWindowWidth, kWindowHeight, nullptr, nullptr, instance,
+                      this) == nullptr) {
+    return false;
+  }
+  ShowWindow(window_.Get(), show_command);
+  UpdateWindow(window_.Get());
+  return true;
+}
+
+LRESULT CALLBACK MainWindow::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* const self =
+        static_cast<MainWindow*>(reinterpret_cast<const CREATESTRUCTW*>(lparam)->lpCreateParams);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    self->window_ = UniqueWindow(window);
+  }
+  // Null for the few messages that come before WM_NCCREATE
+  // (WM_GETMINMAXINFO) and after WM_NCDESTROY.
+  auto* const self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
+
+  switch (message) {
+    case WM_CREATE:
+      // -1 makes CreateWindowExW destroy the window and return nullptr.
+      return self->OnCreate(window) ? 0 : -1;
+    case WM_HOTKEY:
+      self->OnHotkeyPressed(wparam);
+      return 0;
+    case WM_TIMER:
+      if (wparam != WindowTimer::kAutoTimerId) break;
+      self->OnAutoTimerTick();
+      return 0;
+    case WM_HSCROLL:
+      // A trackbar reports its moves to its parent as WM_HSCROLL with its
+      // own handle in lParam; the application returns 0 when it processes
+      // the message.
+      if (lparam == 0) break;
+      self->OnSliderMoved(reinterpret_cast<HWND>(lparam));
+      return 0;
+    case WM_DESTROY:
+      self->OnDestroy();
+      return 0;
+    case WM_NCDESTROY:
+      self->OnFinalMessage();
+      break;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+bool MainWindow::OnCreate(HWND window) {
+  resources_ = std::make_unique<Resources>();
+  Resources& res = *resources_;
+
+  res.font = CreateLabelFont();
+  if (!res.font) return false;
+
+  // Child windows are destroyed by the system right after the parent's
+  // WM_DESTROY, so they need no owner of their own. 标签1 has no text and
+  // lies across the instruction label; visible, its empty background
+  // would paint over a line of the instructions, so it stays hidden.
+  const HWND children[] = {
+      CreateChild(window, WC_STATICW, L"", SS_LEFT, kHotkeyTargetLabelId, kHotkeyTargetPlace),
+      CreateChild(window, WC_STATICW, kInstructions, WS_VISIBLE | SS_LEFT, kInstructionsLabelId,
+                  kInstructionsPlace),
+      CreateChild(window, WC_STATICW, kSpeedTitle, WS_VISIBLE | SS_LEFT, kSpeedTitleLabelId,
+                  kSpeedTitlePlace),
+      CreateChild(window, WC_STATICW, L"", WS_VISIBLE | SS_LEFT, kSpeedValueLabelId,
+                  kSpeedValuePlace),
+      CreateChild(window, TRACKBAR_CLASSW, L"",
+                  WS_VISIBLE | WS_TABSTOP | TBS_HORZ | TBS_AUTOTICKS, kSpeedSliderId, kSliderPlace),
+  };
+  for (const HWND child : children) {
+    if (child == nullptr) return false;
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(res.font.Get()), FALSE);
+  }
+
+  const HWND slider = GetDlgItem(window, kSpeedSliderId);
+  SendMessageW(slider, TBM_SETRANGEMIN, FALSE, kSpeedMin);
+  SendMessageW(slider, TBM_SETRANGEMAX, FALSE, kSpeedMax);
+  SendMessageW(slider, TBM_SETLINESIZE, 0, 1);
+  SendMessageW(slider, TBM_SETPAGESIZE, 0, 1);
+  SendMessageW(slider, TBM_SETTICFREQ, 1, 0);
+  SendMessageW(slider, TBM_SETPOS, TRUE, state_.speed);
+  // The value label shows the same caption a slider move would give.
+  SetDlgItemTextW(window, kSpeedValueLabelId, Wide(OnSpeedChanged(state_, state_.speed)).c_str());
+
+  timer_.Attach(window);
+
+  // The window's own small icon and caption, shown in the notification
+  // area. Not having a notification area is no reason to fail.
+  res.tray_icon = TrayIcon::Add(window, kTrayIconId,
+                                reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICONSM)),
+                                WindowText(window).c_str());
+
+  // A taken key is shown to the user and the window stays open with the
+  // keys registered before it.
+  res.hotkeys = std::make_unique<Win32HotkeyRegistrar>(window);
+  state_.hotkeys = RegisterHotkeys(*res.hotkeys);
+  return true;
+}
+
+void MainWindow::OnHotkeyPressed(WPARAM id) {
+  OnHotkey(state_, platform_, static_cast<std::int32_t>(id));
+}
+
+void MainWindow::OnAutoTimerTick() { OnTimerTick(state_, platform_); }
+
+void MainWindow::OnSliderMoved(HWND slider) {
+  if (GetDlgCtrlID(slider) != kSpeedSliderId) return;
+  const auto position = static_cast<SpeedSetting>(SendMessageW(slider, TBM_GETPOS, 0, 0));
+  // Keys, drags and the thumb's release all report here; only a new
+  // position is a change.
+  if (position == state_.speed) return;
+  SetDlgItemTextW(window_.Get(), kSpeedValueLabelId,
+                  Wide(OnSpeedChanged(state_, position)).c_str());
+}
+
+void MainWindow::OnDestroy() {
+  if (resources_ != nullptr) {
+    resources_->hotkeys.reset();
+    state_.hotkeys = HotkeyIds{};
+    resources_->tray_icon.Reset();
+  }
+  timer_.Detach();
+  // Closing the window ends the program.
+  PostQuitMessage(0);
+}
+
+void MainWindow::OnFinalMessage() {
+  SetWindowLongPtrW(window_.Get(), GWLP_USERDATA, 0);
+  // The system has destroyed the window; nothing is left to release for it.
+  window_.Disown();
+  resources_.reset();
+}
+
+}  // namespace marlovex::win32

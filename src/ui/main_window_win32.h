@@ -1,0 +1,65 @@
+// The assistant's one window: the instructions, the speed slider with its
+// value, the notification-area icon, and the target of the hotkeys and of
+// the auto-run timer. Its window procedure only dispatches; what each
+// hotkey, tick and slider move does is decided by the portable handlers.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "ui/assistant_state.h"
+#include "ui/commands.h"
+#include "ui/ui_handles_win32.h"
+#include "ui/window_timer_win32.h"
+
+namespace marlovex::win32 {
+
+// Child control identifiers (GetDlgItem finds the controls by them).
+inline constexpr int kHotkeyTargetLabelId = 101;  // 标签1
+inline constexpr int kInstructionsLabelId = 102;  // 标签2
+inline constexpr int kSpeedTitleLabelId = 103;    // 标签3
+inline constexpr int kSpeedValueLabelId = 104;    // 标签4
+inline constexpr int kSpeedSliderId = 105;        // 滑块条1
+
+// The shell tells our notification-area icons apart by this number.
+inline constexpr UINT kTrayIconId = 1;
+
+class MainWindow {
+ public:
+  // `timer` must be the AutoTimer inside `platform`; the window binds it to
+  // itself while it exists. All three outlive the window.
+  MainWindow(AssistantState& state, Platform& platform, WindowTimer& timer);
+  ~MainWindow();
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // Registers the window class, creates the window with its controls,
+  // icon and hotkeys, and shows it. False when the window could not be
+  // made; a hotkey that is taken is reported to the user, not here.
+  bool Create(HINSTANCE instance, int show_command);
+
+  // The window while it exists, else nullptr. Closing it posts WM_QUIT.
+  HWND Handle() const { return window_.Get(); }
+
+ private:
+  struct Resources;
+
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+  bool OnCreate(HWND window);
+  void OnHotkeyPressed(WPARAM id);
+  void OnAutoTimerTick();
+  void OnSliderMoved(HWND slider);
+  void OnDestroy();
+  void OnFinalMessage();
+
+  AssistantState& state_;
+  Platform& platform_;
+  WindowTimer& timer_;
+  RegisteredClass class_;
+  UniqueWindow window_;
+  std::unique_ptr<Resources> resources_;
+};
+
+}  // namespace marlovex::win32
