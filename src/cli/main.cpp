@@ -1,10 +1,12 @@
-// marlovex-cli: the assistant's solver on a board written as text.
+// marlovex-cli: the assistant's recognition and solver on files: boards
+// written as text, or pictures of the game window saved as BMP files.
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/grid_file.h"
+#include "cli/snapshot_file.h"
 #include "cli/solve_report.h"
 
 namespace {
@@ -13,13 +15,21 @@ constexpr int kExitOk = 0;
 constexpr int kExitBadInput = 2;
 
 constexpr std::string_view kUsage =
-    "usage: marlovex-cli solve [--json] --grid GRID.txt\n"
+    "usage: marlovex-cli board [--json] SNAPSHOT.bmp...\n"
+    "       marlovex-cli solve [--json] SNAPSHOT.bmp\n"
+    "       marlovex-cli solve [--json] --grid GRID.txt\n"
     "       marlovex-cli --help\n"
     "\n"
+    "board   recognises the board in each picture, taken as successive Home presses\n"
+    "        of one run (the blank cell found in one picture stays for the next),\n"
+    "        and prints each as 11 lines of 19 tile types (0 = blank), boards\n"
+    "        separated by a blank line. --json prints {\"boards\": [{\"types\"}...]}.\n"
     "solve   removes pairs in the assistant's order until none links, and prints\n"
     "        each pair as 'col,row col,row' (1-based), then 'remaining N'.\n"
     "        --json prints {\"pairs\", \"clicks\", \"remaining\", \"types\"} instead.\n"
     "\n"
+    "SNAPSHOT.bmp is a picture of the game window's outer rectangle, an\n"
+    "uncompressed BMP file (the assistant captures 24-bit ones).\n"
     "GRID.txt holds 11 lines of 19 non-negative tile types (0 = blank) separated by\n"
     "white space; empty lines and lines starting with '#' are skipped.\n";
 
@@ -28,9 +38,35 @@ int Fail(const std::string& message) {
   return kExitBadInput;
 }
 
+bool IsOption(std::string_view arg) { return arg.size() > 1 && arg.front() == '-'; }
+
+void Print(const std::string& out) { std::fwrite(out.data(), 1, out.size(), stdout); }
+
+int RunBoard(const std::vector<std::string_view>& args) {
+  bool json = false;
+  std::vector<std::string> snapshots;
+  for (const std::string_view arg : args) {
+    if (arg == "--json") {
+      json = true;
+    } else if (IsOption(arg)) {
+      return Fail("board: unknown option '" + std::string(arg) + "' (see --help)");
+    } else {
+      snapshots.emplace_back(arg);
+    }
+  }
+  if (snapshots.empty()) return Fail("board: no picture given (see --help)");
+
+  const marlovex::cli::BoardsRead read = marlovex::cli::RecogniseSnapshotFiles(snapshots);
+  if (!read.error.empty()) return Fail(read.error);
+  Print(json ? marlovex::cli::FormatBoardsJson(read.boards)
+             : marlovex::cli::FormatBoardsText(read.boards));
+  return kExitOk;
+}
+
 int RunSolve(const std::vector<std::string_view>& args) {
   bool json = false;
   std::string grid_path;
+  std::vector<std::string> snapshots;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (arg == "--json") {
@@ -38,15 +74,27 @@ int RunSolve(const std::vector<std::string_view>& args) {
     } else if (arg == "--grid") {
       if (i + 1 >= args.size()) return Fail("--grid needs a file name");
       grid_path = std::string(args[++i]);
-    } else {
+    } else if (IsOption(arg)) {
       return Fail("solve: unknown option '" + std::string(arg) + "' (see --help)");
+    } else {
+      snapshots.emplace_back(arg);
     }
   }
-  if (grid_path.empty()) return Fail("solve: no board given (use --grid GRID.txt)");
+  if (snapshots.size() + (grid_path.empty() ? 0 : 1) != 1) {
+    return Fail("solve: give one board: SNAPSHOT.bmp or --grid GRID.txt (see --help)");
+  }
 
-  marlovex::cli::GridRead read = marlovex::cli::ReadGridFile(grid_path);
-  if (!read.board) return Fail(read.error);
-  const marlovex::cli::SolveRun run = marlovex::cli::SolveToEnd(std::move(*read.board));
+  marlovex::Board board;
+  if (!grid_path.empty()) {
+    marlovex::cli::GridRead read = marlovex::cli::ReadGridFile(grid_path);
+    if (!read.board) return Fail(read.error);
+    board = std::move(*read.board);
+  } else {
+    marlovex::cli::BoardsRead read = marlovex::cli::RecogniseSnapshotFiles(snapshots);
+    if (!read.error.empty()) return Fail(read.error);
+    board = std::move(read.boards.front());
+  }
+  const marlovex::cli::SolveRun run = marlovex::cli::SolveToEnd(std::move(board));
   const std::string out =
       json ? marlovex::cli::FormatSolveJson(run) : marlovex::cli::FormatSolveText(run);
   std::fwrite(out.data(), 1, out.size(), stdout);
@@ -64,6 +112,7 @@ int main(int argc, char** argv) {
     return kExitOk;
   }
   const std::vector<std::string_view> rest(args.begin() + 1, args.end());
+  if (command == "board") return RunBoard(rest);
   if (command == "solve") return RunSolve(rest);
   return Fail("unknown command '" + std::string(command) + "' (see --help)");
 }

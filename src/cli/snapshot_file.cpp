@@ -1,0 +1,72 @@
+#include "cli/snapshot_file.h"
+
+#include <utility>
+
+#include "board/recognition.h"
+#include "cli/grid_file.h"
+#include "cli/solve_report.h"
+#include "gamewin/image.h"
+
+namespace marlovex::cli {
+namespace {
+
+// Hands recognition the bytes of one file, as the live capture hands it the
+// window's pixels.
+class FileSnapshot final : public SnapshotSource {
+ public:
+  explicit FileSnapshot(std::string bytes) : bytes_(std::move(bytes)) {}
+  std::string WindowSnapshot(WindowHandle) override { return std::move(bytes_); }
+
+ private:
+  std::string bytes_;
+};
+
+}  // namespace
+
+std::optional<std::string> ReadSnapshotFile(const std::string& path, std::string& error) {
+  std::optional<std::string> bytes = ReadSmallFile(path, kSnapshotFileLimit, error);
+  if (!bytes) return std::nullopt;
+  Image probe;
+  if (const BmpError why = probe.load(*bytes); why != BmpError::kNone) {
+    error = path + ": " + std::string(Describe(why));
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+BoardsRead RecogniseSnapshotFiles(const std::vector<std::string>& paths) {
+  BoardsRead result;
+  RecognitionState state;
+  Board board;
+  for (const std::string& path : paths) {
+    std::optional<std::string> bytes = ReadSnapshotFile(path, result.error);
+    if (!bytes) {
+      result.boards.clear();
+      return result;
+    }
+    FileSnapshot source(std::move(*bytes));
+    CaptureBoard(board, state, source, kNoWindow);
+    result.boards.push_back(board);
+  }
+  return result;
+}
+
+std::string FormatBoardsText(const std::vector<Board>& boards) {
+  std::string out;
+  for (std::size_t i = 0; i < boards.size(); ++i) {
+    if (i > 0) out += '\n';
+    out += TypesText(boards[i]);
+  }
+  return out;
+}
+
+std::string FormatBoardsJson(const std::vector<Board>& boards) {
+  std::string out = "{\"boards\": [";
+  for (std::size_t i = 0; i < boards.size(); ++i) {
+    if (i > 0) out += ", ";
+    out += "{\"types\": " + TypesJson(boards[i]) + "}";
+  }
+  return out + "]}\n";
+}
+
+}  // namespace marlovex::cli

@@ -1,0 +1,101 @@
+#include "tools/board_picture.h"
+
+#include <cassert>
+
+namespace marlovex::tools {
+namespace {
+
+// A small, fixed generator (SplitMix64) so pictures never depend on the
+// standard library's distributions.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t Next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
+std::uint8_t Channel(std::uint64_t bits) { return static_cast<std::uint8_t>(bits & 0xFF); }
+
+// A strong colour for a type: one channel high, one low, one from the
+// type's random stream.
+Colour InkColour(Random& random) {
+  const std::uint64_t r = random.Next();
+  const std::uint8_t mid = Channel(r >> 8);
+  switch (r % 6) {
+    case 0: return Rgb(200, 30, mid);
+    case 1: return Rgb(30, 200, mid);
+    case 2: return Rgb(mid, 30, 200);
+    case 3: return Rgb(mid, 200, 30);
+    case 4: return Rgb(200, mid, 30);
+    default: return Rgb(30, mid, 200);
+  }
+}
+
+}  // namespace
+
+void FillRect(Image& picture, PixelRect rect, Colour colour) {
+  for (std::int32_t y = rect.y; y < rect.y + rect.height; ++y) {
+    for (std::int32_t x = rect.x; x < rect.x + rect.width; ++x) picture.setPixel(x, y, colour);
+  }
+}
+
+void DrawTile(Image& picture, PixelRect rect, TileType type) {
+  assert(type >= 1 && rect.width == kCellWidth && rect.height == kCellHeight);
+  Random random(static_cast<std::uint64_t>(type) * 7919);
+  const Colour ink = InkColour(random);
+
+  // Frame and a face shaded from ivory at the top to a warmer tone below.
+  FillRect(picture, rect, Rgb(40, 32, 24));
+  for (std::int32_t j = 1; j < rect.height - 1; ++j) {
+    for (std::int32_t i = 1; i < rect.width - 1; ++i) {
+      const auto shade = static_cast<std::uint8_t>(250 - 2 * j - (i + j) % 3);
+      picture.setPixel(rect.x + i, rect.y + j, Rgb(shade, shade, static_cast<std::uint8_t>(shade - 30)));
+    }
+  }
+
+  // A glyph of 2 x 2 blocks on a 10 x 11 grid, mirrored left to right.
+  constexpr std::int32_t kGlyphX = 3;
+  constexpr std::int32_t kGlyphY = 3;
+  for (std::int32_t gy = 0; gy < 11; ++gy) {
+    const std::uint64_t bits = random.Next();
+    for (std::int32_t gx = 0; gx < 5; ++gx) {
+      if ((bits >> gx & 1) == 0) continue;
+      const Colour colour = (bits >> (8 + gx) & 1) ? ink : Rgb(20, 20, 20);
+      for (const std::int32_t mirrored : {gx, 9 - gx}) {
+        FillRect(picture,
+                 PixelRect{rect.x + kGlyphX + 2 * mirrored, rect.y + kGlyphY + 2 * gy, 2, 2},
+                 colour);
+      }
+    }
+  }
+
+  // The type number, 16 bits from the left, in the row below the glyph.
+  for (std::int32_t bit = 0; bit < 16; ++bit) {
+    const bool set = (static_cast<std::uint32_t>(type) >> (15 - bit) & 1) != 0;
+    picture.setPixel(rect.x + 5 + bit, rect.y + 26, set ? Rgb(0, 0, 0) : ink);
+  }
+}
+
+Image DrawBoard(const Board& board, std::int32_t width, std::int32_t height) {
+  Image picture;
+  picture.create(width, height, 24);
+  FillRect(picture, PixelRect{0, 0, width, height}, kBackground);
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    const TileType type = board.at(k).type;
+    if (type != kBlank) DrawTile(picture, CaptureRect(PosOf(k)), type);
+  }
+  return picture;
+}
+
+std::string BoardSnapshot(const Board& board, std::int32_t width, std::int32_t height) {
+  return DrawBoard(board, width, height).serialize();
+}
+
+}  // namespace marlovex::tools
