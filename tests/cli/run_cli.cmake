@@ -1,6 +1,7 @@
 # Runs marlovex-cli once and checks how it ended, for tests of the tool as a
 # user meets it.
 #   CLI            the tool
+#   EMULATOR       optional: what runs it (Wine, for the Windows build)
 #   ARGS           its arguments, separated by '|'
 #   EXPECT_EXIT    the exit status wanted
 #   EXPECT_STDOUT  optional: a file whose content stdout must equal
@@ -8,7 +9,7 @@
 # A failing run (exit 2) must say why in exactly one 'marlovex-cli:' line.
 string(REPLACE "|" ";" arg_list "${ARGS}")
 execute_process(
-  COMMAND ${CLI} ${arg_list}
+  COMMAND ${EMULATOR} ${CLI} ${arg_list}
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err)

@@ -1,0 +1,37 @@
+# Cross-building the Windows program on Debian with mingw-w64
+# (packages g++-mingw-w64-x86-64, mingw-w64, libz-mingw-w64-dev).
+#
+# Everything is linked statically, so the executables import nothing beyond
+# the DLLs every Windows system has (kernel32, user32, gdi32, msvcrt, ...).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(mingw_triplet x86_64-w64-mingw32)
+
+# The "posix" thread model gives the full C++ thread library (through
+# winpthread, linked statically below); prefer it over whichever variant the
+# Debian alternatives currently point at, so the build does not depend on it.
+find_program(CMAKE_CXX_COMPILER NAMES ${mingw_triplet}-g++-posix ${mingw_triplet}-g++ REQUIRED)
+find_program(CMAKE_C_COMPILER NAMES ${mingw_triplet}-gcc-posix ${mingw_triplet}-gcc)
+find_program(CMAKE_RC_COMPILER NAMES ${mingw_triplet}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${mingw_triplet})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Wide-character Win32 API throughout: the TEXT() macros and the unsuffixed
+# names resolve to the W functions. (-municode, which makes wWinMain/wmain the
+# entry point, is a per-executable choice and belongs to the GUI target.)
+set(CMAKE_C_FLAGS_INIT "-DUNICODE -D_UNICODE")
+set(CMAKE_CXX_FLAGS_INIT "-DUNICODE -D_UNICODE")
+
+# -static covers libstdc++, libgcc and winpthread; FindZLIB is told to pick
+# libz.a instead of the import library of zlib1.dll.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+set(ZLIB_USE_STATIC_LIBS ON)
+
+# Test programs run under Wine; the wrapper sets up its environment.
+get_filename_component(CMAKE_CROSSCOMPILING_EMULATOR
+  ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run ABSOLUTE)
