@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "gamewin/message_poster.h"
 #include "gamewin/snapshot.h"
