@@ -1,0 +1,73 @@
+#include "gamewin/snapshot_win32.h"
+
+#include <windows.h>
+
+#include <cassert>
+#include <cstddef>
+#include <utility>
+
+#include "gamewin/image.h"
+#include "gamewin/win32_handles.h"
+#include "gamewin/window_handle_win32.h"
+
+namespace marlovex::win32 {
+
+std::string Win32SnapshotSource::WindowSnapshot(WindowHandle window) {
+  const HWND source_window = ToHwnd(window);
+  if (!IsWindow(source_window)) return {};
+
+  // The outer rectangle, in screen coordinates; GetWindowDC's origin is its
+  // top-left corner, so the copy starts at (0, 0) of that DC.
+  RECT outer{};
+  if (!GetWindowRect(source_window, &outer)) return {};
+  const LONG width = outer.right - outer.left;
+  const LONG height = outer.bottom - outer.top;
+
+  // Header, zeroed rows and every size check (a side of 0 or over
+  // Image::kMaxSide leaves no image) in one place.
+  Image picture;
+  picture.create(width, height, 24);
+  if (picture.depth() != 24) return {};
+
+  const WindowDc source = WindowDc::OfWholeWindow(source_window);
+  if (!source) return {};
+  const MemoryDc memory(CreateCompatibleDC(source.Get()));
+  if (!memory) return {};
+  // Compatible with the window's DC, not the memory DC: a new memory DC
+  // holds a 1x1 monochrome bitmap, and a bitmap compatible with it would
+  // be monochrome too.
+  const Bitmap copy(CreateCompatibleBitmap(source.Get(), width, height));
+  if (!copy) return {};
+  {
+    const Selection into_memory(memory.Get(), copy.Get());
+    if (!into_memory) return {};
+    if (!BitBlt(memory.Get(), 0, 0, width, height, source.Get(), 0, 0, SRCCOPY)) return {};
+  }
+  // GetDIBits: "The bitmap identified by the hbmp parameter must not be
+  // selected into a device context when the application calls this
+  // function", hence the selection's scope above.
+
+  // A positive height asks for bottom-up rows; 24 bits with BI_RGB has no
+  // colour table, so BITMAPINFO's one RGBQUAD is never written.
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  format.bmiHeader.biWidth = width;
+  format.bmiHeader.biHeight = height;
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 24;
+  format.bmiHeader.biCompression = BI_RGB;
+
+  // The picture keeps its rows as the BMP file does, bottom row first and
+  // contiguous, with the same 4-byte row padding GetDIBits writes; the
+  // bottom row is where the file's rows begin.
+  char* rows = picture.RowBytes(height - 1);
+  assert(picture.RowBytes(0) - rows ==
+         static_cast<std::ptrdiff_t>(height - 1) * ((width * 3 + 3) / 4 * 4));
+  const int copied =
+      GetDIBits(memory.Get(), copy.Get(), 0, static_cast<UINT>(height), rows, &format, DIB_RGB_COLORS);
+  if (copied != height) return {};
+
+  return std::move(picture).serialize();
+}
+
+}  // namespace marlovex::win32

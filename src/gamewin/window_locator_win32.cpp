@@ -1,0 +1,35 @@
+#include "gamewin/window_locator_win32.h"
+
+#include <windows.h>
+
+#include "gamewin/window_handle_win32.h"
+
+namespace marlovex::win32 {
+
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows text is UTF-16");
+
+std::vector<WindowEntry> VisibleTopLevelWindows() {
+  std::vector<WindowEntry> visible;
+  // The desktop's children are the top-level windows, and GW_HWNDNEXT walks
+  // them in Z-order from the topmost down. The walk is not atomic: a window
+  // created or destroyed meanwhile may be missed or yield a handle that is
+  // already gone, whose title then reads as empty; the next key press walks
+  // again.
+  for (HWND window = GetWindow(GetDesktopWindow(), GW_CHILD); window != nullptr;
+       window = GetWindow(window, GW_HWNDNEXT)) {
+    // WS_VISIBLE, which a minimised window keeps and a hidden one lacks.
+    if (!IsWindowVisible(window)) continue;
+    // GetWindowTextW copies at most size - 1 units and terminates the text;
+    // with 256 units a title keeps its first 255.
+    wchar_t title[kMaxTitleLength + 1];
+    const int length = GetWindowTextW(window, title, static_cast<int>(kMaxTitleLength + 1));
+    visible.push_back({FromHwnd(window), std::u16string(title, title + (length > 0 ? length : 0))});
+  }
+  return visible;
+}
+
+WindowHandle Win32WindowLocator::FindWindowByFilters(std::u16string_view fragment) {
+  return FirstMatchingWindow(VisibleTopLevelWindows(), fragment);
+}
+
+}  // namespace marlovex::win32

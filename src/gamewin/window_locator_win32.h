@@ -1,0 +1,16 @@
+// Finding the game window among the desktop's real top-level windows.
+#pragma once
+
+#include "gamewin/window_locator.h"
+
+namespace marlovex::win32 {
+
+class Win32WindowLocator final : public WindowLocator {
+ public:
+  WindowHandle FindWindowByFilters(std::u16string_view fragment) override;
+};
+
+// The visible top-level windows with their titles, topmost first.
+std::vector<WindowEntry> VisibleTopLevelWindows();
+
+}  // namespace marlovex::win32
