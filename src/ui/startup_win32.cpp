@@ -1,0 +1,60 @@
+// The program's entry: builds the process-wide objects, opens the window and
+// runs the message loop until the window is closed. Everything made here is
+// released, in reverse order, when StartUp returns: the window first (its
+// hotkeys, timer and notification-area icon go in its WM_DESTROY), then the
+// platform objects, then the board and the recognition state.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <memory>
+
+#include "gamewin/message_poster_win32.h"
+#include "gamewin/snapshot_win32.h"
+#include "gamewin/window_locator_win32.h"
+#include "ui/assistant_state.h"
+#include "ui/commands.h"
+#include "ui/main_window_win32.h"
+#include "ui/message_pump_win32.h"
+#include "ui/window_timer_win32.h"
+
+namespace marlovex::win32 {
+namespace {
+
+int RunMessageLoop() {
+  MSG msg;
+  BOOL got;
+  // GetMessageW returns 0 for WM_QUIT and -1 on an error (an invalid
+  // window handle); either ends the loop.
+  while ((got = GetMessageW(&msg, nullptr, 0, 0)) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  return got == 0 ? static_cast<int>(msg.wParam) : 1;
+}
+
+int StartUp(HINSTANCE instance, int show_command) {
+  // Registers the trackbar class of common controls version 6.
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES};
+  InitCommonControlsEx(&controls);
+
+  // The board (all blank) and the recognition state (no template, no
+  // snapshot) are large enough to keep off the stack.
+  const auto state = std::make_unique<AssistantState>();
+  Win32WindowLocator locator;
+  Win32SnapshotSource snapshots;
+  Win32MessagePoster poster;
+  WindowTimer timer;
+  MessageLoopPump events;
+  Platform platform{locator, snapshots, poster, timer, events};
+
+  MainWindow window(*state, platform, timer);
+  if (!window.Create(instance, show_command)) return 1;
+  return RunMessageLoop();
+}
+
+}  // namespace
+}  // namespace marlovex::win32
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show_command) {
+  return marlovex::win32::StartUp(instance, show_command);
+}
