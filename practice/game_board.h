@@ -1,0 +1,57 @@
+// The practice game's rules: which tiles lie where, whether two of them link
+// by a path of at most two turns through blank cells, and what a press on a
+// cell does. A press on a tile selects it; a press on a second tile of the
+// same kind removes both when they link; otherwise the new tile becomes the
+// selection. A press on a blank cell changes nothing, the selection included.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "grid.h"
+
+namespace marlovex::practice {
+
+// 0 is a blank cell; 1, 2, 3, ... are tile pictures.
+using TileKind = int;
+inline constexpr TileKind kBlank = 0;
+
+using Kinds = std::array<TileKind, kCellCount>;  // in reading order
+
+enum class PressOutcome {
+  kIgnored,   // a blank cell: nothing changed
+  kSelected,  // the pressed tile is now the selection
+  kRemoved,   // the selection and the pressed tile are gone
+};
+
+struct PressResult {
+  PressOutcome outcome = PressOutcome::kIgnored;
+  Cell first;   // when removed: the tile selected before the press
+  Cell second;  // when removed: the pressed tile
+};
+
+class GameBoard {
+ public:
+  GameBoard() { kinds_.fill(kBlank); }
+  explicit GameBoard(const Kinds& kinds) : kinds_(kinds) {}
+
+  TileKind At(Cell c) const { return kinds_[static_cast<std::size_t>(SlotOf(c))]; }
+  void Set(Cell c, TileKind kind) { kinds_[static_cast<std::size_t>(SlotOf(c))] = kind; }
+  bool IsBlank(Cell c) const { return At(c) == kBlank; }
+  const Kinds& kinds() const { return kinds_; }
+  int TilesLeft() const;
+
+  // True when a path of one, two or three straight segments runs from a to b
+  // through blank cells only, all inside the grid. a and b must be distinct
+  // tiles; their kinds are not compared.
+  bool CanLink(Cell a, Cell b) const;
+
+  PressResult Press(Cell c);
+  std::optional<Cell> selection() const { return selection_; }
+
+ private:
+  Kinds kinds_;
+  std::optional<Cell> selection_;
+};
+
+}  // namespace marlovex::practice

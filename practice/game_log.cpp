@@ -1,0 +1,53 @@
+#include "game_log.h"
+
+namespace marlovex::practice {
+namespace {
+
+std::string CellText(Cell c) { return std::to_string(c.col) + "," + std::to_string(c.row); }
+
+}  // namespace
+
+std::string BoardLines(const Kinds& kinds, std::string_view prefix) {
+  std::string out;
+  for (int row = 1; row <= kRows; ++row) {
+    out += prefix;
+    for (int col = 1; col <= kColumns; ++col) {
+      if (col > 1) out += ' ';
+      out += std::to_string(kinds[static_cast<std::size_t>(SlotOf({col, row}))]);
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+std::string StartLines(std::uint64_t seed, LayoutKind layout, const Kinds& kinds,
+                       std::int64_t time_ms) {
+  std::string out = "start " + std::to_string(time_ms) + " seed " + std::to_string(seed) +
+                    " layout " + std::string(NameOf(layout)) + " tiles " +
+                    std::to_string(GameBoard(kinds).TilesLeft()) + "\n";
+  return out + BoardLines(kinds, "layout ");
+}
+
+std::string RemovalLine(Cell first, Cell second, std::int64_t time_ms, int tiles_left,
+                        std::int64_t mouse_total) {
+  return "removed " + CellText(first) + " " + CellText(second) + " at " + std::to_string(time_ms) +
+         " tiles " + std::to_string(tiles_left) + " mouse " + std::to_string(mouse_total) + "\n";
+}
+
+std::string ClosedLine(std::int64_t time_ms, int tiles_left, std::int64_t mouse_total) {
+  return "closed at " + std::to_string(time_ms) + " tiles " + std::to_string(tiles_left) +
+         " mouse " + std::to_string(mouse_total) + "\n";
+}
+
+std::string StatusText(const GameStatus& s) {
+  return "tiles " + std::to_string(s.tiles) + "\n" +                       //
+         "pairs " + std::to_string(s.pairs_removed) + "\n" +               //
+         "mouse " + std::to_string(s.mouse.Total()) + "\n" +               //
+         "moves " + std::to_string(s.mouse.moves) + "\n" +                 //
+         "downs " + std::to_string(s.mouse.downs) + "\n" +                 //
+         "ups " + std::to_string(s.mouse.ups) + "\n" +                     //
+         "selected " + (s.selected ? CellText(*s.selected) : "none") + "\n" +  //
+         "time " + std::to_string(s.time_ms) + "\n";
+}
+
+}  // namespace marlovex::practice

@@ -1,0 +1,53 @@
+// The text the game leaves for whoever watches it (a test, a demo script):
+// lines of space-separated words, the first word naming the line.
+//
+// The log, appended to and never rewritten:
+//   start 1718000000123 seed 7 layout full tiles 208
+//   layout 3 17 0 5 ...            (11 lines, row 1 first, 19 kinds each, 0 blank)
+//   removed 17,1 17,2 at 1718000000456 tiles 206 mouse 12
+//   closed at 1718000009000 tiles 0 mouse 624     (when the window goes)
+// The status, rewritten whole:
+//   tiles 206 / pairs 1 / mouse 12 / moves 4 / downs 4 / ups 4 /
+//   selected 3,4 (or: selected none) / time 1718000000456
+// Times are milliseconds since 1970-01-01 UTC; cells are col,row, 1-based.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game_board.h"
+#include "layout.h"
+
+namespace marlovex::practice {
+
+struct MouseCounts {
+  std::int64_t moves = 0;  // WM_MOUSEMOVE
+  std::int64_t downs = 0;  // WM_LBUTTONDOWN
+  std::int64_t ups = 0;    // WM_LBUTTONUP
+
+  std::int64_t Total() const { return moves + downs + ups; }
+};
+
+struct GameStatus {
+  int tiles = 0;
+  int pairs_removed = 0;
+  MouseCounts mouse;
+  std::optional<Cell> selected;
+  std::int64_t time_ms = 0;
+};
+
+// The board as 11 lines of 19 kinds, row 1 first, each line after prefix.
+std::string BoardLines(const Kinds& kinds, std::string_view prefix);
+
+std::string StartLines(std::uint64_t seed, LayoutKind layout, const Kinds& kinds,
+                       std::int64_t time_ms);
+
+std::string RemovalLine(Cell first, Cell second, std::int64_t time_ms, int tiles_left,
+                        std::int64_t mouse_total);
+
+std::string ClosedLine(std::int64_t time_ms, int tiles_left, std::int64_t mouse_total);
+
+std::string StatusText(const GameStatus& status);
+
+}  // namespace marlovex::practice

@@ -1,0 +1,34 @@
+#include "greedy_clear.h"
+
+#include <optional>
+
+namespace marlovex::practice {
+namespace {
+
+std::optional<RemovedPair> FirstLinkablePair(const GameBoard& board) {
+  for (int a = 0; a < kCellCount; ++a) {
+    const Cell first = CellOfSlot(a);
+    if (board.IsBlank(first)) continue;
+    for (int b = a + 1; b < kCellCount; ++b) {
+      const Cell second = CellOfSlot(b);
+      if (board.At(second) == board.At(first) && board.CanLink(first, second)) {
+        return RemovedPair{first, second};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<RemovedPair> ClearInReadingOrder(GameBoard& board) {
+  std::vector<RemovedPair> removed;
+  while (const std::optional<RemovedPair> pair = FirstLinkablePair(board)) {
+    board.Set(pair->first, kBlank);
+    board.Set(pair->second, kBlank);
+    removed.push_back(*pair);
+  }
+  return removed;
+}
+
+}  // namespace marlovex::practice

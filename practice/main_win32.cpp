@@ -1,0 +1,94 @@
+// practice-game.exe: reads the command line, builds the layout, and either
+// prints it or opens the game window. Problems with the command line are
+// written to stderr when there is one (a console, a pipe, Wine started from
+// a shell) and shown in a message box otherwise; the exit status is then 2.
+#include <windows.h>
+#include <shellapi.h>  // CommandLineToArgvW
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "game_log.h"
+#include "handles_win32.h"
+#include "layout.h"
+#include "log_files_win32.h"
+#include "options.h"
+#include "practice_window_win32.h"
+#include "text_win32.h"
+
+namespace marlovex::practice {
+namespace {
+
+constexpr int kBadUsage = 2;
+
+std::vector<std::string> CommandLineArguments() {
+  int count = 0;
+  const UniqueArgv argv(::CommandLineToArgvW(::GetCommandLineW(), &count));
+  std::vector<std::string> args;
+  for (int i = 1; argv && i < count; ++i) args.push_back(ToUtf8(argv.get()[i]));
+  return args;
+}
+
+// A GUI program has standard handles only when its starter gave it some.
+bool WriteToStandard(DWORD which, std::string_view text) {
+  const HANDLE out = ::GetStdHandle(which);
+  if (out == nullptr || out == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  return ::WriteFile(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+         written == text.size();
+}
+
+void Tell(DWORD which, std::string_view text, UINT icon) {
+  if (!WriteToStandard(which, text)) {
+    ::MessageBoxW(nullptr, FromUtf8(text).c_str(), L"practice-game", MB_OK | icon);
+  }
+}
+
+int Run(HINSTANCE instance) {
+  const ParsedOptions parsed = ParseOptions(CommandLineArguments());
+  if (const auto* problem = std::get_if<std::string>(&parsed)) {
+    Tell(STD_ERROR_HANDLE, "practice-game: " + *problem + "\n" + std::string(Usage()),
+         MB_ICONERROR);
+    return kBadUsage;
+  }
+  const Options& options = std::get<Options>(parsed);
+  if (options.help) {
+    Tell(STD_OUTPUT_HANDLE, Usage(), MB_ICONINFORMATION);
+    return 0;
+  }
+
+  GameSetup setup;
+  setup.seed = options.seed;
+  setup.layout = options.layout;
+  setup.kinds = MakeLayout(options.seed, options.layout);
+  setup.x = options.x;
+  setup.y = options.y;
+
+  if (options.print_layout) {
+    Tell(STD_OUTPUT_HANDLE, BoardLines(setup.kinds, ""), MB_ICONINFORMATION);
+    return 0;
+  }
+
+  GameLogFiles logs;
+  if (!options.log_path.empty()) {
+    std::wstring error;
+    if (!logs.Open(FromUtf8(options.log_path), error)) {
+      Tell(STD_ERROR_HANDLE, "practice-game: " + ToUtf8(error) + "\n", MB_ICONERROR);
+      return kBadUsage;
+    }
+  }
+
+  // Pixels must land on the screen one to one, never scaled by the system
+  // for a high-DPI display, or the tiles would not be where they are drawn.
+  ::SetProcessDPIAware();
+  return RunPracticeWindow(instance, setup, std::move(logs));
+}
+
+}  // namespace
+}  // namespace marlovex::practice
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  return marlovex::practice::Run(instance);
+}

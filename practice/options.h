@@ -1,0 +1,36 @@
+// The practice game's command line:
+//   practice-game --seed N --layout full|sparse|stuck --log PATH [--x X --y Y]
+//   practice-game --seed N --layout KIND --print-layout
+// Every option may be left out: seed 1, layout full, no log, window at
+// (400, 160). Arguments arrive as UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "layout.h"
+
+namespace marlovex::practice {
+
+struct Options {
+  std::uint64_t seed = 1;
+  LayoutKind layout = LayoutKind::kFull;
+  std::string log_path;  // empty: no log
+  int x = 400;           // the window's top-left corner on the screen
+  int y = 160;
+  bool print_layout = false;  // print the board and exit, no window
+  bool help = false;
+};
+
+// The options, or one line saying what was wrong.
+using ParsedOptions = std::variant<Options, std::string>;
+
+// args: the arguments after the program name.
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+
+std::string_view Usage();
+
+}  // namespace marlovex::practice

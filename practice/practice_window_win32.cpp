@@ -1,0 +1,293 @@
+#include "practice_window_win32.h"
+
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "board_view.h"
+#include "game_log.h"
+#include "handles_win32.h"
+
+namespace marlovex::practice {
+namespace {
+
+constexpr wchar_t kClassName[] = L"MarlovexPracticeGame";
+constexpr wchar_t kTitle[] = L"练习 - 连连看角色 - marlovex practice";
+
+// Posted to itself after a mouse message; being queued behind the messages
+// already waiting, it arrives once a burst of clicks has been handled.
+constexpr UINT kStatusDueMessage = WM_APP + 1;
+
+constexpr COLORREF kHeaderInk = RGB(0xF0, 0xE8, 0xC8);
+
+class PracticeWindow {
+ public:
+  PracticeWindow(const GameSetup& setup, GameLogFiles logs)
+      : setup_(setup), board_(setup.kinds), art_(setup.seed, HighestKind(setup.layout)),
+        logs_(std::move(logs)) {}
+
+  PracticeWindow(const PracticeWindow&) = delete;
+  PracticeWindow& operator=(const PracticeWindow&) = delete;
+
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+ private:
+  LRESULT Dispatch(UINT message, WPARAM wparam, LPARAM lparam);
+
+  bool OnCreate();
+  void OnPaint();
+  void OnMouseMessage(UINT message, LPARAM lparam);
+  void OnPress(int x, int y);
+  void OnStatusDue();
+  void OnDestroy();
+
+  void ScheduleStatus();
+  void WriteStatusNow();
+  void RedrawBackBuffer();
+  void DrawHeader();
+
+  GameSetup setup_;
+  GameBoard board_;
+  TileArt art_;
+  Frame frame_;
+  GameLogFiles logs_;
+  MouseCounts mouse_;
+  int pairs_removed_ = 0;
+  bool status_dirty_ = false;
+  bool status_posted_ = false;
+  bool view_dirty_ = true;
+
+  HWND window_ = nullptr;
+  // Acquired in OnCreate in this order, released in OnDestroy in reverse.
+  UniqueMemoryDc back_dc_;
+  UniqueBitmap back_bitmap_;
+  void* back_bits_ = nullptr;  // owned by back_bitmap_
+  std::optional<SelectedObject> back_selection_;
+  UniqueFont title_font_;
+  UniqueFont text_font_;
+};
+
+LRESULT CALLBACK PracticeWindow::Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  // WM_NCCREATE is the first message that carries CREATESTRUCT::lpCreateParams;
+  // a few messages (WM_GETMINMAXINFO) may come before it and go to the default.
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<PracticeWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    self->window_ = window;
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<PracticeWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return ::DefWindowProcW(window, message, wparam, lparam);
+  if (message == WM_NCDESTROY) {
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    self->window_ = nullptr;
+    return ::DefWindowProcW(window, message, wparam, lparam);
+  }
+  try {
+    return self->Dispatch(message, wparam, lparam);
+  } catch (...) {
+    // Out of memory while formatting a log line: nothing may unwind through
+    // the system's frames, so the message is dropped instead.
+    return 0;
+  }
+}
+
+LRESULT PracticeWindow::Dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_CREATE:
+      return OnCreate() ? 0 : -1;  // -1 makes CreateWindowExW fail
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // the back buffer covers every pixel; erasing would only flicker
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+      OnMouseMessage(message, lparam);
+      return 0;
+    case kStatusDueMessage:
+      OnStatusDue();
+      return 0;
+    case WM_KEYDOWN:
+      if (wparam == VK_ESCAPE) ::PostMessageW(window_, WM_CLOSE, 0, 0);
+      return 0;
+    case WM_DESTROY:
+      OnDestroy();
+      return 0;
+    default:
+      return ::DefWindowProcW(window_, message, wparam, lparam);
+  }
+}
+
+bool PracticeWindow::OnCreate() {
+  HDC screen = ::GetDC(window_);
+  if (screen == nullptr) return false;
+  back_dc_ = UniqueMemoryDc(::CreateCompatibleDC(screen));
+  ::ReleaseDC(window_, screen);
+  if (!back_dc_) return false;
+
+  // A top-down (negative height) 32-bit DIB section: its rows are laid out
+  // exactly like Frame's, so a frame is copied in with one memcpy.
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = kWindowWidth;
+  info.bmiHeader.biHeight = -kWindowHeight;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  back_bitmap_ = UniqueBitmap(
+      ::CreateDIBSection(back_dc_.get(), &info, DIB_RGB_COLORS, &back_bits_, nullptr, 0));
+  if (!back_bitmap_ || back_bits_ == nullptr) return false;
+  back_selection_.emplace(back_dc_.get(), back_bitmap_.get());
+
+  title_font_ = UniqueFont(::CreateFontW(-28, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
+                                         DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                         DEFAULT_QUALITY, DEFAULT_PITCH, L"Microsoft YaHei"));
+  text_font_ = UniqueFont(::CreateFontW(-16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                        DEFAULT_QUALITY, DEFAULT_PITCH, L"Microsoft YaHei"));
+
+  const std::int64_t now = NowMillis();
+  logs_.Append(StartLines(setup_.seed, setup_.layout, board_.kinds(), now));
+  WriteStatusNow();
+  return true;
+}
+
+void PracticeWindow::OnDestroy() {
+  logs_.Append(ClosedLine(NowMillis(), board_.TilesLeft(), mouse_.Total()));
+  WriteStatusNow();
+  text_font_.Reset();
+  title_font_.Reset();
+  back_selection_.reset();
+  back_bits_ = nullptr;
+  back_bitmap_.Reset();
+  back_dc_.Reset();
+  ::PostQuitMessage(0);
+}
+
+void PracticeWindow::OnPaint() {
+  PaintScope paint(window_);
+  if (paint.dc() == nullptr || !back_dc_) return;
+  // The picture is redrawn only here, not on every click: WM_PAINT comes when
+  // the queue is empty, so a burst of posted clicks costs one redraw.
+  if (view_dirty_) {
+    RedrawBackBuffer();
+    view_dirty_ = false;
+  }
+  ::BitBlt(paint.dc(), 0, 0, kWindowWidth, kWindowHeight, back_dc_.get(), 0, 0, SRCCOPY);
+}
+
+void PracticeWindow::RedrawBackBuffer() {
+  RenderBoard(board_, art_, frame_);
+  // GDI may still be drawing into the section from last time; finish that
+  // before writing its bits directly (CreateDIBSection remarks).
+  ::GdiFlush();
+  std::memcpy(back_bits_, frame_.data(),
+              static_cast<std::size_t>(kWindowWidth) * kWindowHeight * sizeof(std::uint32_t));
+  DrawHeader();
+}
+
+void PracticeWindow::DrawHeader() {
+  HDC dc = back_dc_.get();
+  ::SetBkMode(dc, TRANSPARENT);
+  ::SetTextColor(dc, kHeaderInk);
+  {
+    SelectedObject font(dc, title_font_ ? static_cast<HGDIOBJ>(title_font_.get())
+                                        : ::GetStockObject(DEFAULT_GUI_FONT));
+    RECT r{kBoardLeft, 24, kWindowWidth - kBoardLeft, 70};
+    ::DrawTextW(dc, L"连连看角色 · 练习", -1, &r, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+  }
+  SelectedObject font(dc, text_font_ ? static_cast<HGDIOBJ>(text_font_.get())
+                                     : ::GetStockObject(DEFAULT_GUI_FONT));
+  const std::wstring layout(NameOf(setup_.layout).begin(), NameOf(setup_.layout).end());
+  const std::wstring lines =
+      L"剩余 " + std::to_wstring(board_.TilesLeft()) + L" 块   已消除 " +
+      std::to_wstring(pairs_removed_) + L" 对\n" + L"seed " + std::to_wstring(setup_.seed) +
+      L"   layout " + layout + L"   Esc closes";
+  RECT r{kBoardLeft, 84, kWindowWidth - kBoardLeft, kHeaderHeight};
+  ::DrawTextW(dc, lines.c_str(), -1, &r, DT_LEFT | DT_TOP | DT_NOPREFIX);
+}
+
+void PracticeWindow::OnMouseMessage(UINT message, LPARAM lparam) {
+  switch (message) {
+    case WM_MOUSEMOVE: ++mouse_.moves; break;
+    case WM_LBUTTONDOWN: ++mouse_.downs; break;
+    default: ++mouse_.ups; break;
+  }
+  if (message == WM_LBUTTONDOWN) {
+    // Client coordinates are signed 16-bit halves of lParam (GET_X_LPARAM);
+    // anything, off the window included, is fine for the hit test.
+    OnPress(static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
+  }
+  ScheduleStatus();
+}
+
+void PracticeWindow::OnPress(int x, int y) {
+  const std::optional<Cell> cell = CellAt(x, y);
+  if (!cell) return;
+  const PressResult result = board_.Press(*cell);
+  if (result.outcome == PressOutcome::kIgnored) return;
+  if (result.outcome == PressOutcome::kRemoved) {
+    ++pairs_removed_;
+    logs_.Append(RemovalLine(result.first, result.second, NowMillis(), board_.TilesLeft(),
+                             mouse_.Total()));
+    WriteStatusNow();
+  }
+  view_dirty_ = true;
+  ::InvalidateRect(window_, nullptr, FALSE);
+}
+
+void PracticeWindow::ScheduleStatus() {
+  status_dirty_ = true;
+  if (!status_posted_) status_posted_ = ::PostMessageW(window_, kStatusDueMessage, 0, 0) != 0;
+}
+
+void PracticeWindow::OnStatusDue() {
+  status_posted_ = false;
+  if (status_dirty_) WriteStatusNow();
+}
+
+void PracticeWindow::WriteStatusNow() {
+  GameStatus status;
+  status.tiles = board_.TilesLeft();
+  status.pairs_removed = pairs_removed_;
+  status.mouse = mouse_;
+  status.selected = board_.selection();
+  status.time_ms = NowMillis();
+  status_dirty_ = !logs_.WriteStatus(StatusText(status));
+}
+
+}  // namespace
+
+int RunPracticeWindow(HINSTANCE instance, const GameSetup& setup, GameLogFiles logs) {
+  PracticeWindow state(setup, std::move(logs));
+
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof(wc);
+  wc.lpfnWndProc = &PracticeWindow::Proc;
+  wc.hInstance = instance;
+  wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  wc.lpszClassName = kClassName;
+  const RegisteredClass window_class(wc);
+  if (!window_class) return 1;
+
+  // WS_POPUP has no frame or caption, so the client area starts at the outer
+  // corner: window and client coordinates coincide.
+  UniqueWindow window(::CreateWindowExW(WS_EX_APPWINDOW, MAKEINTATOM(window_class.atom()), kTitle,
+                                        WS_POPUP, setup.x, setup.y, kWindowWidth, kWindowHeight,
+                                        nullptr, nullptr, instance, &state));
+  if (!window) return 1;
+  ::ShowWindow(window.get(), SW_SHOW);
+  ::UpdateWindow(window.get());
+
+  MSG msg;
+  BOOL got;
+  while ((got = ::GetMessageW(&msg, nullptr, 0, 0)) != 0) {
+    if (got == -1) return 1;
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
+  }
+  return static_cast<int>(msg.wParam);
+}
+
+}  // namespace marlovex::practice

@@ -1,0 +1,27 @@
+// The practice game's window: a borderless 640 x 600 popup whose client area
+// starts at its outer corner, titled with "连连看角色" like the real game.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "game_board.h"
+#include "layout.h"
+#include "log_files_win32.h"
+
+namespace marlovex::practice {
+
+struct GameSetup {
+  std::uint64_t seed = 1;
+  LayoutKind layout = LayoutKind::kFull;
+  Kinds kinds{};
+  int x = 0;  // the window's top-left corner on the screen
+  int y = 0;
+};
+
+// Shows the window and runs the message loop until the window is closed.
+// Returns the process exit code.
+int RunPracticeWindow(HINSTANCE instance, const GameSetup& setup, GameLogFiles logs);
+
+}  // namespace marlovex::practice
