@@ -1,6 +1,7 @@
 #include "practice_window_win32.h"
 
 #include <cstring>
+#include <cwchar>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,34 @@ constexpr wchar_t kTitle[] = L"练习 - 连连看角色 - marlovex practice";
 constexpr UINT kStatusDueMessage = WM_APP + 1;
 
 constexpr COLORREF kHeaderInk = RGB(0xF0, 0xE8, 0xC8);
+
+// Faces that hold the Chinese title, in order of preference: Windows has the
+// first two; Wine on Linux offers whatever fontconfig has.
+constexpr const wchar_t* kChineseFaces[] = {L"Microsoft YaHei", L"SimSun", L"Noto Sans CJK SC",
+                                            L"WenQuanYi Micro Hei", L"Droid Sans Fallback"};
+
+int CALLBACK NoteFaceFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;  // one match is enough
+}
+
+std::wstring ChineseFace(HDC dc) {
+  for (const wchar_t* face : kChineseFaces) {
+    LOGFONTW query{};
+    query.lfCharSet = DEFAULT_CHARSET;
+    wcsncpy(query.lfFaceName, face, LF_FACESIZE - 1);
+    bool found = false;
+    ::EnumFontFamiliesExW(dc, &query, &NoteFaceFound, reinterpret_cast<LPARAM>(&found), 0);
+    if (found) return face;
+  }
+  return L"";  // the system's default face
+}
+
+UniqueFont MakeFont(int height, int weight, const std::wstring& face) {
+  return UniqueFont(::CreateFontW(-height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                  DEFAULT_PITCH, face.c_str()));
+}
 
 class PracticeWindow {
  public:
@@ -140,12 +169,11 @@ bool PracticeWindow::OnCreate() {
   if (!back_bitmap_ || back_bits_ == nullptr) return false;
   back_selection_.emplace(back_dc_.get(), back_bitmap_.get());
 
-  title_font_ = UniqueFont(::CreateFontW(-28, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
-                                         DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                         DEFAULT_QUALITY, DEFAULT_PITCH, L"Microsoft YaHei"));
-  text_font_ = UniqueFont(::CreateFontW(-16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                        DEFAULT_QUALITY, DEFAULT_PITCH, L"Microsoft YaHei"));
+  // The title is Chinese only and the status lines ASCII only, so each gets a
+  // face that surely has its characters (a CJK fallback face may lack Latin).
+  title_font_ = MakeFont(28, FW_BOLD, ChineseFace(back_dc_.get()));
+  text_font_ = MakeFont(16, FW_NORMAL, L"Tahoma");
+  if (!title_font_ || !text_font_) return false;
 
   const std::int64_t now = NowMillis();
   logs_.Append(StartLines(setup_.seed, setup_.layout, board_.kinds(), now));
@@ -192,18 +220,16 @@ void PracticeWindow::DrawHeader() {
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, kHeaderInk);
   {
-    SelectedObject font(dc, title_font_ ? static_cast<HGDIOBJ>(title_font_.get())
-                                        : ::GetStockObject(DEFAULT_GUI_FONT));
+    SelectedObject font(dc, title_font_.get());
     RECT r{kBoardLeft, 24, kWindowWidth - kBoardLeft, 70};
-    ::DrawTextW(dc, L"连连看角色 · 练习", -1, &r, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    ::DrawTextW(dc, L"连连看角色  练习", -1, &r, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
   }
-  SelectedObject font(dc, text_font_ ? static_cast<HGDIOBJ>(text_font_.get())
-                                     : ::GetStockObject(DEFAULT_GUI_FONT));
+  SelectedObject font(dc, text_font_.get());
   const std::wstring layout(NameOf(setup_.layout).begin(), NameOf(setup_.layout).end());
-  const std::wstring lines =
-      L"剩余 " + std::to_wstring(board_.TilesLeft()) + L" 块   已消除 " +
-      std::to_wstring(pairs_removed_) + L" 对\n" + L"seed " + std::to_wstring(setup_.seed) +
-      L"   layout " + layout + L"   Esc closes";
+  const std::wstring lines = L"tiles left " + std::to_wstring(board_.TilesLeft()) +
+                             L"    pairs removed " + std::to_wstring(pairs_removed_) +
+                             L"\nseed " + std::to_wstring(setup_.seed) + L"    layout " + layout +
+                             L"    Esc closes";
   RECT r{kBoardLeft, 84, kWindowWidth - kBoardLeft, kHeaderHeight};
   ::DrawTextW(dc, lines.c_str(), -1, &r, DT_LEFT | DT_TOP | DT_NOPREFIX);
 }
