@@ -50,15 +50,21 @@ HWND CreateChild(HWND parent, const wchar_t* window_class, const wchar_t* text, 
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
 }
 
-// The user's message font (Segoe UI, or Microsoft YaHei UI on Chinese
-// systems), which the system links to a CJK face for the Chinese labels.
+// SimSun (宋体) with 12-pixel lines: the labels are laid out for it (seven
+// lines of instructions in an 80-pixel label). A positive lfHeight is the
+// cell height, so whatever face the mapper substitutes keeps 12-pixel lines
+// and stays inside its label. GB2312_CHARSET makes the mapper, which weighs
+// the character set above the face name, pick a face that has the Chinese
+// glyphs where SimSun is missing, rather than draw empty boxes.
 UniqueFont CreateLabelFont() {
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof metrics;
-  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
-    return UniqueFont(nullptr);
-  }
-  return UniqueFont(CreateFontIndirectW(&metrics.lfMessageFont));
+  LOGFONTW font{};
+  font.lfHeight = 12;
+  font.lfWeight = FW_NORMAL;
+  font.lfCharSet = GB2312_CHARSET;
+  font.lfQuality = DEFAULT_QUALITY;
+  font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+  lstrcpynW(font.lfFaceName, L"SimSun", LF_FACESIZE);
+  return UniqueFont(CreateFontIndirectW(&font));
 }
 
 std::wstring WindowText(HWND window) {
