@@ -12,27 +12,27 @@
 namespace marlovex {
 namespace {
 
-// A fast, non-cryptographic hash of a cell picture. Equal bytes give equal
-// hashes; every hit is compared byte for byte, so a collision costs only a
-// comparison. Four independent lanes keep the multiplier busy.
+// A fast, non-cryptographic hash of a cell picture, to find earlier equal
+// pictures without comparing against each. It reads one 32-byte block in
+// four: equality is always decided on all the bytes, so the hash only has to
+// spread pictures over the table, and different tiles differ almost
+// everywhere. Pictures equal in the blocks read cost a comparison each.
 std::uint64_t PictureHash(const CellImage& image) {
   constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+  constexpr std::size_t kBlock = 32;
+  constexpr std::size_t kStep = 4 * kBlock;
   std::uint64_t lanes[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull,
                             0xA4093822299F31D0ull, 0x082EFA98EC4E6C89ull};
   const char* p = image.data();
   const std::size_t n = image.size();
-  std::size_t i = 0;
-  for (; i + 32 <= n; i += 32) {
-    for (int lane = 0; lane < 4; ++lane) {
+  for (std::size_t i = 0; i + kBlock <= n; i += kStep) {
+    for (std::size_t lane = 0; lane < 4; ++lane) {
       std::uint64_t word;
       std::memcpy(&word, p + i + 8 * lane, 8);
       lanes[lane] = (lanes[lane] ^ word) * kMul;
-      lanes[lane] ^= lanes[lane] >> 31;
     }
   }
-  std::uint64_t tail = n;
-  for (; i < n; ++i) tail = (tail ^ static_cast<unsigned char>(p[i])) * kMul;
-  std::uint64_t h = tail;
+  std::uint64_t h = n;
   for (const std::uint64_t lane : lanes) h = (h ^ lane ^ (h >> 29)) * kMul;
   return h ^ (h >> 32);
 }
@@ -81,10 +81,10 @@ void EarlierPictures::Add(std::uint64_t hash, CellIndex k) {
 
 void CaptureBoard(Board& board, RecognitionState& state, SnapshotSource& source,
                   WindowHandle game_window) {
-  const std::string snapshot = source.WindowSnapshot(game_window);
-  // A failed load (no window gives the empty string) leaves no image, which
-  // ScanBoard reads as a board without tiles.
-  state.snapshot_bitmap.load(snapshot);
+  // The snapshot bytes go to the bitmap, which keeps a snapshot's buffer as
+  // it is instead of copying 1.4 MB. A failed load (no window gives the empty
+  // string) leaves no image, which ScanBoard reads as a board without tiles.
+  state.snapshot_bitmap.load(source.WindowSnapshot(game_window));
   state.type_counter = 0;
   ScanBoard(board, state);
 }

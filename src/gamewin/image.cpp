@@ -99,33 +99,39 @@ void Image::Clear() {
   file_.clear();  // keeps the capacity: the next snapshot is usually the same size
 }
 
-void Image::Allocate(std::int32_t width, std::int32_t height, std::int32_t depth) {
+std::size_t Image::SetShape(std::int32_t width, std::int32_t height, std::int32_t depth) {
   assert(IsSupportedDepth(depth) && width >= 1 && width <= kMaxSide && height >= 1 &&
          height <= kMaxSide);
-  stride_ = Stride(width, depth);
-  rows_at_ = kHeadersSize + TableEntries(depth) * 4;
-  const std::size_t size = rows_at_ + stride_ * static_cast<std::size_t>(height);
-  file_.assign(size, '\0');
-
-  // BITMAPFILEHEADER
-  file_[0] = 'B';
-  file_[1] = 'M';
-  PutU32(file_, 2, static_cast<std::uint32_t>(size));        // file size
-  // 6, 8: reserved, 0
-  PutU32(file_, 10, static_cast<std::uint32_t>(rows_at_));   // offset of the pixel rows
-  // BITMAPINFOHEADER
-  PutU32(file_, 14, kInfoHeaderSize);                        // header size
-  PutU32(file_, 18, static_cast<std::uint32_t>(width));      // width
-  PutU32(file_, 22, static_cast<std::uint32_t>(height));     // height, positive: bottom-up
-  PutU16(file_, 26, 1);                                      // planes
-  PutU16(file_, 28, static_cast<std::uint32_t>(depth));      // bits per pixel
-  // 30 compression BI_RGB, 34 image size (may be 0 for BI_RGB), 38 and 42
-  // resolutions, 46 colours used (0: the full 2^depth table), 50 colours
-  // important: all 0.
-
   width_ = width;
   height_ = height;
   depth_ = depth;
+  stride_ = Stride(width, depth);
+  rows_at_ = kHeadersSize + TableEntries(depth) * 4;
+  return rows_at_ + stride_ * static_cast<std::size_t>(height);
+}
+
+void Image::WriteHeaders() {
+  std::memset(file_.data(), 0, kHeadersSize);
+  // BITMAPFILEHEADER
+  file_[0] = 'B';
+  file_[1] = 'M';
+  PutU32(file_, 2, static_cast<std::uint32_t>(file_.size()));  // file size
+  // 6, 8: reserved, 0
+  PutU32(file_, 10, static_cast<std::uint32_t>(rows_at_));     // offset of the pixel rows
+  // BITMAPINFOHEADER
+  PutU32(file_, 14, kInfoHeaderSize);                          // header size
+  PutU32(file_, 18, static_cast<std::uint32_t>(width_));       // width
+  PutU32(file_, 22, static_cast<std::uint32_t>(height_));      // height, positive: bottom-up
+  PutU16(file_, 26, 1);                                        // planes
+  PutU16(file_, 28, static_cast<std::uint32_t>(depth_));       // bits per pixel
+  // 30 compression BI_RGB, 34 image size (may be 0 for BI_RGB), 38 and 42
+  // resolutions, 46 colours used (0: the full 2^depth table), 50 colours
+  // important: all 0.
+}
+
+void Image::Allocate(std::int32_t width, std::int32_t height, std::int32_t depth) {
+  file_.assign(SetShape(width, height, depth), '\0');
+  WriteHeaders();
 }
 
 void Image::create(std::int32_t width, std::int32_t height, std::int32_t depth) {
@@ -143,8 +149,9 @@ void Image::create(std::int32_t width, std::int32_t height, std::int32_t depth) 
   }
 }
 
-BmpError Image::load(std::string_view bytes) {
+BmpError Image::load(std::string file) {
   Clear();
+  const std::string_view bytes = file;
   if (bytes.size() < kHeadersSize) return BmpError::kTooShort;
   if (bytes[0] != 'B' || bytes[1] != 'M') return BmpError::kNotBmp;
   const std::uint32_t rows_offset = ReadU32(bytes, 10);
@@ -207,7 +214,26 @@ BmpError Image::load(std::string_view bytes) {
     return BmpError::kTruncatedPixels;
   }
 
+  const auto used = static_cast<std::size_t>((width * depth + 7) / 8);
   const auto signed_depth = static_cast<std::int32_t>(depth);
+
+  // Rows already where this object keeps them: take the buffer over, put the
+  // headers in their canonical form, drop whatever follows the rows.
+  if (header_size == kInfoHeaderSize && !top_down && table_entries == 0 &&
+      rows_offset == kHeadersSize) {
+    const std::size_t size =
+        SetShape(static_cast<std::int32_t>(width), static_cast<std::int32_t>(rows), signed_depth);
+    file_ = std::move(file);
+    file_.resize(size);
+    WriteHeaders();
+    if (used < stride_) {  // bytes past a row's last pixel are held as 0, whatever the file had
+      for (std::size_t at = rows_at_ + used; at < size; at += stride_) {
+        std::memset(&file_[at], 0, stride_ - used);
+      }
+    }
+    return BmpError::kNone;
+  }
+
   Allocate(static_cast<std::int32_t>(width), static_cast<std::int32_t>(rows), signed_depth);
   for (std::size_t i = 0; i < table_entries; ++i) {
     const std::size_t from = table_at + i * table_entry_size;
@@ -215,7 +241,6 @@ BmpError Image::load(std::string_view bytes) {
   }
   // Bytes of a row beyond its last pixel are left 0, whatever the file held,
   // so equal pictures serialize to equal bytes.
-  const auto used = static_cast<std::size_t>((width * depth + 7) / 8);
   for (std::int64_t r = 0; r < rows; ++r) {
     const std::int64_t from_row = top_down ? rows - 1 - r : r;  // r counts from the bottom
     std::memcpy(&file_[rows_at_ + static_cast<std::size_t>(r) * stride],

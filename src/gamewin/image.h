@@ -69,8 +69,11 @@ class Image {
   // 54 bytes, "BM", a 40- or 12-byte info header, uncompressed. Anything else
   // leaves no image and says why. A negative height in a 40-byte header marks
   // rows stored top-down; such a picture is accepted and held bottom-up like
-  // any other.
-  BmpError load(std::string_view bytes);
+  // any other. The bytes are taken by value: a file already laid out as this
+  // object holds pictures (a 40-byte header, bottom-up rows of 16 to 32 bits
+  // right after it), such as a window snapshot, is kept in place rather than
+  // copied, so pass it with std::move.
+  BmpError load(std::string bytes);
 
   // The colour of column x, row y (rows counted from the top); 0 outside the
   // picture or when there is no image.
@@ -94,8 +97,11 @@ class Image {
 
  private:
   void Clear();
-  // Writes the file and info headers and sizes `file_` for a picture of the
-  // given shape; the colour table and rows are left zero.
+  // Sets the shape of the picture and the size `file_` must have for it.
+  std::size_t SetShape(std::int32_t width, std::int32_t height, std::int32_t depth);
+  // Writes the 54 bytes of file and info header for the current shape.
+  void WriteHeaders();
+  // Makes a picture of the given shape whose colour table and rows are zero.
   void Allocate(std::int32_t width, std::int32_t height, std::int32_t depth);
   std::size_t PixelOffset(std::int32_t x, std::int32_t y) const;
   Colour TableColour(std::uint32_t index) const;

@@ -1,0 +1,71 @@
+// How long a Home press spends reading the board: CaptureBoard on an
+// in-memory 800 x 600 snapshot of the sample full board, first with no blank
+// template (cells are packed until the blank cell is met) and then with the
+// template set, beside a plain copy of the snapshot bytes as the floor every
+// capture pays at least once.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "board/recognition.h"
+#include "cli/grid_file.h"
+#include "tools/board_picture.h"
+
+namespace marlovex {
+namespace {
+
+const std::string& FullBoardSnapshot() {
+  static const std::string bytes = [] {
+    cli::GridRead read = cli::ReadGridFile(MARLOVEX_EXAMPLES_DIR "/full-board.txt");
+    if (!read.board) std::abort();
+    return tools::BoardSnapshot(*read.board);
+  }();
+  return bytes;
+}
+
+// Hands out a copy of the snapshot, as the live capture hands out new bytes.
+class MemorySnapshots final : public SnapshotSource {
+ public:
+  std::string WindowSnapshot(WindowHandle) override { return FullBoardSnapshot(); }
+};
+
+void BM_SnapshotCopy(benchmark::State& state) {
+  const std::string& bytes = FullBoardSnapshot();
+  for (auto _ : state) {
+    std::string copy = bytes;
+    benchmark::DoNotOptimize(copy.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_SnapshotCopy)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly();
+
+void BM_FirstCapture(benchmark::State& state) {
+  MemorySnapshots source;
+  RecognitionState recognition;
+  Board board;
+  for (auto _ : state) {
+    recognition.blank_template.clear();  // as at start-up
+    CaptureBoard(board, recognition, source, 1);
+    benchmark::DoNotOptimize(board.at(kCellCount).type);
+  }
+  if (board.TileCount() != 208) state.SkipWithError("the sample board was misread");
+}
+BENCHMARK(BM_FirstCapture)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly();
+
+void BM_Recapture(benchmark::State& state) {
+  MemorySnapshots source;
+  RecognitionState recognition;
+  Board board;
+  CaptureBoard(board, recognition, source, 1);
+  for (auto _ : state) {
+    CaptureBoard(board, recognition, source, 1);
+    benchmark::DoNotOptimize(board.at(kCellCount).type);
+  }
+  if (board.TileCount() != 208) state.SkipWithError("the sample board was misread");
+}
+BENCHMARK(BM_Recapture)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly();
+
+}  // namespace
+}  // namespace marlovex
