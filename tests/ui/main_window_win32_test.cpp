@@ -1,0 +1,181 @@
+// The assistant's window, created for real with recording stand-ins for the
+// game: its controls, the slider reaching the speed label, hotkeys and
+// timer ticks reaching the command handlers, and closing it.
+#include "ui/main_window_win32.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "support/fakes.h"
+#include "ui/test_window_win32.h"
+
+namespace marlovex::win32 {
+namespace {
+
+using testing::KeyIsFree;
+using testing::PumpFor;
+using testing::PumpUntil;
+
+class CountingLocator final : public WindowLocator {
+ public:
+  WindowHandle FindWindowByFilters(std::u16string_view) override {
+    ++searches;
+    return kNoWindow;
+  }
+  int searches = 0;
+};
+
+class NoSnapshots final : public SnapshotSource {
+ public:
+  std::string WindowSnapshot(WindowHandle) override { return {}; }
+};
+
+std::wstring Text(HWND window) {
+  wchar_t text[256] = {};
+  GetWindowTextW(window, text, 256);
+  return text;
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(window.Create(GetModuleHandleW(nullptr), SW_SHOWNOACTIVATE));
+  }
+  void TearDown() override {
+    // Closing posts WM_QUIT; do not leave it for the next test.
+    if (window.Handle() != nullptr) DestroyWindow(window.Handle());
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    }
+  }
+
+  HWND Control(int id) const { return GetDlgItem(window.Handle(), id); }
+  std::wstring SpeedLabel() const { return Text(Control(kSpeedValueLabelId)); }
+  void PressOnSlider(WPARAM key) const {
+    SendMessageW(Control(kSpeedSliderId), WM_KEYDOWN, key, 0);
+    SendMessageW(Control(kSpeedSliderId), WM_KEYUP, key, 0);
+  }
+
+  AssistantState state;
+  CountingLocator locator;
+  NoSnapshots snapshots;
+  marlovex::testing::RecordingPoster poster;
+  WindowTimer timer;
+  marlovex::testing::FakeEventPump events;
+  Platform platform{locator, snapshots, poster, timer, events};
+  MainWindow window{state, platform, timer};
+};
+
+TEST_F(MainWindowTest, OpensWithItsControlsInPlace) {
+  RECT outer;
+  GetWindowRect(window.Handle(), &outer);
+  EXPECT_EQ(outer.left, 50);
+  EXPECT_EQ(outer.top, 50);
+  EXPECT_EQ(outer.right - outer.left, 262);
+  EXPECT_EQ(outer.bottom - outer.top, 211);
+  EXPECT_EQ(Text(window.Handle()), L"Marlovexv23.1");
+
+  struct Expected {
+    int id;
+    RECT place;  // client coordinates
+    std::wstring text;
+    bool visible;
+  };
+  const Expected controls[] = {
+      {kHotkeyTargetLabelId, {32, 56, 189, 72}, L"", false},
+      {kInstructionsLabelId,
+       {49, 6, 200, 86},
+       L"\r\n每次开始请按下[Home]键\r\n\r\n按下[F1]键可消除一个\r\n\r\n按下[F2]键可消除全部\r\n\r\n",
+       true},
+      {kSpeedTitleLabelId, {13, 136, 77, 152}, L"速度调节:", true},
+      {kSpeedValueLabelId, {200, 136, 240, 152}, L"10 Ms", true},
+      {kSpeedSliderId, {8, 152, 247, 172}, L"", true},
+  };
+  for (const Expected& c : controls) {
+    SCOPED_TRACE(c.id);
+    const HWND control = Control(c.id);
+    ASSERT_NE(control, nullptr);
+    RECT place;
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, window.Handle(), reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_EQ(place.left, c.place.left);
+    EXPECT_EQ(place.top, c.place.top);
+    EXPECT_EQ(place.right, c.place.right);
+    EXPECT_EQ(place.bottom, c.place.bottom);
+    EXPECT_EQ(Text(control), c.text);
+    EXPECT_EQ(IsWindowVisible(control) != 0, c.visible);
+  }
+
+  const HWND slider = Control(kSpeedSliderId);
+  EXPECT_EQ(SendMessageW(slider, TBM_GETRANGEMIN, 0, 0), 1);
+  EXPECT_EQ(SendMessageW(slider, TBM_GETRANGEMAX, 0, 0), 50);
+  EXPECT_EQ(SendMessageW(slider, TBM_GETPOS, 0, 0), 10);
+  EXPECT_EQ(SendMessageW(slider, TBM_GETLINESIZE, 0, 0), 1);
+  EXPECT_EQ(SendMessageW(slider, TBM_GETPAGESIZE, 0, 0), 1);
+  EXPECT_EQ(SendMessageW(slider, TBM_GETNUMTICS, 0, 0), 50);  // one at every value
+  EXPECT_EQ(state.speed, 10);
+
+  EXPECT_EQ(state.hotkeys.f1, 33001);
+  EXPECT_EQ(state.hotkeys.f2, 33002);
+  EXPECT_EQ(state.hotkeys.home, 33003);
+}
+
+TEST_F(MainWindowTest, SliderMovesSetTheSpeedAndItsLabel) {
+  struct Step {
+    WPARAM key;
+    SpeedSetting speed;
+    std::wstring label;
+  };
+  const Step steps[] = {
+      {VK_RIGHT, 11, L"11 Ms"}, {VK_NEXT, 12, L"12 Ms"}, {VK_END, 50, L"50 Ms"},
+      {VK_RIGHT, 50, L"50 Ms"}, {VK_HOME, 1, L"1 Ms"},   {VK_LEFT, 1, L"1 Ms"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.label);
+    PressOnSlider(s.key);
+    EXPECT_EQ(state.speed, s.speed);
+    EXPECT_EQ(SpeedLabel(), s.label);
+  }
+}
+
+TEST_F(MainWindowTest, HotkeysAndTimerTicksReachTheCommands) {
+  // F2 on the blank board: the auto-run starts, its first tick makes 88
+  // passes that each stop the timer and pause, and no tick follows.
+  SendMessageW(window.Handle(), WM_HOTKEY, state.hotkeys.f2, MAKELPARAM(0, VK_F2));
+  EXPECT_EQ(locator.searches, 1);
+  EXPECT_EQ(timer.Period(), 1);
+  EXPECT_TRUE(PumpUntil([&] { return events.pauses.size() >= 88; }, 3000));
+  EXPECT_EQ(timer.Period(), 0);
+  PumpFor(100);
+  EXPECT_EQ(events.pauses, std::vector<std::int32_t>(88, 10));
+
+  // The slider's value is the next pause.
+  PressOnSlider(VK_END);
+  SendMessageW(window.Handle(), WM_HOTKEY, state.hotkeys.f1, MAKELPARAM(0, VK_F1));
+  EXPECT_EQ(locator.searches, 2);
+  EXPECT_EQ(events.pauses.back(), 50);
+  EXPECT_EQ(events.processed, 1);
+  EXPECT_TRUE(poster.messages.empty());
+}
+
+TEST_F(MainWindowTest, ClosingEndsTheProgramAndLetsGoOfTheKeysAndTheTimer) {
+  SendMessageW(window.Handle(), WM_HOTKEY, state.hotkeys.f2, 0);
+  ASSERT_EQ(timer.Period(), 1);
+
+  SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(window.Handle(), nullptr);
+  EXPECT_EQ(timer.Period(), 0);
+  MSG msg;
+  EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  for (const UINT key : {VK_F1, VK_F2, VK_HOME}) {
+    SCOPED_TRACE(key);
+    EXPECT_TRUE(KeyIsFree(key));
+  }
+}
+
+}  // namespace
+}  // namespace marlovex::win32
