@@ -9,12 +9,14 @@ namespace marlovex::win32 {
 void Win32MessagePoster::Post(WindowHandle window, std::uint32_t message, std::uint64_t wparam,
                               std::int64_t lparam) {
   const HWND target = ToHwnd(window);
-  // PostMessageW gives two handle values a meaning of their own: NULL posts
-  // to the calling thread's queue and HWND_BROADCAST (0xFFFF) to every
-  // top-level window. Neither is a game window, so like any other handle
-  // that names no window they post nothing.
-  if (target == nullptr || target == HWND_BROADCAST) return;
-  // The result is ignored by design: a game that has gone away leaves
+  // PostMessageW does not simply fail for every value that names no window:
+  // NULL posts to the calling thread's queue, HWND_BROADCAST (0xFFFF) to
+  // every top-level window on the desktop, and user32 (Wine's, at least)
+  // takes HWND_TOPMOST, the (HWND)-1 that kNoWindow widens to, as a
+  // broadcast too. A click meant for a game that was not found must reach
+  // nobody, so only existing windows are posted to.
+  if (!IsWindow(target)) return;
+  // The result is ignored by design: a game that has gone away since leaves
   // nothing to undo (PostMessageW fails with ERROR_INVALID_WINDOW_HANDLE).
   PostMessageW(target, message, static_cast<WPARAM>(wparam), static_cast<LPARAM>(lparam));
 }

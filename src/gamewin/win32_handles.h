@@ -110,6 +110,35 @@ class Bitmap {
   HBITMAP bitmap_ = nullptr;
 };
 
+// A brush from CreateSolidBrush and the like, deleted with DeleteObject
+// (never a stock brush from GetStockObject, which must not be deleted).
+class Brush {
+ public:
+  Brush() = default;
+  explicit Brush(HBRUSH brush) : brush_(brush) {}
+  Brush(Brush&& other) noexcept : brush_(std::exchange(other.brush_, nullptr)) {}
+  Brush& operator=(Brush&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      brush_ = std::exchange(other.brush_, nullptr);
+    }
+    return *this;
+  }
+  Brush(const Brush&) = delete;
+  Brush& operator=(const Brush&) = delete;
+  ~Brush() { Reset(); }
+
+  HBRUSH Get() const { return brush_; }
+  explicit operator bool() const { return brush_ != nullptr; }
+
+  void Reset() {
+    if (brush_ != nullptr) DeleteObject(std::exchange(brush_, nullptr));
+  }
+
+ private:
+  HBRUSH brush_ = nullptr;
+};
+
 // An object selected into a DC with SelectObject; ending the selection
 // selects back the object it displaced, as the SelectObject documentation
 // asks before the DC or the object is deleted.

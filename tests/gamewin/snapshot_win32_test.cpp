@@ -1,0 +1,146 @@
+// Snapshots of real windows this test paints, read back through the
+// portable BMP reader.
+#include "gamewin/snapshot_win32.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstddef>
+#include <string>
+
+#include "gamewin/image.h"
+#include "gamewin/probe_window_win32.h"
+
+namespace marlovex::win32 {
+namespace {
+
+using testing::FilledRect;
+using testing::ProbeWindow;
+using testing::ProbeWindowOptions;
+
+constexpr COLORREF kRed = RGB(220, 20, 30);
+constexpr COLORREF kGreen = RGB(10, 200, 40);
+constexpr COLORREF kBlue = RGB(25, 35, 210);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+// Bytes per 24-bit BMP row: 3 per pixel, padded to a multiple of 4.
+std::size_t Stride(int width) { return (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4; }
+
+struct Probe {
+  const char* name;
+  int x;
+  int y;
+  COLORREF colour;
+};
+
+TEST(Win32SnapshotTest, PopupWindowIsCapturedPixelForPixel) {
+  // WS_POPUP has no frame or caption: the outer rectangle is the client
+  // area. A width of 63 makes each row carry 3 bytes of padding.
+  constexpr int kWidth = 63;
+  constexpr int kHeight = 47;
+  ProbeWindowOptions options;
+  options.outer = {620, 410, 620 + kWidth, 410 + kHeight};
+  options.paint = {
+      {{0, 0, 5, 4}, kRed},                                  // top-left corner
+      {{kWidth - 3, kHeight - 2, kWidth, kHeight}, kBlue},   // bottom-right corner
+      {{0, 20, kWidth, 21}, kGreen},                         // one full row
+      {{40, 0, 41, kHeight}, kWhite},                        // one full column
+  };
+  ProbeWindow window(options);
+  ASSERT_TRUE(window);
+
+  const std::string bmp = Win32SnapshotSource().WindowSnapshot(window.Handle());
+  ASSERT_EQ(bmp.size(), 54 + kHeight * Stride(kWidth));
+
+  Image picture;
+  ASSERT_EQ(picture.load(bmp), BmpError::kNone);
+  EXPECT_EQ(picture.depth(), 24);
+  EXPECT_EQ(picture.width(), kWidth);
+  EXPECT_EQ(picture.height(), kHeight);
+  const Probe probes[] = {
+      {"top-left pixel", 0, 0, kRed},
+      {"last pixel of the red block", 4, 3, kRed},
+      {"right of the red block", 5, 0, RGB(0, 0, 0)},
+      {"below the red block", 0, 4, RGB(0, 0, 0)},
+      {"bottom-right pixel", kWidth - 1, kHeight - 1, kBlue},
+      {"bottom-left pixel", 0, kHeight - 1, RGB(0, 0, 0)},
+      {"green row, left end", 0, 20, kGreen},
+      {"green row, right end", kWidth - 1, 20, kGreen},
+      {"above the green row", 10, 19, RGB(0, 0, 0)},
+      {"white column, top", 40, 0, kWhite},
+      {"white column, bottom", 40, kHeight - 1, kWhite},
+      {"white column over the green row", 40, 20, kWhite},
+  };
+  for (const Probe& p : probes) {
+    SCOPED_TRACE(p.name);
+    EXPECT_EQ(picture.pixel(p.x, p.y), Colour{p.colour});
+  }
+}
+
+TEST(Win32SnapshotTest, FramedWindowIsCapturedWithFrameAndCaption) {
+  ProbeWindowOptions options;
+  options.style = WS_OVERLAPPEDWINDOW;
+  options.outer = {560, 300, 760, 450};
+  // The client size is known only once the window exists: the green block
+  // reaches past it on purpose.
+  options.paint = {{{0, 0, 1, 1}, kRed}, {{1, 1, 1000, 1000}, kGreen}};
+  ProbeWindow window(options);
+  ASSERT_TRUE(window);
+
+  RECT outer;
+  ASSERT_TRUE(GetWindowRect(window.Hwnd(), &outer));
+  RECT client;
+  ASSERT_TRUE(GetClientRect(window.Hwnd(), &client));
+  POINT client_origin = {0, 0};
+  ASSERT_TRUE(ClientToScreen(window.Hwnd(), &client_origin));
+  const int width = outer.right - outer.left;
+  const int height = outer.bottom - outer.top;
+  ASSERT_GT(height, client.bottom) << "a caption is part of the outer rectangle";
+
+  const std::string bmp = Win32SnapshotSource().WindowSnapshot(window.Handle());
+  ASSERT_EQ(bmp.size(), 54 + height * Stride(width));
+  Image picture;
+  ASSERT_EQ(picture.load(bmp), BmpError::kNone);
+  ASSERT_EQ(picture.width(), width);
+  ASSERT_EQ(picture.height(), height);
+
+  // The client area sits inside the capture where the frame puts it.
+  const int dx = client_origin.x - outer.left;
+  const int dy = client_origin.y - outer.top;
+  EXPECT_EQ(picture.pixel(dx, dy), Colour{kRed});
+  EXPECT_EQ(picture.pixel(dx + 1, dy + 1), Colour{kGreen});
+  EXPECT_EQ(picture.pixel(dx + client.right - 1, dy + client.bottom - 1), Colour{kGreen});
+}
+
+TEST(Win32SnapshotTest, NothingToCaptureGivesTheEmptyString) {
+  ProbeWindow destroyed(ProbeWindowOptions{});
+  ASSERT_TRUE(destroyed);
+  const WindowHandle gone = destroyed.Handle();
+  destroyed.Destroy();
+
+  ProbeWindowOptions empty_options;
+  empty_options.outer = {600, 400, 600, 400};
+  ProbeWindow empty(empty_options);
+  ASSERT_TRUE(empty);
+  RECT outer;
+  ASSERT_TRUE(GetWindowRect(empty.Hwnd(), &outer));
+  ASSERT_TRUE(IsRectEmpty(&outer));
+
+  struct Case {
+    const char* name;
+    WindowHandle window;
+  };
+  const Case cases[] = {
+      {"no window (-1)", kNoWindow},
+      {"handle 0", 0},
+      {"a destroyed window", gone},
+      {"a window of size 0 x 0", empty.Handle()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Win32SnapshotSource().WindowSnapshot(c.window), "");
+  }
+}
+
+}  // namespace
+}  // namespace marlovex::win32
