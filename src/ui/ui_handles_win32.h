@@ -1,8 +1,9 @@
 // Move-only owners for what the assistant's own window acquires from the
-// system: its window class, the window itself, a GDI font, an icon, a
-// registered hotkey and the notification-area icon. Each releases its handle
-// exactly once, on every path; none can be copied, so no handle is ever
-// released twice.
+// system: its window class, the window itself, a GDI font, a registered
+// hotkey and the notification-area icon. Each releases its handle exactly
+// once, on every path; none can be copied, so no handle is ever released
+// twice. (The icons are loaded with LR_SHARED: the system owns those, and
+// DestroyIcon must not be called on them, so they need no owner here.)
 #pragma once
 
 #include <windows.h>
@@ -54,14 +55,6 @@ struct FontTraits {
 // A font from CreateFontIndirectW. Delete it only once no window uses it
 // any more: WM_SETFONT does not take ownership.
 using UniqueFont = UniqueHandle<FontTraits>;
-
-struct IconTraits {
-  using Handle = HICON;
-  static void Close(HICON icon) { DestroyIcon(icon); }
-};
-// An icon from LoadImageW without LR_SHARED; shared icons must never be
-// passed to DestroyIcon, so they are not held in this type.
-using UniqueIcon = UniqueHandle<IconTraits>;
 
 struct WindowTraits {
   using Handle = HWND;
