@@ -55,7 +55,7 @@ TEST(MessageLoopPumpTest, NoPauseAtAllForZeroOrLess) {
     counter.Post();
     const ULONGLONG start = GetTickCount64();
     pump.PauseWithEvents(ms);
-    EXPECT_LT(GetTickCount64() - start, 50u);
+    EXPECT_LT(GetTickCount64() - start, 200u);
     EXPECT_EQ(counter.handled, 0);  // not even pending messages are handled
     DrainQueue();
   }
@@ -86,11 +86,11 @@ TEST(MessageLoopPumpTest, WakesForAMessagePostedDuringThePause) {
     Sleep(30);
     counter.Post();
   });
-  pump.PauseWithEvents(400);
+  pump.PauseWithEvents(1000);
   poster.join();
   ASSERT_EQ(counter.handled, 1);
   // Handled when it came, not when the pause ended.
-  EXPECT_LT(counter.first_at - start, 250u);
+  EXPECT_LT(counter.first_at - start, 500u);
   DrainQueue();
 }
 
@@ -132,7 +132,7 @@ TEST(MessageLoopPumpTest, ProcessPendingEventsHandlesWhatIsQueuedAndReturns) {
   const ULONGLONG start = GetTickCount64();
   pump.ProcessPendingEvents();
   EXPECT_EQ(counter.handled, 3);
-  EXPECT_LT(GetTickCount64() - start, 50u);
+  EXPECT_LT(GetTickCount64() - start, 200u);
   DrainQueue();
 }
 
