@@ -63,8 +63,8 @@ std::string Win32SnapshotSource::WindowSnapshot(WindowHandle window) {
   char* rows = picture.RowBytes(height - 1);
   assert(picture.RowBytes(0) - rows ==
          static_cast<std::ptrdiff_t>(height - 1) * ((width * 3 + 3) / 4 * 4));
-  const int copied =
-      GetDIBits(memory.Get(), copy.Get(), 0, static_cast<UINT>(height), rows, &format, DIB_RGB_COLORS);
+  const int copied = GetDIBits(memory.Get(), copy.Get(), 0, static_cast<UINT>(height), rows,
+                               &format, DIB_RGB_COLORS);
   if (copied != height) return {};
 
   return std::move(picture).serialize();

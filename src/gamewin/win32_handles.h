@@ -152,7 +152,8 @@ class Selection {
     if (previous_ == nullptr) dc_ = nullptr;
   }
   Selection(Selection&& other) noexcept
-      : dc_(std::exchange(other.dc_, nullptr)), previous_(std::exchange(other.previous_, nullptr)) {}
+      : dc_(std::exchange(other.dc_, nullptr)),
+        previous_(std::exchange(other.previous_, nullptr)) {}
   Selection& operator=(Selection&& other) noexcept {
     if (this != &other) {
       Reset();

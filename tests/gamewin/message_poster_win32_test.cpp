@@ -36,7 +36,8 @@ class Win32MessagePosterTest : public ::testing::Test {
     poster_.Post(probe_.Handle(), kMarker, 0, 0);
     return PumpMessagesUntil(
         [&] { return !probe_.Received().empty() && probe_.Received().back().message == kMarker; },
-        kWaitMs, [&](const MSG& msg) {
+        kWaitMs,
+        [&](const MSG& msg) {
           if (msg.hwnd == nullptr) thread_messages_.push_back(msg.message);
         });
   }
@@ -53,9 +54,12 @@ TEST_F(Win32MessagePosterTest, TwoClicksArriveAsSixMessagesInOrder) {
   ASSERT_TRUE(PostMarkerAndWait());
 
   const std::vector<ReceivedMessage> expected = {
-      {WM_MOUSEMOVE, 2, 0x00C5001D},   {WM_LBUTTONDOWN, 1, 0x00C5001D},
-      {WM_LBUTTONUP, 0, 0x00C5001D},   {WM_MOUSEMOVE, 2, 0x0021019A},
-      {WM_LBUTTONDOWN, 1, 0x0021019A}, {WM_LBUTTONUP, 0, 0x0021019A},
+      {WM_MOUSEMOVE, 2, 0x00C5001D},
+      {WM_LBUTTONDOWN, 1, 0x00C5001D},
+      {WM_LBUTTONUP, 0, 0x00C5001D},
+      {WM_MOUSEMOVE, 2, 0x0021019A},
+      {WM_LBUTTONDOWN, 1, 0x0021019A},
+      {WM_LBUTTONUP, 0, 0x0021019A},
       {kMarker, 0, 0},
   };
   EXPECT_EQ(probe_.Received(), expected);

@@ -23,10 +23,10 @@ ProbeWindow::ProbeWindow(ProbeWindowOptions options) : options_(std::move(option
   }();
   if (registered == 0) return;
   const RECT& outer = options_.outer;
-  window_ = CreateWindowExW(options_.ex_style, kClassName, options_.title.c_str(), options_.style,
-                            outer.left, outer.top, outer.right - outer.left,
-                            outer.bottom - outer.top, nullptr, nullptr, GetModuleHandleW(nullptr),
-                            this);
+  window_ =
+      CreateWindowExW(options_.ex_style, kClassName, options_.title.c_str(), options_.style,
+                      outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
+                      nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (window_ != nullptr && options_.visible) {
     // SW_SHOWNOACTIVATE: visible without taking the focus from whatever has
     // it; UpdateWindow then paints before returning.

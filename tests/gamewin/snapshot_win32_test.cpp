@@ -41,10 +41,10 @@ TEST(Win32SnapshotTest, PopupWindowIsCapturedPixelForPixel) {
   ProbeWindowOptions options;
   options.outer = {620, 410, 620 + kWidth, 410 + kHeight};
   options.paint = {
-      {{0, 0, 5, 4}, kRed},                                  // top-left corner
-      {{kWidth - 3, kHeight - 2, kWidth, kHeight}, kBlue},   // bottom-right corner
-      {{0, 20, kWidth, 21}, kGreen},                         // one full row
-      {{40, 0, 41, kHeight}, kWhite},                        // one full column
+      {{0, 0, 5, 4}, kRed},                                 // top-left corner
+      {{kWidth - 3, kHeight - 2, kWidth, kHeight}, kBlue},  // bottom-right corner
+      {{0, 20, kWidth, 21}, kGreen},                        // one full row
+      {{40, 0, 41, kHeight}, kWhite},                       // one full column
   };
   ProbeWindow window(options);
   ASSERT_TRUE(window);
