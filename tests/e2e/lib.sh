@@ -1,0 +1,117 @@
+# Shared by the end-to-end tests and the demo: starting the practice game and
+# the assistant under Wine, pressing hotkeys, and reading the game's log.
+# Needs DISPLAY and WINEPREFIX set (a virtual display and a Wine prefix of the
+# caller's own) and the paths of the programs:
+#   MARLOVEX_EXE PRACTICE_EXE CLI_EXE WINTOOL_EXE
+# Every process started here is ended by its id on exit; every wait is bounded.
+
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree=;mshtml="
+
+E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/marlovex-e2e.XXXXXX")
+E2E_PIDS=()
+
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${E2E_PIDS[@]}"; do
+    timeout 10 tail --pid="$pid" -f /dev/null 2>/dev/null || kill -9 "$pid" 2>/dev/null || true
+  done
+  [[ -n ${E2E_KEEP:-} ]] && echo "kept $E2E_WORK" || rm -rf "$E2E_WORK"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+log() { echo "[$(date +%H:%M:%S.%3N)] $*"; }
+
+now_ms() { date +%s%3N; }
+
+# wait_until SECONDS COMMAND...: retries the command every 0.1 s.
+wait_until() {
+  local limit=$1
+  shift
+  local deadline=$((SECONDS + limit))
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+
+# Starts a Windows program in the background; its id goes to E2E_PIDS and to
+# the variable named by $1.
+start_wine() {
+  local -n pid_out=$1
+  shift
+  wine "$@" >>"$E2E_WORK/wine.out" 2>&1 &
+  pid_out=$!
+  E2E_PIDS+=("$pid_out")
+}
+
+stop_process() {
+  kill "$1" 2>/dev/null || true
+  timeout 10 tail --pid="$1" -f /dev/null 2>/dev/null || kill -9 "$1" 2>/dev/null || true
+}
+
+alive() { kill -0 "$1" 2>/dev/null; }
+
+wintool() { wine "$WINTOOL_EXE" "$@" 2>/dev/null | tr -d '\r'; }
+
+# The X window of the assistant, found by its ASCII caption.
+assistant_xid() { xdotool search --onlyvisible --name '^Marlovexv23\.1$' 2>/dev/null | head -n1; }
+
+# start_assistant VAR: starts marlovex.exe and waits for its window.
+start_assistant() {
+  local -n assistant_pid=$1
+  start_wine assistant_pid "$MARLOVEX_EXE"
+  wait_until 60 assistant_xid || fail "the assistant's window did not appear"
+}
+
+# start_game VAR SEED LAYOUT [NAME]: starts the practice game logging to
+# $E2E_WORK/NAME.log and waits until it has drawn its board.
+start_game() {
+  local -n game_pid=$1
+  local seed=$2 layout=$3 name=${4:-game}
+  local log_file="$E2E_WORK/$name.log"
+  start_wine game_pid "$PRACTICE_EXE" --seed "$seed" --layout "$layout" \
+    --log "$(winepath -w "$log_file" 2>/dev/null)"
+  wait_until 60 test -s "$log_file.status" || fail "the practice game did not start"
+  wait_until 30 wintool find game || fail "the game window is not visible"
+  # Give the game a moment to paint before anything captures it.
+  sleep 0.5
+}
+
+game_log() { echo "$E2E_WORK/${1:-game}.log"; }
+
+# status_value FIELD [NAME]: a number from the game's status file.
+status_value() {
+  awk -v field="$1" '$1 == field { print $2 }' "$(game_log "${2:-game}").status" 2>/dev/null
+}
+
+# The removals logged so far, as "c1,r1 c2,r2" lines.
+removals() { awk '$1 == "removed" { print $2, $3 }' "$(game_log "${1:-game}")"; }
+
+# press KEY: gives a Wine window the X keyboard focus (hotkeys arrive only
+# then) and sends the key.
+press() {
+  local xid
+  xid=$(assistant_xid)
+  [[ -n $xid ]] || fail "no assistant window to focus"
+  xdotool windowfocus --sync "$xid" 2>/dev/null || xdotool windowfocus "$xid"
+  xdotool key "$1"
+}
+
+# The status value stays the same for SECONDS seconds.
+steady_for() {
+  local field=$1 seconds=$2 name=${3:-game}
+  local before
+  before=$(status_value "$field" "$name")
+  sleep "$seconds"
+  [[ $(status_value "$field" "$name") == "$before" ]]
+}
+
+# status_is FIELD VALUE [NAME]: for wait_until, which re-reads on each try.
+status_is() { [[ $(status_value "$1" "${3:-game}") == "$2" ]]; }
