@@ -69,7 +69,8 @@ UniqueFont CreateLabelFont() {
 
 std::wstring WindowText(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
   return text;
 }
 
@@ -105,9 +106,9 @@ bool MainWindow::Create(HINSTANCE instance, int show_command) {
   // module; they must not be passed to DestroyIcon.
   window_class.hIcon = static_cast<HICON>(
       LoadImageW(instance, kIconResource, IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
-  window_class.hIconSm = static_cast<HICON>(
-      LoadImageW(instance, kIconResource, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                 GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+  window_class.hIconSm = static_cast<HICON>(LoadImageW(instance, kIconResource, IMAGE_ICON,
+                                                       GetSystemMetrics(SM_CXSMICON),
+                                                       GetSystemMetrics(SM_CYSMICON), LR_SHARED));
   window_class.hCursor = static_cast<HCURSOR>(
       LoadImageW(nullptr, IDC_ARROW, IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
   // The face colour static controls paint their own background with.
@@ -188,8 +189,8 @@ bool MainWindow::OnCreate(HWND window) {
                   kSpeedTitlePlace),
       CreateChild(window, WC_STATICW, L"", WS_VISIBLE | SS_LEFT, kSpeedValueLabelId,
                   kSpeedValuePlace),
-      CreateChild(window, TRACKBAR_CLASSW, L"",
-                  WS_VISIBLE | WS_TABSTOP | TBS_HORZ | TBS_AUTOTICKS, kSpeedSliderId, kSliderPlace),
+      CreateChild(window, TRACKBAR_CLASSW, L"", WS_VISIBLE | WS_TABSTOP | TBS_HORZ | TBS_AUTOTICKS,
+                  kSpeedSliderId, kSliderPlace),
   };
   for (const HWND child : children) {
     if (child == nullptr) return false;

@@ -3,8 +3,8 @@
 // released, in reverse order, when StartUp returns: the window first (its
 // hotkeys, timer and notification-area icon go in its WM_DESTROY), then the
 // platform objects, then the board and the recognition state.
-#include <windows.h>
 #include <commctrl.h>
+#include <windows.h>
 
 #include <memory>
 

@@ -6,8 +6,8 @@
 // DestroyIcon must not be called on them, so they need no owner here.)
 #pragma once
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <utility>
 

@@ -23,9 +23,8 @@ void WindowTimer::SetPeriod(std::int32_t period_ms) {
   // SetTimer on an existing (window, id) pair replaces the period and
   // restarts the count; values below USER_TIMER_MINIMUM (10 ms) are raised
   // to it by the system.
-  period_ms_ = SetTimer(window_, kAutoTimerId, static_cast<UINT>(period_ms), nullptr) != 0
-                   ? period_ms
-                   : 0;
+  period_ms_ =
+      SetTimer(window_, kAutoTimerId, static_cast<UINT>(period_ms), nullptr) != 0 ? period_ms : 0;
 }
 
 }  // namespace marlovex::win32

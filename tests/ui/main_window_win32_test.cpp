@@ -3,9 +3,8 @@
 // timer ticks reaching the command handlers, and closing it.
 #include "ui/main_window_win32.h"
 
-#include <gtest/gtest.h>
-
 #include <commctrl.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -89,7 +88,8 @@ TEST_F(MainWindowTest, OpensWithItsControlsInPlace) {
       {kHotkeyTargetLabelId, {32, 56, 189, 72}, L"", false},
       {kInstructionsLabelId,
        {49, 6, 200, 86},
-       L"\r\n每次开始请按下[Home]键\r\n\r\n按下[F1]键可消除一个\r\n\r\n按下[F2]键可消除全部\r\n\r\n",
+       L"\r\n每次开始请按下[Home]键\r\n\r\n按下[F1]键可消除一个\r\n\r\n按下[F2]"
+       L"键可消除全部\r\n\r\n",
        true},
       {kSpeedTitleLabelId, {13, 136, 77, 152}, L"速度调节:", true},
       {kSpeedValueLabelId, {200, 136, 240, 152}, L"10 Ms", true},

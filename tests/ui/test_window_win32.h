@@ -75,7 +75,9 @@ inline bool PumpUntil(const std::function<bool()>& done, DWORD timeout_ms) {
 }
 
 // Dispatches this thread's messages for `ms` milliseconds.
-inline void PumpFor(DWORD ms) { PumpUntil([] { return false; }, ms); }
+inline void PumpFor(DWORD ms) {
+  PumpUntil([] { return false; }, ms);
+}
 
 // Runs `body` on a thread of its own with a window of its own, the way
 // another program would act; waits for it to finish.
