@@ -72,6 +72,7 @@ std::uint8_t Blue(Colour c) { return c >> 16 & 0xFF; }
 }  // namespace
 
 std::string_view Describe(BmpError error) {
+  static_assert(Image::kMaxSide == 16384, "kTooLarge's text names the limit");
   switch (error) {
     case BmpError::kNone: return "no error";
     case BmpError::kTooShort: return "too short for a BMP file (under 54 bytes)";
