@@ -1,0 +1,112 @@
+# Shared by scripts/test and scripts/demo: the Debian packages the project
+# needs, and a Wine session of a run's own (a virtual X display, a Wine
+# prefix) that is torn down however the run ends.
+#
+#   ensure_packages            installs whatever is missing (apt-get)
+#   start_wine_session SCRATCH [--use-display]
+#                              exports DISPLAY and WINEPREFIX under SCRATCH
+#   stop_wine_session          ends the prefix's processes and the display
+
+# Native build and tests.
+MARLOVEX_NATIVE_PACKAGES=(cmake g++ make zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# The Windows cross build (mingw-w64, static zlib, GoogleTest's sources) and
+# its runs under Wine on a virtual X display. Wine's recommended packages (X
+# extension libraries, its fonts) are part of the setting the Windows tests
+# were written for, so these are installed with recommends. fonts-wqy-microhei
+# gives Wine a Chinese face with Latin letters for the assistant's labels and
+# message box.
+MARLOVEX_WINDOWS_PACKAGES=(mingw-w64 g++-mingw-w64-x86-64 libz-mingw-w64-dev googletest
+                           wine64 wine xvfb xdotool imagemagick fonts-wqy-microhei)
+
+_missing_packages() {
+  local pkg
+  for pkg in "$@"; do
+    dpkg -s "$pkg" >/dev/null 2>&1 || echo "$pkg"
+  done
+}
+
+ensure_packages() {
+  local -a missing_native missing_windows
+  mapfile -t missing_native < <(_missing_packages "${MARLOVEX_NATIVE_PACKAGES[@]}")
+  mapfile -t missing_windows < <(_missing_packages "${MARLOVEX_WINDOWS_PACKAGES[@]}")
+  if ((${#missing_native[@]} + ${#missing_windows[@]} == 0)); then
+    return 0
+  fi
+  echo "installing ${missing_native[*]} ${missing_windows[*]}"
+  apt-get update
+  export DEBIAN_FRONTEND=noninteractive
+  if ((${#missing_native[@]})); then
+    apt-get install -y --no-install-recommends "${missing_native[@]}"
+  fi
+  if ((${#missing_windows[@]})); then
+    apt-get install -y "${missing_windows[@]}"
+  fi
+}
+
+_session_scratch=
+_session_xvfb_pid=
+
+# Xvfb on the first display number nobody holds (no /tmp/.X<N>-lock). Two
+# runs may pick the same number at once; the loser's Xvfb exits and the next
+# number is tried.
+_start_xvfb() {
+  local display
+  for display in $(seq 90 189); do
+    [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]] && continue
+    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$_session_scratch/xvfb.log" 2>&1 &
+    _session_xvfb_pid=$!
+    for _ in $(seq 50); do
+      [[ -S /tmp/.X11-unix/X$display ]] && break
+      kill -0 "$_session_xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if [[ -S /tmp/.X11-unix/X$display ]] && kill -0 "$_session_xvfb_pid" 2>/dev/null; then
+      export DISPLAY=:$display
+      return 0
+    fi
+    kill "$_session_xvfb_pid" 2>/dev/null || true
+    wait "$_session_xvfb_pid" 2>/dev/null || true
+    _session_xvfb_pid=
+  done
+  echo "could not start Xvfb:" >&2
+  cat "$_session_scratch/xvfb.log" >&2 || true
+  return 1
+}
+
+start_wine_session() {
+  _session_scratch=$1
+  local use_display=${2:-}
+  if [[ $use_display == --use-display && -n ${DISPLAY:-} ]]; then
+    : # a person is watching on their own display
+  else
+    _start_xvfb || return 1
+  fi
+
+  export WINEPREFIX=$_session_scratch/wineprefix
+  export WINEDEBUG=-all
+  # No Mono or Gecko install prompts, and no menu entries or file
+  # associations written into the home directory.
+  export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
+  if [[ -z ${HOME:-} || ! -w ${HOME:-/nonexistent} ]]; then
+    export HOME=$_session_scratch/home
+    mkdir -p "$HOME"
+  fi
+
+  # One prefix for the whole run, its server kept alive (-p) so that each
+  # program starts in a fraction of a second. Wine's long-lived processes get
+  # a log file, not the caller's output, as their standard streams.
+  mkdir -p "$WINEPREFIX"
+  wineserver -p </dev/null >>"$_session_scratch/wine.log" 2>&1
+  wineboot -i </dev/null >>"$_session_scratch/wine.log" 2>&1
+}
+
+stop_wine_session() {
+  if [[ -n $_session_scratch && -d $_session_scratch/wineprefix ]]; then
+    WINEPREFIX=$_session_scratch/wineprefix wineserver -k >/dev/null 2>&1 || true
+  fi
+  if [[ -n $_session_xvfb_pid ]]; then
+    kill "$_session_xvfb_pid" 2>/dev/null || true
+    wait "$_session_xvfb_pid" 2>/dev/null || true
+    _session_xvfb_pid=
+  fi
+}
