@@ -3,8 +3,9 @@
 // released, in reverse order, when StartUp returns: the window first (its
 // hotkeys, timer and notification-area icon go in its WM_DESTROY), then the
 // platform objects, then the board and the recognition state.
-#include <commctrl.h>
 #include <windows.h>
+// commctrl.h uses the types windows.h declares, so it comes second.
+#include <commctrl.h>
 
 #include <memory>
 

@@ -6,8 +6,9 @@
 // DestroyIcon must not be called on them, so they need no owner here.)
 #pragma once
 
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h uses the types windows.h declares, so it comes second.
+#include <shellapi.h>
 
 #include <utility>
 
