@@ -37,6 +37,19 @@ class NoPause final : public EventPump {
   void ProcessPendingEvents() override {}
 };
 
+// "[a,b,c,d]": one pair of cells or of click points.
+void AppendQuad(std::string& out, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
+  out += '[';
+  out += std::to_string(a);
+  out += ',';
+  out += std::to_string(b);
+  out += ',';
+  out += std::to_string(c);
+  out += ',';
+  out += std::to_string(d);
+  out += ']';
+}
+
 }  // namespace
 
 SolveRun SolveToEnd(Board board) {
@@ -93,14 +106,12 @@ std::string FormatSolveJson(const SolveRun& run) {
   for (std::size_t i = 0; i < run.pairs.size(); ++i) {
     const RemovedPair& pair = run.pairs[i];
     if (i > 0) out += ", ";
-    out += "[" + std::to_string(pair.first.col) + "," + std::to_string(pair.first.row) + "," +
-           std::to_string(pair.second.col) + "," + std::to_string(pair.second.row) + "]";
+    AppendQuad(out, pair.first.col, pair.first.row, pair.second.col, pair.second.row);
   }
   out += "], \"clicks\": [";
   for (std::size_t i = 0; i + 1 < run.clicks.size(); i += 2) {
     if (i > 0) out += ", ";
-    out += "[" + std::to_string(run.clicks[i].x) + "," + std::to_string(run.clicks[i].y) + "," +
-           std::to_string(run.clicks[i + 1].x) + "," + std::to_string(run.clicks[i + 1].y) + "]";
+    AppendQuad(out, run.clicks[i].x, run.clicks[i].y, run.clicks[i + 1].x, run.clicks[i + 1].y);
   }
   out += "], \"remaining\": " + std::to_string(run.final_board.TileCount());
   out += ", \"types\": " + TypesJson(run.final_board) + "}\n";
