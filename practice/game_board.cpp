@@ -23,8 +23,8 @@ struct Visit {
 }  // namespace
 
 int GameBoard::TilesLeft() const {
-  return static_cast<int>(std::count_if(kinds_.begin(), kinds_.end(),
-                                        [](TileKind k) { return k != kBlank; }));
+  return static_cast<int>(
+      std::count_if(kinds_.begin(), kinds_.end(), [](TileKind k) { return k != kBlank; }));
 }
 
 // Breadth-first search over (cell, heading) with the fewest turns first: a

@@ -1,5 +1,8 @@
 #include "game_log.h"
 
+#include <string_view>
+#include <utility>
+
 namespace marlovex::practice {
 namespace {
 
@@ -40,14 +43,21 @@ std::string ClosedLine(std::int64_t time_ms, int tiles_left, std::int64_t mouse_
 }
 
 std::string StatusText(const GameStatus& s) {
-  return "tiles " + std::to_string(s.tiles) + "\n" +                       //
-         "pairs " + std::to_string(s.pairs_removed) + "\n" +               //
-         "mouse " + std::to_string(s.mouse.Total()) + "\n" +               //
-         "moves " + std::to_string(s.mouse.moves) + "\n" +                 //
-         "downs " + std::to_string(s.mouse.downs) + "\n" +                 //
-         "ups " + std::to_string(s.mouse.ups) + "\n" +                     //
-         "selected " + (s.selected ? CellText(*s.selected) : "none") + "\n" +  //
-         "time " + std::to_string(s.time_ms) + "\n";
+  const std::pair<std::string_view, std::string> lines[] = {
+      {"tiles", std::to_string(s.tiles)},
+      {"pairs", std::to_string(s.pairs_removed)},
+      {"mouse", std::to_string(s.mouse.Total())},
+      {"moves", std::to_string(s.mouse.moves)},
+      {"downs", std::to_string(s.mouse.downs)},
+      {"ups", std::to_string(s.mouse.ups)},
+      {"selected", s.selected ? CellText(*s.selected) : "none"},
+      {"time", std::to_string(s.time_ms)},
+  };
+  std::string out;
+  for (const auto& [key, value] : lines) {
+    out.append(key).append(" ").append(value).append("\n");
+  }
+  return out;
 }
 
 }  // namespace marlovex::practice

@@ -11,7 +11,7 @@
 namespace marlovex::practice {
 
 struct RemovedPair {
-  Cell first;   // earlier in reading order
+  Cell first;  // earlier in reading order
   Cell second;
 
   friend bool operator==(const RemovedPair&, const RemovedPair&) = default;

@@ -122,7 +122,8 @@ class PaintScope {
 // A registered window class, unregistered when its owner goes.
 class RegisteredClass {
  public:
-  RegisteredClass(const WNDCLASSEXW& wc) : instance_(wc.hInstance), atom_(::RegisterClassExW(&wc)) {}
+  RegisteredClass(const WNDCLASSEXW& wc)
+      : instance_(wc.hInstance), atom_(::RegisterClassExW(&wc)) {}
   ~RegisteredClass() {
     if (atom_ != 0) ::UnregisterClassW(MAKEINTATOM(atom_), instance_);
   }

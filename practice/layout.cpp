@@ -13,16 +13,19 @@ namespace {
 constexpr std::uint64_t kLayoutPurpose = 10;
 
 struct Plan {
-  int pairs;           // shuffled pairs, the deadlock block not counted
-  int kinds;           // pair i gets kind i % kinds + 1
-  bool deadlock;       // add the "A B / B A" block of kinds kinds + 1 and kinds + 2
+  int pairs;      // shuffled pairs, the deadlock block not counted
+  int kinds;      // pair i gets kind i % kinds + 1
+  bool deadlock;  // add the "A B / B A" block of kinds kinds + 1 and kinds + 2
 };
 
 Plan PlanOf(LayoutKind kind) {
   switch (kind) {
-    case LayoutKind::kFull: return {104, 26, false};
-    case LayoutKind::kSparse: return {36, 18, false};
-    case LayoutKind::kStuck: return {102, 26, true};
+    case LayoutKind::kFull:
+      return {104, 26, false};
+    case LayoutKind::kSparse:
+      return {36, 18, false};
+    case LayoutKind::kStuck:
+      return {102, 26, true};
   }
   assert(false);
   return {};
@@ -31,7 +34,8 @@ Plan PlanOf(LayoutKind kind) {
 template <typename T>
 void Shuffle(std::vector<T>& items, Rng& rng) {
   for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) {
-    std::swap(items[static_cast<std::size_t>(i)], items[static_cast<std::size_t>(rng.Below(i + 1))]);
+    std::swap(items[static_cast<std::size_t>(i)],
+              items[static_cast<std::size_t>(rng.Below(i + 1))]);
   }
 }
 
@@ -72,9 +76,12 @@ std::optional<LayoutKind> ParseLayoutKind(std::string_view name) {
 
 std::string_view NameOf(LayoutKind kind) {
   switch (kind) {
-    case LayoutKind::kFull: return "full";
-    case LayoutKind::kSparse: return "sparse";
-    case LayoutKind::kStuck: return "stuck";
+    case LayoutKind::kFull:
+      return "full";
+    case LayoutKind::kSparse:
+      return "sparse";
+    case LayoutKind::kStuck:
+      return "stuck";
   }
   return "?";
 }

@@ -18,9 +18,9 @@ bool WriteAll(HANDLE file, std::string_view text) {
 
 std::wstring SystemMessage(DWORD code) {
   wchar_t buffer[512] = {};
-  const DWORD n = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, code, 0, buffer, static_cast<DWORD>(std::size(buffer)),
-                                   nullptr);
+  const DWORD n =
+      ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
+                       buffer, static_cast<DWORD>(std::size(buffer)), nullptr);
   std::wstring text(buffer, n);
   while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L'.')) {
     text.pop_back();

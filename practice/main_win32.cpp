@@ -2,8 +2,11 @@
 // prints it or opens the game window. Problems with the command line are
 // written to stderr when there is one (a console, a pipe, Wine started from
 // a shell) and shown in a message box otherwise; the exit status is then 2.
+// shellapi.h needs the types windows.h declares, so their order is kept.
+// clang-format off
 #include <windows.h>
 #include <shellapi.h>  // CommandLineToArgvW
+// clang-format on
 
 #include <string>
 #include <string_view>

@@ -52,7 +52,9 @@ UniqueFont MakeFont(int height, int weight, const std::wstring& face) {
 class PracticeWindow {
  public:
   PracticeWindow(const GameSetup& setup, GameLogFiles logs)
-      : setup_(setup), board_(setup.kinds), art_(setup.seed, HighestKind(setup.layout)),
+      : setup_(setup),
+        board_(setup.kinds),
+        art_(setup.seed, HighestKind(setup.layout)),
         logs_(std::move(logs)) {}
 
   PracticeWindow(const PracticeWindow&) = delete;
@@ -100,7 +102,8 @@ LRESULT CALLBACK PracticeWindow::Proc(HWND window, UINT message, WPARAM wparam, 
   // WM_NCCREATE is the first message that carries CREATESTRUCT::lpCreateParams;
   // a few messages (WM_GETMINMAXINFO) may come before it and go to the default.
   if (message == WM_NCCREATE) {
-    auto* self = static_cast<PracticeWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    auto* self =
+        static_cast<PracticeWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
     self->window_ = window;
     ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
@@ -227,8 +230,8 @@ void PracticeWindow::DrawHeader() {
   SelectedObject font(dc, text_font_.get());
   const std::wstring layout(NameOf(setup_.layout).begin(), NameOf(setup_.layout).end());
   const std::wstring lines = L"tiles left " + std::to_wstring(board_.TilesLeft()) +
-                             L"    pairs removed " + std::to_wstring(pairs_removed_) +
-                             L"\nseed " + std::to_wstring(setup_.seed) + L"    layout " + layout +
+                             L"    pairs removed " + std::to_wstring(pairs_removed_) + L"\nseed " +
+                             std::to_wstring(setup_.seed) + L"    layout " + layout +
                              L"    Esc closes";
   RECT r{kBoardLeft, 84, kWindowWidth - kBoardLeft, kHeaderHeight};
   ::DrawTextW(dc, lines.c_str(), -1, &r, DT_LEFT | DT_TOP | DT_NOPREFIX);
@@ -236,9 +239,15 @@ void PracticeWindow::DrawHeader() {
 
 void PracticeWindow::OnMouseMessage(UINT message, LPARAM lparam) {
   switch (message) {
-    case WM_MOUSEMOVE: ++mouse_.moves; break;
-    case WM_LBUTTONDOWN: ++mouse_.downs; break;
-    default: ++mouse_.ups; break;
+    case WM_MOUSEMOVE:
+      ++mouse_.moves;
+      break;
+    case WM_LBUTTONDOWN:
+      ++mouse_.downs;
+      break;
+    default:
+      ++mouse_.ups;
+      break;
   }
   if (message == WM_LBUTTONDOWN) {
     // Client coordinates are signed 16-bit halves of lParam (GET_X_LPARAM);
@@ -255,8 +264,8 @@ void PracticeWindow::OnPress(int x, int y) {
   if (result.outcome == PressOutcome::kIgnored) return;
   if (result.outcome == PressOutcome::kRemoved) {
     ++pairs_removed_;
-    logs_.Append(RemovalLine(result.first, result.second, NowMillis(), board_.TilesLeft(),
-                             mouse_.Total()));
+    logs_.Append(
+        RemovalLine(result.first, result.second, NowMillis(), board_.TilesLeft(), mouse_.Total()));
     WriteStatusNow();
   }
   view_dirty_ = true;

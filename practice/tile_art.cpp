@@ -40,12 +40,18 @@ Rgb FromHsv(int hue, int saturation, int value) {
                static_cast<std::uint8_t>(b)};
   };
   switch (sector) {
-    case 0: return rgb(value, t, p);
-    case 1: return rgb(q, value, p);
-    case 2: return rgb(p, value, t);
-    case 3: return rgb(p, q, value);
-    case 4: return rgb(t, p, value);
-    default: return rgb(value, p, q);
+    case 0:
+      return rgb(value, t, p);
+    case 1:
+      return rgb(q, value, p);
+    case 2:
+      return rgb(p, value, t);
+    case 3:
+      return rgb(p, q, value);
+    case 4:
+      return rgb(t, p, value);
+    default:
+      return rgb(value, p, q);
   }
 }
 
@@ -55,7 +61,8 @@ std::uint8_t Shift(std::uint8_t channel, int delta) {
 
 Rgb Grain(Rgb c, Rng& rng) {
   constexpr int kSpread = 25;  // -12..+12 per channel
-  return Rgb{Shift(c.r, rng.Below(kSpread) - kSpread / 2), Shift(c.g, rng.Below(kSpread) - kSpread / 2),
+  return Rgb{Shift(c.r, rng.Below(kSpread) - kSpread / 2),
+             Shift(c.g, rng.Below(kSpread) - kSpread / 2),
              Shift(c.b, rng.Below(kSpread) - kSpread / 2)};
 }
 

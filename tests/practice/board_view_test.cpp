@@ -30,19 +30,15 @@ TEST(PracticeHitTest, PointsMapToTheCellWhoseTileHoldsThem) {
       {14, 185, Cell{1, 1}},     // first pixel of the first tile
       {39, 214, Cell{1, 1}},     // its last pixel
       {40, 185, std::nullopt},   // the gap to the right of it
-      {44, 200, std::nullopt},
-      {45, 185, Cell{2, 1}},
-      {20, 215, std::nullopt},   // the gap below it
-      {20, 220, Cell{1, 2}},
-      {13, 190, std::nullopt},   // left of the board
-      {20, 184, std::nullopt},   // above it
-      {597, 564, Cell{19, 11}},  // last pixel of the last tile
-      {598, 564, std::nullopt},
-      {597, 565, std::nullopt},
+      {44, 200, std::nullopt},      {45, 185, Cell{2, 1}},
+      {20, 215, std::nullopt},                                // the gap below it
+      {20, 220, Cell{1, 2}},        {13, 190, std::nullopt},  // left of the board
+      {20, 184, std::nullopt},                                // above it
+      {597, 564, Cell{19, 11}},                               // last pixel of the last tile
+      {598, 564, std::nullopt},     {597, 565, std::nullopt},
       {603, 200, std::nullopt},  // where a 20th column would start
       {20, 570, std::nullopt},   // where a 12th row would start
-      {-1, -1, std::nullopt},
-      {-32768, 200, std::nullopt},
+      {-1, -1, std::nullopt},       {-32768, 200, std::nullopt},
       {32767, 32767, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -115,8 +111,7 @@ TEST_F(PracticeBoardViewTest, TilesShowTheirPicturesAndBlanksTheBackground) {
     const PixelRect r = TileRect(c);
     for (int y = 0; y < kTileHeight; ++y) {
       for (int x = 0; x < kTileWidth; ++x) {
-        const Rgb expected =
-            board_.IsBlank(c) ? kBackground : PixelAt(art_.Of(board_.At(c)), x, y);
+        const Rgb expected = board_.IsBlank(c) ? kBackground : PixelAt(art_.Of(board_.At(c)), x, y);
         ASSERT_EQ(plain_->At(r.x + x, r.y + y), expected) << c << " pixel " << x << "," << y;
       }
     }

@@ -125,7 +125,8 @@ TEST(PracticeLayoutTest, SeedFixesTheBoard) {
 TEST(PracticeLayoutTest, SignatureOfSeedOne) {
   const Kinds full = MakeLayout(1, LayoutKind::kFull);
   const std::vector<TileKind> first_row(full.begin(), full.begin() + kColumns);
-  EXPECT_EQ(first_row, (std::vector<TileKind>{2, 19, 23, 19, 13, 25, 26, 15, 25, 10, 19, 14, 18, 10, 4, 17, 24, 25, 1}));
+  EXPECT_EQ(first_row, (std::vector<TileKind>{2, 19, 23, 19, 13, 25, 26, 15, 25, 10, 19, 14, 18, 10,
+                                              4, 17, 24, 25, 1}));
 }
 
 TEST(PracticeLayoutTest, NamesRoundTrip) {

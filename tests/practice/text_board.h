@@ -1,6 +1,6 @@
-// Practice boards drawn as text, and cells printed in test messages. Each string is one row, each character one
-// cell: '.' blank, 'A'..'Z' kinds 1..26, '#' kind 99 (a wall of its own
-// kind). The first character lands on origin; everything not drawn is blank.
+// Practice boards drawn as text, and cells printed in test messages. Each string is one row, each
+// character one cell: '.' blank, 'A'..'Z' kinds 1..26, '#' kind 99 (a wall of its own kind). The
+// first character lands on origin; everything not drawn is blank.
 #pragma once
 
 #include <initializer_list>

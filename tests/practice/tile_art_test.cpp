@@ -25,9 +25,9 @@ std::string AsCellBmp(const TilePicture& picture) {
   PutLe(out, 54, 4);    // offset of the pixel rows
   PutLe(out, 40, 4);    // info header size
   PutLe(out, kTileWidth, 4);
-  PutLe(out, kTileHeight, 4);  // positive: bottom-up
-  PutLe(out, 1, 2);            // planes
-  PutLe(out, 24, 2);           // bits per pixel
+  PutLe(out, kTileHeight, 4);                    // positive: bottom-up
+  PutLe(out, 1, 2);                              // planes
+  PutLe(out, 24, 2);                             // bits per pixel
   for (int i = 0; i < 6; ++i) PutLe(out, 0, 4);  // compression .. important colours
   for (int y = kTileHeight - 1; y >= 0; --y) {
     for (int x = 0; x < kTileWidth; ++x) {
@@ -46,10 +46,10 @@ std::string AsCellBmp(const TilePicture& picture) {
 std::size_t PackedSize(const std::string& bytes) {
   uLongf size = compressBound(static_cast<uLong>(bytes.size()));
   std::string packed(size, '\0');
-  EXPECT_EQ(compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
-                      reinterpret_cast<const Bytef*>(bytes.data()),
-                      static_cast<uLong>(bytes.size()), 6),
-            Z_OK);
+  EXPECT_EQ(
+      compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
+                reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uLong>(bytes.size()), 6),
+      Z_OK);
   return 8 + size;
 }
 
