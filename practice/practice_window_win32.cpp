@@ -19,6 +19,11 @@ constexpr wchar_t kTitle[] = L"练习 - 连连看角色 - marlovex practice";
 // already waiting, it arrives once a burst of clicks has been handled.
 constexpr UINT kStatusDueMessage = WM_APP + 1;
 
+// When the status could not be replaced (a reader holding it open on
+// Windows), it is tried again after this long even if no click comes.
+constexpr UINT_PTR kStatusRetryTimer = 1;
+constexpr UINT kStatusRetryMilliseconds = 50;
+
 constexpr COLORREF kHeaderInk = RGB(0xF0, 0xE8, 0xC8);
 
 // Faces that hold the Chinese title, in order of preference: Windows has the
@@ -139,6 +144,11 @@ LRESULT PracticeWindow::Dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case kStatusDueMessage:
       OnStatusDue();
+      return 0;
+    case WM_TIMER:
+      if (wparam != kStatusRetryTimer) return ::DefWindowProcW(window_, message, wparam, lparam);
+      ::KillTimer(window_, kStatusRetryTimer);
+      if (status_dirty_) WriteStatusNow();
       return 0;
     case WM_KEYDOWN:
       if (wparam == VK_ESCAPE) ::PostMessageW(window_, WM_CLOSE, 0, 0);
@@ -264,9 +274,11 @@ void PracticeWindow::OnPress(int x, int y) {
   if (result.outcome == PressOutcome::kIgnored) return;
   if (result.outcome == PressOutcome::kRemoved) {
     ++pairs_removed_;
+    // The log line goes out at once; the status follows with the rest of
+    // the burst (OnMouseMessage schedules it), so a fast run is not slowed
+    // by a file replaced per pair.
     logs_.Append(
         RemovalLine(result.first, result.second, NowMillis(), board_.TilesLeft(), mouse_.Total()));
-    WriteStatusNow();
   }
   view_dirty_ = true;
   ::InvalidateRect(window_, nullptr, FALSE);
@@ -290,6 +302,7 @@ void PracticeWindow::WriteStatusNow() {
   status.selected = board_.selection();
   status.time_ms = NowMillis();
   status_dirty_ = !logs_.WriteStatus(StatusText(status));
+  if (status_dirty_) ::SetTimer(window_, kStatusRetryTimer, kStatusRetryMilliseconds, nullptr);
 }
 
 }  // namespace
