@@ -98,6 +98,15 @@ start_wine_session() {
   mkdir -p "$WINEPREFIX"
   wineserver -p </dev/null >>"$_session_scratch/wine.log" 2>&1
   wineboot -i </dev/null >>"$_session_scratch/wine.log" 2>&1
+  # The assistant asks for SimSun, as a Chinese Windows has it. Wine has no
+  # SimSun, and in a non-Chinese locale its stand-in is a CJK face without
+  # Latin letters ("[Home]" and "10 Ms" come out as boxes); map it to a face
+  # that has both.
+  local name
+  for name in SimSun 宋体; do
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$name" \
+      /d 'WenQuanYi Micro Hei' /f </dev/null >>"$_session_scratch/wine.log" 2>&1
+  done
 }
 
 stop_wine_session() {

@@ -34,11 +34,14 @@ case_home_f2_clears_full_board() {
   press_home
   press F2
   wait_until 60 status_is tiles 0 || fail "board not cleared: $(status_value tiles) tiles left"
-  steady_for mouse 1 || fail "clicks still arriving after the board was cleared"
+  steady_for downs 1 || fail "clicks still arriving after the board was cleared"
 
   removals >"$E2E_WORK/removed.txt"
   diff -u "$E2E_WORK/predicted.txt" "$E2E_WORK/removed.txt" || fail "the game's removals differ from the prediction"
-  [[ $(status_value mouse) -eq $((104 * 6)) ]] || fail "expected 624 mouse messages, got $(status_value mouse)"
+  # Exactly two clicks per pair. Presses and releases only: Wine may send the
+  # window a stray move of the real pointer when its server starts.
+  [[ $(status_value downs) -eq 208 && $(status_value ups) -eq 208 ]] ||
+    fail "expected 208 presses and releases, got $(status_value downs) and $(status_value ups)"
   alive "$assistant" || fail "the assistant exited"
 }
 
@@ -50,9 +53,10 @@ case_home_f1_removes_one_pair() {
   press_home
   press F1
   wait_until 30 status_is tiles 206 || fail "no pair removed"
-  steady_for mouse 1.5 || fail "clicks still arriving after F1"
+  steady_for downs 1.5 || fail "clicks still arriving after F1"
   [[ $(status_value tiles) -eq 206 ]] || fail "more than one pair removed"
-  [[ $(status_value mouse) -eq 6 ]] || fail "expected 6 mouse messages, got $(status_value mouse)"
+  [[ $(status_value downs) -eq 2 && $(status_value ups) -eq 2 ]] ||
+    fail "expected 2 presses and releases, got $(status_value downs) and $(status_value ups)"
   [[ $(removals) == "$(head -n1 "$E2E_WORK/predicted.txt")" ]] || fail "removed $(removals), predicted $(head -n1 "$E2E_WORK/predicted.txt")"
 }
 
@@ -63,7 +67,8 @@ case_keys_before_home_click_nothing() {
   press F1
   press F2
   sleep 2
-  [[ $(status_value mouse) -eq 0 ]] || fail "the game received $(status_value mouse) mouse messages"
+  [[ $(status_value downs) -eq 0 && $(status_value ups) -eq 0 ]] ||
+    fail "the game received $(status_value downs) presses and $(status_value ups) releases"
   [[ $(status_value tiles) -eq 208 ]] || fail "tiles were removed"
   alive "$assistant" || fail "the assistant exited"
 
