@@ -16,7 +16,14 @@ bool ParseDecimal(std::string_view text, Int& out) {
   return ec == std::errc() && ptr == end;
 }
 
-std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+std::string Quoted(std::string_view s) {
+  std::string out;
+  out.reserve(s.size() + 2);
+  out += '\'';
+  out += s;
+  out += '\'';
+  return out;
+}
 
 }  // namespace
 
