@@ -49,4 +49,10 @@ std::u16string OnSpeedChanged(AssistantState& state, SpeedSetting position) {
   return caption + u" Ms";
 }
 
+void ShutDown(AssistantState& state) {
+  state.board.Reset();
+  state.recognition = RecognitionState{};
+  state.game_window = kNoWindow;
+}
+
 }  // namespace marlovex

@@ -40,4 +40,10 @@ void OnTimerTick(AssistantState& state, Platform& platform);
 // label beside the slider ("25 Ms").
 std::u16string OnSpeedChanged(AssistantState& state, SpeedSetting position);
 
+// The exit hook, run once when the message loop ends: releases the model
+// (every cell's picture, the last snapshot, the blank template) so nothing of
+// the user's game outlives the window. The window's own resources (hotkeys,
+// timer, notification-area icon) go with its WM_DESTROY.
+void ShutDown(AssistantState& state);
+
 }  // namespace marlovex

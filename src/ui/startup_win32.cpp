@@ -1,8 +1,8 @@
 // The program's entry: builds the process-wide objects, opens the window and
-// runs the message loop until the window is closed. Everything made here is
-// released, in reverse order, when StartUp returns: the window first (its
-// hotkeys, timer and notification-area icon go in its WM_DESTROY), then the
-// platform objects, then the board and the recognition state.
+// runs the message loop until the window is closed. The window's hotkeys,
+// timer and notification-area icon go in its WM_DESTROY; ShutDown then
+// releases the model, and everything else made here goes, in reverse order,
+// when StartUp returns.
 #include <windows.h>
 // commctrl.h uses the types windows.h declares, so it comes second.
 #include <commctrl.h>
@@ -50,7 +50,9 @@ int StartUp(HINSTANCE instance, int show_command) {
 
   MainWindow window(*state, platform, timer);
   if (!window.Create(instance, show_command)) return 1;
-  return RunMessageLoop();
+  const int exit_code = RunMessageLoop();
+  ShutDown(*state);
+  return exit_code;
 }
 
 }  // namespace

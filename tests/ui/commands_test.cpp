@@ -199,6 +199,19 @@ TEST_F(CommandsTest, HomeDuringTheFinalPausesRewritesTheBoardUnderTheRunningTick
   EXPECT_EQ(poster.messages.front().window, state.game_window);
 }
 
+TEST_F(CommandsTest, ShutDownReleasesTheModel) {
+  snapshots.picture = tools::BoardSnapshot(FullBoard());
+  OnHotkey(state, platform, kHome);
+  ASSERT_FALSE(state.recognition.blank_template.empty());
+  ASSERT_NE(state.recognition.snapshot_bitmap.depth(), -1);
+
+  ShutDown(state);
+  EXPECT_EQ(state.board.TileCount(), 0);
+  for (CellIndex k = 1; k <= kCellCount; ++k) ASSERT_TRUE(state.board.at(k).image.empty());
+  EXPECT_TRUE(state.recognition.blank_template.empty());
+  EXPECT_EQ(state.recognition.snapshot_bitmap.depth(), -1);
+}
+
 TEST_F(CommandsTest, HomeWithoutAGameWindowLeavesABlankBoard) {
   state.board = FullBoard();
   snapshots.picture.clear();  // what a capture of a missing window gives
