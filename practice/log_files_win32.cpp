@@ -32,9 +32,9 @@ std::wstring SystemMessage(DWORD code) {
 
 bool GameLogFiles::Open(const std::wstring& path, std::wstring& error) {
   // Readers may open, and delete, the log while the game writes it.
-  UniqueFile log(::CreateFileW(path.c_str(), GENERIC_WRITE,
-                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                               CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  win32::UniqueFile log(::CreateFileW(path.c_str(), GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!log) {
     error = path + L": cannot create the log (" + SystemMessage(::GetLastError()) + L")";
     return false;
@@ -46,15 +46,15 @@ bool GameLogFiles::Open(const std::wstring& path, std::wstring& error) {
 }
 
 void GameLogFiles::Append(std::string_view text) {
-  if (log_) WriteAll(log_.get(), text);
+  if (log_) WriteAll(log_.Get(), text);
 }
 
 bool GameLogFiles::WriteStatus(std::string_view text) {
   if (!log_) return true;
   {
-    UniqueFile temp(::CreateFileW(status_temp_path_.c_str(), GENERIC_WRITE, 0, nullptr,
-                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!temp || !WriteAll(temp.get(), text)) return false;
+    win32::UniqueFile temp(::CreateFileW(status_temp_path_.c_str(), GENERIC_WRITE, 0, nullptr,
+                                         CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!temp || !WriteAll(temp.Get(), text)) return false;
   }  // closed before the rename: a file open for writing cannot be moved over another
   // MOVEFILE_REPLACE_EXISTING swaps the new file in under the old name in one
   // step; readers see the old status or the new one, never a mix.

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "handles_win32.h"
+#include "gamewin/win32_handles.h"
 
 namespace marlovex::practice {
 
@@ -30,7 +30,7 @@ class GameLogFiles {
   bool WriteStatus(std::string_view text);
 
  private:
-  UniqueFile log_;
+  win32::UniqueFile log_;
   std::wstring status_path_;
   std::wstring status_temp_path_;
 };

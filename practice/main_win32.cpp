@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "game_log.h"
-#include "handles_win32.h"
+#include "gamewin/win32_handles.h"
 #include "layout.h"
 #include "log_files_win32.h"
 #include "options.h"
@@ -28,9 +28,9 @@ constexpr int kBadUsage = 2;
 
 std::vector<std::string> CommandLineArguments() {
   int count = 0;
-  const UniqueArgv argv(::CommandLineToArgvW(::GetCommandLineW(), &count));
+  const win32::UniqueArgv argv(::CommandLineToArgvW(::GetCommandLineW(), &count));
   std::vector<std::string> args;
-  for (int i = 1; argv && i < count; ++i) args.push_back(ToUtf8(argv.get()[i]));
+  for (int i = 1; argv && i < count; ++i) args.push_back(ToUtf8(argv.Get()[i]));
   return args;
 }
 

@@ -7,7 +7,7 @@
 
 #include "board_view.h"
 #include "game_log.h"
-#include "handles_win32.h"
+#include "gamewin/win32_handles.h"
 
 namespace marlovex::practice {
 namespace {
@@ -48,10 +48,10 @@ std::wstring ChineseFace(HDC dc) {
   return L"";  // the system's default face
 }
 
-UniqueFont MakeFont(int height, int weight, const std::wstring& face) {
-  return UniqueFont(::CreateFontW(-height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                  DEFAULT_PITCH, face.c_str()));
+win32::UniqueFont MakeFont(int height, int weight, const std::wstring& face) {
+  return win32::UniqueFont(::CreateFontW(-height, 0, 0, 0, weight, FALSE, FALSE, FALSE,
+                                         DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                         DEFAULT_QUALITY, DEFAULT_PITCH, face.c_str()));
 }
 
 class PracticeWindow {
@@ -95,12 +95,12 @@ class PracticeWindow {
 
   HWND window_ = nullptr;
   // Acquired in OnCreate in this order, released in OnDestroy in reverse.
-  UniqueMemoryDc back_dc_;
-  UniqueBitmap back_bitmap_;
+  win32::UniqueMemoryDc back_dc_;
+  win32::UniqueBitmap back_bitmap_;
   void* back_bits_ = nullptr;  // owned by back_bitmap_
-  std::optional<SelectedObject> back_selection_;
-  UniqueFont title_font_;
-  UniqueFont text_font_;
+  win32::Selection back_selection_;
+  win32::UniqueFont title_font_;
+  win32::UniqueFont text_font_;
 };
 
 LRESULT CALLBACK PracticeWindow::Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -164,7 +164,7 @@ LRESULT PracticeWindow::Dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
 bool PracticeWindow::OnCreate() {
   HDC screen = ::GetDC(window_);
   if (screen == nullptr) return false;
-  back_dc_ = UniqueMemoryDc(::CreateCompatibleDC(screen));
+  back_dc_ = win32::UniqueMemoryDc(::CreateCompatibleDC(screen));
   ::ReleaseDC(window_, screen);
   if (!back_dc_) return false;
 
@@ -177,14 +177,14 @@ bool PracticeWindow::OnCreate() {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
-  back_bitmap_ = UniqueBitmap(
-      ::CreateDIBSection(back_dc_.get(), &info, DIB_RGB_COLORS, &back_bits_, nullptr, 0));
+  back_bitmap_ = win32::UniqueBitmap(
+      ::CreateDIBSection(back_dc_.Get(), &info, DIB_RGB_COLORS, &back_bits_, nullptr, 0));
   if (!back_bitmap_ || back_bits_ == nullptr) return false;
-  back_selection_.emplace(back_dc_.get(), back_bitmap_.get());
+  back_selection_ = win32::Selection(back_dc_.Get(), back_bitmap_.Get());
 
   // The title is Chinese only and the status lines ASCII only, so each gets a
   // face that surely has its characters (a CJK fallback face may lack Latin).
-  title_font_ = MakeFont(28, FW_BOLD, ChineseFace(back_dc_.get()));
+  title_font_ = MakeFont(28, FW_BOLD, ChineseFace(back_dc_.Get()));
   text_font_ = MakeFont(16, FW_NORMAL, L"Tahoma");
   if (!title_font_ || !text_font_) return false;
 
@@ -199,7 +199,7 @@ void PracticeWindow::OnDestroy() {
   WriteStatusNow();
   text_font_.Reset();
   title_font_.Reset();
-  back_selection_.reset();
+  back_selection_.Reset();
   back_bits_ = nullptr;
   back_bitmap_.Reset();
   back_dc_.Reset();
@@ -207,15 +207,15 @@ void PracticeWindow::OnDestroy() {
 }
 
 void PracticeWindow::OnPaint() {
-  PaintScope paint(window_);
-  if (paint.dc() == nullptr || !back_dc_) return;
+  const win32::PaintScope paint(window_);
+  if (paint.Dc() == nullptr || !back_dc_) return;
   // The picture is redrawn only here, not on every click: WM_PAINT comes when
   // the queue is empty, so a burst of posted clicks costs one redraw.
   if (view_dirty_) {
     RedrawBackBuffer();
     view_dirty_ = false;
   }
-  ::BitBlt(paint.dc(), 0, 0, kWindowWidth, kWindowHeight, back_dc_.get(), 0, 0, SRCCOPY);
+  ::BitBlt(paint.Dc(), 0, 0, kWindowWidth, kWindowHeight, back_dc_.Get(), 0, 0, SRCCOPY);
 }
 
 void PracticeWindow::RedrawBackBuffer() {
@@ -229,15 +229,15 @@ void PracticeWindow::RedrawBackBuffer() {
 }
 
 void PracticeWindow::DrawHeader() {
-  HDC dc = back_dc_.get();
+  HDC dc = back_dc_.Get();
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, kHeaderInk);
   {
-    SelectedObject font(dc, title_font_.get());
+    const win32::Selection font(dc, title_font_.Get());
     RECT r{kBoardLeft, 24, kWindowWidth - kBoardLeft, 70};
     ::DrawTextW(dc, L"连连看角色  练习", -1, &r, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
   }
-  SelectedObject font(dc, text_font_.get());
+  const win32::Selection font(dc, text_font_.Get());
   const std::wstring layout(NameOf(setup_.layout).begin(), NameOf(setup_.layout).end());
   const std::wstring lines = L"tiles left " + std::to_wstring(board_.TilesLeft()) +
                              L"    pairs removed " + std::to_wstring(pairs_removed_) + L"\nseed " +
@@ -316,17 +316,17 @@ int RunPracticeWindow(HINSTANCE instance, const GameSetup& setup, GameLogFiles l
   wc.hInstance = instance;
   wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
   wc.lpszClassName = kClassName;
-  const RegisteredClass window_class(wc);
+  const win32::RegisteredClass window_class = win32::RegisteredClass::Register(wc);
   if (!window_class) return 1;
 
   // WS_POPUP has no frame or caption, so the client area starts at the outer
   // corner: window and client coordinates coincide.
-  UniqueWindow window(::CreateWindowExW(WS_EX_APPWINDOW, MAKEINTATOM(window_class.atom()), kTitle,
-                                        WS_POPUP, setup.x, setup.y, kWindowWidth, kWindowHeight,
-                                        nullptr, nullptr, instance, &state));
+  win32::UniqueWindow window(::CreateWindowExW(WS_EX_APPWINDOW, MAKEINTATOM(window_class.Atom()),
+                                               kTitle, WS_POPUP, setup.x, setup.y, kWindowWidth,
+                                               kWindowHeight, nullptr, nullptr, instance, &state));
   if (!window) return 1;
-  ::ShowWindow(window.get(), SW_SHOW);
-  ::UpdateWindow(window.get());
+  ::ShowWindow(window.Get(), SW_SHOW);
+  ::UpdateWindow(window.Get());
 
   MSG msg;
   BOOL got;

@@ -31,17 +31,17 @@ std::string Win32SnapshotSource::WindowSnapshot(WindowHandle window) {
 
   const WindowDc source = WindowDc::OfWholeWindow(source_window);
   if (!source) return {};
-  const MemoryDc memory(CreateCompatibleDC(source.Get()));
+  const UniqueMemoryDc memory(CreateCompatibleDC(source.Dc()));
   if (!memory) return {};
   // Compatible with the window's DC, not the memory DC: a new memory DC
   // holds a 1x1 monochrome bitmap, and a bitmap compatible with it would
   // be monochrome too.
-  const Bitmap copy(CreateCompatibleBitmap(source.Get(), width, height));
+  const UniqueBitmap copy(CreateCompatibleBitmap(source.Dc(), width, height));
   if (!copy) return {};
   {
     const Selection into_memory(memory.Get(), copy.Get());
     if (!into_memory) return {};
-    if (!BitBlt(memory.Get(), 0, 0, width, height, source.Get(), 0, 0, SRCCOPY)) return {};
+    if (!BitBlt(memory.Get(), 0, 0, width, height, source.Dc(), 0, 0, SRCCOPY)) return {};
   }
   // GetDIBits: "The bitmap identified by the hbmp parameter must not be
   // selected into a device context when the application calls this

@@ -1,5 +1,7 @@
 #include "ui/hotkeys_win32.h"
 
+#include <utility>
+
 #include "ui/wide_text_win32.h"
 
 namespace marlovex::win32 {
@@ -8,8 +10,9 @@ std::int32_t Win32HotkeyRegistrar::Register(std::uint32_t virtual_key) {
   const std::int32_t id = next_id_++;
   // No modifiers: the bare key is the hotkey. RegisterHotKey fails (and we
   // answer 0) when another window already holds the same key.
-  if (!RegisterHotKey(window_, id, 0, virtual_key)) return 0;
-  registered_.emplace_back(window_, id);
+  RegisteredHotkey hotkey = RegisteredHotkey::Register(window_, id, 0, virtual_key);
+  if (!hotkey) return 0;
+  registered_.push_back(std::move(hotkey));
   return id;
 }
 

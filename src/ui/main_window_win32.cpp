@@ -114,7 +114,7 @@ bool MainWindow::Create(HINSTANCE instance, int show_command) {
   // The face colour static controls paint their own background with.
   window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   window_class.lpszClassName = kClassName;
-  class_ = RegisteredClass(RegisterClassExW(&window_class), instance);
+  class_ = RegisteredClass::Register(window_class);
   if (!class_) return false;
 
   // The window records itself in WM_NCCREATE, so window_ is set here even

@@ -72,7 +72,7 @@ void ProbeWindow::Paint(HWND window, HDC dc) const {
   GetClientRect(window, &client);
   FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   for (const FilledRect& fill : options_.paint) {
-    const win32::Brush brush(CreateSolidBrush(fill.colour));
+    const win32::UniqueBrush brush(CreateSolidBrush(fill.colour));
     FillRect(dc, &fill.area, brush.Get());
   }
 }

@@ -11,7 +11,7 @@
 #include <mutex>
 #include <thread>
 
-#include "ui/ui_handles_win32.h"
+#include "gamewin/win32_handles.h"
 
 namespace marlovex::testing {
 
