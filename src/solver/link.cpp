@@ -1,46 +1,40 @@
 #include "solver/link.h"
 
+#include <cassert>
+#include <cstdint>
+
 namespace marlovex {
 namespace {
 
-// A walk visits the cells after `from` up to and including `to` along one
-// line, stopping at the first tile it meets.
+// A walk visits the cells after `from` up to and including `to` along the
+// row or column the two share, stopping at the first tile it meets.
 struct Walk {
-  int visited = 0;      // cells looked at, the stopping one included
+  int visited = 0;       // cells looked at, the stopping one included
   bool stopped = false;  // met a tile
-  std::int32_t stop_at = 0;
+  CellPos stop_at;
 
   // The first tile met is the far end itself.
-  bool StopsAt(std::int32_t to) const { return stopped && stop_at == to; }
+  bool StopsAt(CellPos to) const { return stopped && stop_at == to; }
   // Ran through at least one cell, every one of them blank.
   bool Clear() const { return visited > 0 && !stopped; }
 };
 
-Walk WalkRow(const Board& board, std::int32_t row, std::int32_t from_col, std::int32_t to_col) {
-  Walk walk;
-  const std::int32_t step = from_col > to_col ? -1 : 1;
-  for (std::int32_t col = from_col; col != to_col;) {
-    col += step;
-    ++walk.visited;
-    if (!board.IsBlank({col, row})) {
-      walk.stopped = true;
-      walk.stop_at = col;
-      break;
-    }
-  }
-  return walk;
+constexpr std::int32_t StepToward(std::int32_t from, std::int32_t to) {
+  return from < to ? 1 : (from > to ? -1 : 0);
 }
 
-Walk WalkColumn(const Board& board, std::int32_t col, std::int32_t from_row,
-                std::int32_t to_row) {
+Walk WalkBetween(const Board& board, CellPos from, CellPos to) {
+  assert(from.row == to.row || from.col == to.col);
   Walk walk;
-  const std::int32_t step = from_row > to_row ? -1 : 1;
-  for (std::int32_t row = from_row; row != to_row;) {
-    row += step;
+  const std::int32_t dcol = StepToward(from.col, to.col);
+  const std::int32_t drow = StepToward(from.row, to.row);
+  for (CellPos cell = from; cell != to;) {
+    cell.col += dcol;
+    cell.row += drow;
     ++walk.visited;
-    if (!board.IsBlank({col, row})) {
+    if (!board.IsBlank(cell)) {
       walk.stopped = true;
-      walk.stop_at = row;
+      walk.stop_at = cell;
       break;
     }
   }
@@ -64,20 +58,17 @@ bool CanLink(const Board& board, CellPos p, CellPos q) {
 }
 
 bool LinkStraight(const Board& board, CellPos p, CellPos q) {
-  if (p.row == q.row && WalkRow(board, p.row, p.col, q.col).StopsAt(q.col)) return true;
-  if (p.col == q.col) return WalkColumn(board, p.col, p.row, q.row).StopsAt(q.row);
-  return false;
+  if (p.row != q.row && p.col != q.col) return false;
+  return WalkBetween(board, p, q).StopsAt(q);
 }
 
 bool LinkOneTurn(const Board& board, CellPos p, CellPos q) {
   // Through C1 = (q.col, p.row): p along its row, then q up or down its column.
-  if (WalkRow(board, p.row, p.col, q.col).Clear() &&
-      WalkColumn(board, q.col, q.row, p.row).Clear()) {
-    return true;
-  }
+  const CellPos c1{q.col, p.row};
+  if (WalkBetween(board, p, c1).Clear() && WalkBetween(board, q, c1).Clear()) return true;
   // Through C2 = (p.col, q.row): q along its row, then p up or down its column.
-  return WalkRow(board, q.row, q.col, p.col).Clear() &&
-         WalkColumn(board, p.col, p.row, q.row).Clear();
+  const CellPos c2{p.col, q.row};
+  return WalkBetween(board, q, c2).Clear() && WalkBetween(board, p, c2).Clear();
 }
 
 bool LinkTwoTurns(const Board& board, CellPos p, CellPos q) {
