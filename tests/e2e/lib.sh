@@ -100,7 +100,7 @@ press() {
   local xid
   xid=$(assistant_xid)
   [[ -n $xid ]] || fail "no assistant window to focus"
-  xdotool windowfocus --sync "$xid" 2>/dev/null || xdotool windowfocus "$xid"
+  timeout 5 xdotool windowfocus --sync "$xid" 2>/dev/null || xdotool windowfocus "$xid"
   xdotool key "$1"
 }
 
