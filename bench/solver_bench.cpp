@@ -17,16 +17,6 @@ class NullPoster final : public MessagePoster {
  public:
   void Post(WindowHandle, std::uint32_t, std::uint64_t, std::int64_t) override {}
 };
-class NullTimer final : public AutoTimer {
- public:
-  void SetPeriod(std::int32_t) override {}
-  std::int32_t Period() const override { return 0; }
-};
-class NullPump final : public EventPump {
- public:
-  void PauseWithEvents(std::int32_t) override {}
-  void ProcessPendingEvents() override {}
-};
 
 // A shuffled full board: 26 pictures, 8 tiles each, one blank cell.
 Board ShuffledFullBoard(unsigned seed) {
@@ -42,8 +32,8 @@ Board ShuffledFullBoard(unsigned seed) {
 
 int ClearAll(Board& board) {
   NullPoster poster;
-  NullTimer timer;
-  NullPump pump;
+  DetachedTimer timer;
+  NoEventPump pump;
   int removed = 0;
   while (EliminateOnePair(board, kNoWindow, 0, StepTargets{poster, timer, pump})) ++removed;
   return removed;

@@ -2,24 +2,14 @@
 
 #include <cassert>
 
+#include "practice/rng.h"
+
 namespace marlovex::tools {
 namespace {
 
-// A small, fixed generator (SplitMix64) so pictures never depend on the
-// standard library's distributions.
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t Next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-
- private:
-  std::uint64_t state_;
-};
+// The practice game's seeded generator: its output is fixed by its own
+// code, so pictures never depend on the standard library's distributions.
+using Random = practice::Rng;
 
 std::uint8_t Channel(std::uint64_t bits) { return static_cast<std::uint8_t>(bits & 0xFF); }
 

@@ -40,7 +40,7 @@ int Fail(const std::string& message) {
 
 bool IsOption(std::string_view arg) { return arg.size() > 1 && arg.front() == '-'; }
 
-void Print(const std::string& out) { std::fwrite(out.data(), 1, out.size(), stdout); }
+void Print(std::string_view out) { std::fwrite(out.data(), 1, out.size(), stdout); }
 
 int RunBoard(const std::vector<std::string_view>& args) {
   bool json = false;
@@ -95,9 +95,7 @@ int RunSolve(const std::vector<std::string_view>& args) {
     board = std::move(read.boards.front());
   }
   const marlovex::cli::SolveRun run = marlovex::cli::SolveToEnd(std::move(board));
-  const std::string out =
-      json ? marlovex::cli::FormatSolveJson(run) : marlovex::cli::FormatSolveText(run);
-  std::fwrite(out.data(), 1, out.size(), stdout);
+  Print(json ? marlovex::cli::FormatSolveJson(run) : marlovex::cli::FormatSolveText(run));
   return kExitOk;
 }
 
@@ -108,7 +106,7 @@ int main(int argc, char** argv) {
   if (args.empty()) return Fail("no command given (see --help)");
   const std::string_view command = args.front();
   if (command == "--help" || command == "-h" || command == "help") {
-    std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+    Print(kUsage);
     return kExitOk;
   }
   const std::vector<std::string_view> rest(args.begin() + 1, args.end());

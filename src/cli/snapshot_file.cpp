@@ -26,12 +26,12 @@ class FileSnapshot final : public SnapshotSource {
 std::optional<std::string> ReadSnapshotFile(const std::string& path, std::string& error) {
   std::optional<std::string> bytes = ReadSmallFile(path, kSnapshotFileLimit, error);
   if (!bytes) return std::nullopt;
-  Image probe;
-  if (const BmpError why = probe.load(*bytes); why != BmpError::kNone) {
+  Image picture;
+  if (const BmpError why = picture.load(std::move(*bytes)); why != BmpError::kNone) {
     error = path + ": " + std::string(Describe(why));
     return std::nullopt;
   }
-  return bytes;
+  return std::move(picture).serialize();
 }
 
 BoardsRead RecogniseSnapshotFiles(const std::vector<std::string>& paths) {

@@ -15,7 +15,9 @@ namespace marlovex::cli {
 inline constexpr std::size_t kSnapshotFileLimit = std::size_t{64} << 20;
 
 // Reads a snapshot file and checks that it is a picture the loader accepts;
-// on failure returns nothing and sets `error` to "PATH: reason".
+// returns that picture as the loader holds it (a BMP file of the same
+// pixels, which recognition then takes over without copying), or on failure
+// nothing, with `error` set to "PATH: reason".
 std::optional<std::string> ReadSnapshotFile(const std::string& path, std::string& error);
 
 struct BoardsRead {

@@ -22,21 +22,6 @@ class ClickRecorder final : public MessagePoster {
   std::vector<PixelPoint>& clicks_;
 };
 
-class IdleTimer final : public AutoTimer {
- public:
-  void SetPeriod(std::int32_t period_ms) override { period_ = period_ms; }
-  std::int32_t Period() const override { return period_; }
-
- private:
-  std::int32_t period_ = 0;
-};
-
-class NoPause final : public EventPump {
- public:
-  void PauseWithEvents(std::int32_t) override {}
-  void ProcessPendingEvents() override {}
-};
-
 // "[a,b,c,d]": one pair of cells or of click points.
 void AppendQuad(std::string& out, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
   out += '[';
@@ -55,8 +40,8 @@ void AppendQuad(std::string& out, std::int32_t a, std::int32_t b, std::int32_t c
 SolveRun SolveToEnd(Board board) {
   SolveRun run;
   ClickRecorder recorder(run.clicks);
-  IdleTimer timer;
-  NoPause pause;
+  DetachedTimer timer;
+  NoEventPump pause;
   const StepTargets targets{recorder, timer, pause};
   while (const std::optional<RemovedPair> pair =
              EliminateOnePair(board, kNoWindow, kSpeedInitial, targets)) {

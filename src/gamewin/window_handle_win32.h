@@ -1,8 +1,9 @@
 // Converting between the core's 32-bit WindowHandle and HWND. Handles of
 // windows (user objects) have only 32 significant bits, and a 64-bit process
 // widens one it receives by sign extension ("Interprocess Communication
-// Between 32-bit and 64-bit Applications"); the same rule maps kNoWindow (-1)
-// to an HWND that names no window, on which every call simply fails.
+// Between 32-bit and 64-bit Applications"). kNoWindow (-1) widens to
+// HWND_TOPMOST, which names no window but which PostMessageW may take for a
+// broadcast: the message poster checks for a real window first.
 #pragma once
 
 #include <windows.h>

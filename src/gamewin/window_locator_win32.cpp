@@ -2,11 +2,10 @@
 
 #include <windows.h>
 
+#include "gamewin/wide_text_win32.h"
 #include "gamewin/window_handle_win32.h"
 
 namespace marlovex::win32 {
-
-static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows text is UTF-16");
 
 std::vector<WindowEntry> VisibleTopLevelWindows() {
   std::vector<WindowEntry> visible;
@@ -23,7 +22,7 @@ std::vector<WindowEntry> VisibleTopLevelWindows() {
     // with 256 units a title keeps its first 255.
     wchar_t title[kMaxTitleLength + 1];
     const int length = GetWindowTextW(window, title, static_cast<int>(kMaxTitleLength + 1));
-    visible.push_back({FromHwnd(window), std::u16string(title, title + (length > 0 ? length : 0))});
+    visible.push_back({FromHwnd(window), Utf16(std::wstring_view(title, length > 0 ? length : 0))});
   }
   return visible;
 }

@@ -33,4 +33,22 @@ class EventPump {
   virtual void ProcessPendingEvents() = 0;
 };
 
+// For running the step where there is no event loop (the command-line tool,
+// benchmarks): a timer that only keeps its period, and pauses that end at
+// once.
+class DetachedTimer final : public AutoTimer {
+ public:
+  void SetPeriod(std::int32_t period_ms) override { period_ms_ = period_ms; }
+  std::int32_t Period() const override { return period_ms_; }
+
+ private:
+  std::int32_t period_ms_ = 0;
+};
+
+class NoEventPump final : public EventPump {
+ public:
+  void PauseWithEvents(std::int32_t) override {}
+  void ProcessPendingEvents() override {}
+};
+
 }  // namespace marlovex

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ui/wide_text_win32.h"
+#include "gamewin/wide_text_win32.h"
 
 namespace marlovex::win32 {
 

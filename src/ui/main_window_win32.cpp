@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ui/hotkeys_win32.h"
-#include "ui/wide_text_win32.h"
+#include "gamewin/wide_text_win32.h"
 
 namespace marlovex::win32 {
 namespace {

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "gamewin/snapshot_win32.h"
+#include "gamewin/window_handle_win32.h"
 #include "gamewin/window_locator.h"
 #include "gamewin/window_locator_win32.h"
 #include "ui/hotkeys.h"
@@ -43,7 +44,7 @@ HWND FindTarget(std::wstring_view what) {
   } else if (what == L"message") {
     for (const marlovex::WindowEntry& entry : marlovex::win32::VisibleTopLevelWindows()) {
       if (entry.title == marlovex::kHotkeyFailureCaption) {
-        return reinterpret_cast<HWND>(static_cast<INT_PTR>(entry.handle));
+        return marlovex::win32::ToHwnd(entry.handle);
       }
     }
     return nullptr;
@@ -52,8 +53,7 @@ HWND FindTarget(std::wstring_view what) {
   }
   marlovex::win32::Win32WindowLocator locator;
   const marlovex::WindowHandle found = locator.FindWindowByFilters(fragment);
-  return found == marlovex::kNoWindow ? nullptr
-                                      : reinterpret_cast<HWND>(static_cast<INT_PTR>(found));
+  return found == marlovex::kNoWindow ? nullptr : marlovex::win32::ToHwnd(found);
 }
 
 // The text of a message box sits in its static child control.
@@ -87,7 +87,7 @@ int wmain(int argc, wchar_t** argv) {
   if (target == nullptr) return kNotFound;
 
   if (verb == L"find") {
-    std::printf("%lld\n", static_cast<long long>(reinterpret_cast<INT_PTR>(target)));
+    std::printf("%d\n", marlovex::win32::FromHwnd(target));
     return kFound;
   }
   if (verb == L"text") {
@@ -101,8 +101,7 @@ int wmain(int argc, wchar_t** argv) {
   }
   if (verb == L"capture" && argc == 4) {
     marlovex::win32::Win32SnapshotSource source;
-    const std::string bmp = source.WindowSnapshot(
-        static_cast<marlovex::WindowHandle>(reinterpret_cast<INT_PTR>(target)));
+    const std::string bmp = source.WindowSnapshot(marlovex::win32::FromHwnd(target));
     return !bmp.empty() && WriteFile(argv[3], bmp) ? kFound : kNotFound;
   }
   std::fputs("wintool: unknown command\n", stderr);

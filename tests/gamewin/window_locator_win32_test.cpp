@@ -9,6 +9,7 @@
 #include <string>
 
 #include "gamewin/probe_window_win32.h"
+#include "gamewin/wide_text_win32.h"
 
 namespace marlovex::win32 {
 namespace {
@@ -16,8 +17,6 @@ namespace {
 using testing::ProbeWindow;
 using testing::ProbeWindowOptions;
 using testing::UniqueTitle;
-
-std::u16string Utf16(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
 
 ProbeWindowOptions Titled(const std::wstring& title, bool visible = true) {
   ProbeWindowOptions options;

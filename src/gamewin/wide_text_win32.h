@@ -1,6 +1,6 @@
 // The portable code keeps text as UTF-16 in char16_t; the W functions take
 // the same UTF-16 units as wchar_t, which mingw-w64 and MSVC both make a
-// 16-bit type on Windows.
+// 16-bit type on Windows, so converting is a plain copy of the units.
 #pragma once
 
 #include <string>
