@@ -14,7 +14,9 @@ namespace marlovex::win32 {
 
 std::string Win32SnapshotSource::WindowSnapshot(WindowHandle window) {
   const HWND source_window = ToHwnd(window);
-  if (!IsWindow(source_window)) return {};
+  // A minimised window shows nothing of the game, only its small bar: as
+  // with no window, there is no board to read.
+  if (!IsWindow(source_window) || IsIconic(source_window)) return {};
 
   // The outer rectangle, in screen coordinates; GetWindowDC's origin is its
   // top-left corner, so the copy starts at (0, 0) of that DC.

@@ -1,8 +1,9 @@
 // Move-only owners for every Windows handle the assistant, the practice game
-// and their tests acquire: files, device contexts and GDI objects, windows
-// and their classes, hotkeys and the notification-area icon. Each releases
-// what it holds exactly once, with the function the handle's documentation
-// pairs with its acquisition, on every path out of the scope that made it.
+// and their tests acquire: files and processes, device contexts and GDI
+// objects, windows and their classes, hotkeys and the notification-area
+// icon. Each releases what it holds exactly once, with the function the
+// handle's documentation pairs with its acquisition, on every path out of
+// the scope that made it.
 // None can be copied, so nothing is ever released twice; each can be moved,
 // which hands the release over and leaves the source empty.
 //
@@ -81,6 +82,14 @@ struct FileTraits {
   static void Close(HANDLE file) { CloseHandle(file); }
 };
 using UniqueFile = UniqueHandle<FileTraits>;
+
+// A process or other kernel object opened by OpenProcess and its kin, which
+// report failure as null (CreateFileW's INVALID_HANDLE_VALUE is no handle
+// of theirs); CloseHandle closes it.
+struct KernelObjectTraits : EmptyByDefault<HANDLE> {
+  static void Close(HANDLE object) { CloseHandle(object); }
+};
+using UniqueKernelObject = UniqueHandle<KernelObjectTraits>;
 
 // CommandLineToArgvW's array is one LocalAlloc block, freed with LocalFree.
 struct ArgvTraits : EmptyByDefault<LPWSTR*> {

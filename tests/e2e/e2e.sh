@@ -24,6 +24,30 @@ press_home() {
   sleep 1
 }
 
+# start_cover VAR X Y W H: a plain window of wintool's lying at X,Y that
+# logs every mouse message it receives to $E2E_WORK/cover.mouse. Over the
+# game it stands for another program's window; away from it, for every
+# window a click meant for the game must not reach.
+start_cover() {
+  local -n cover_pid=$1
+  # A window created under the pointer gets a stray WM_MOUSEMOVE.
+  xdotool mousemove 0 0
+  rm -f "$E2E_WORK/cover.mouse"
+  start_wine cover_pid "$WINTOOL_EXE" cover "$2" "$3" "$4" "$5" \
+    "$(winepath -w "$E2E_WORK/cover.mouse" 2>/dev/null)"
+  wait_until 30 test -e "$E2E_WORK/cover.mouse" || fail "the cover window did not start"
+  wait_until 30 wintool find cover || fail "the cover window is not visible"
+  sleep 0.5  # painted before anything captures the screen under it
+}
+
+# The mouse messages the cover has received, one line each.
+cover_messages() { grep '^mouse' "$E2E_WORK/cover.mouse" || true; }
+
+# The game shows exactly the picture predicted_pairs took of it.
+shows_predicted_picture() {
+  wintool capture game "$(winepath -w "$E2E_WORK/now.bmp")" && cmp -s "$E2E_WORK/game.bmp" "$E2E_WORK/now.bmp"
+}
+
 case_home_f2_clears_full_board() {
   local assistant game
   start_assistant assistant
@@ -114,6 +138,40 @@ case_second_assistant_reports_hotkey_failure() {
   press_home
   press F1
   wait_until 30 status_is tiles 206 || fail "the first assistant stopped working"
+}
+
+case_game_minimised_at_home() {
+  local assistant game cover
+  start_assistant assistant
+  # A sparse board: were the blank template taken from the minimised bar,
+  # its 137 blank cells would read as one kind of tile and F1 would click
+  # two of them instead of removing a pair.
+  start_game game 21 sparse
+  predicted_pairs >"$E2E_WORK/predicted.txt"
+  start_cover cover 20 300 300 200
+
+  wintool minimize game || fail "could not minimise the game"
+  press_home
+  press F1
+  press F2
+  sleep 2
+  [[ $(status_value downs) -eq 0 && $(status_value ups) -eq 0 ]] ||
+    fail "the minimised game received $(status_value downs) presses and $(status_value ups) releases"
+  alive "$assistant" || fail "the assistant exited"
+
+  wintool restore game || fail "could not restore the game"
+  wait_until 20 shows_predicted_picture || fail "the restored game does not show its board again"
+  press_home
+  press F1
+  wait_until 30 status_is tiles 70 || fail "no pair removed once the game was restored"
+  steady_for downs 1.5 || fail "clicks still arriving after F1"
+  [[ $(status_value tiles) -eq 70 ]] || fail "more than one pair removed"
+  [[ $(status_value downs) -eq 2 && $(status_value ups) -eq 2 ]] ||
+    fail "expected 2 presses and releases, got $(status_value downs) and $(status_value ups)"
+  [[ $(removals) == "$(head -n1 "$E2E_WORK/predicted.txt")" ]] ||
+    fail "removed $(removals), predicted $(head -n1 "$E2E_WORK/predicted.txt")"
+  [[ -z $(cover_messages) ]] || fail "another window received mouse messages: $(cover_messages)"
+  alive "$assistant" || fail "the assistant exited"
 }
 
 name=${1:?usage: e2e.sh CASE}

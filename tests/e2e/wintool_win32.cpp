@@ -1,19 +1,33 @@
 // wintool: what the end-to-end tests need to see and do from inside the
 // Windows session that bash and xdotool cannot: find windows by their
 // Chinese titles (X tools do not match them), read a message box's text,
-// close a window politely, and take the same snapshot the assistant takes.
+// close, minimise, restore or resize a window of another process, take the
+// same snapshot the assistant takes, put a window of its own on the screen
+// that tells whether anything clicked it, and read a process's resource use.
 //
-//   wintool find game|message       prints the window handle; exit 1 if none
+//   wintool find game|message|cover|assistant   prints the window handle; exit 1 if none
 //   wintool text message            prints the message box's text as UTF-8
-//   wintool close game|message      posts WM_CLOSE to it
+//   wintool close game|message|cover   posts WM_CLOSE to it
 //   wintool capture game OUT.bmp    writes the game window's snapshot
+//   wintool minimize|restore game   and waits until the window is so
+//   wintool resize game W H         gives it an outer size of W x H, its corner kept
+//   wintool cover X Y W H LOG       shows a plain window there until it is closed,
+//                                   appending a line to LOG for each mouse message
+//                                   it receives ("mouse 0x0201 wparam 1 lparam ...")
+//   wintool resources assistant     prints "gdi N user N private N handles N" for the
+//                                   process of that window (private bytes, handles)
 #include <windows.h>
+// psapi.h needs the types windows.h declares.
+#include <psapi.h>
 
 #include <cstdio>
+#include <cwchar>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "gamewin/snapshot_win32.h"
+#include "gamewin/win32_handles.h"
 #include "gamewin/window_handle_win32.h"
 #include "gamewin/window_locator.h"
 #include "gamewin/window_locator_win32.h"
@@ -25,6 +39,21 @@ constexpr int kFound = 0;
 constexpr int kNotFound = 1;
 constexpr int kUsage = 2;
 
+constexpr char kUsageText[] =
+    "usage: wintool find|text|close|minimize|restore game|message|cover|assistant\n"
+    "       wintool capture game OUT.bmp\n"
+    "       wintool resize game W H\n"
+    "       wintool cover X Y W H LOG\n"
+    "       wintool resources assistant\n";
+
+constexpr std::u16string_view kAssistantCaption = u"Marlovexv23.1";
+constexpr std::u16string_view kCoverTitle = u"marlovex cover";
+constexpr wchar_t kCoverClass[] = L"MarlovexE2eCover";
+constexpr COLORREF kCoverColour = RGB(0xC8, 0x3C, 0xA0);
+
+// How long a window of another process may take to show a change asked of it.
+constexpr ULONGLONG kSettleMilliseconds = 5000;
+
 std::string ToUtf8(std::wstring_view text) {
   if (text.empty()) return {};
   const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
@@ -35,24 +64,22 @@ std::string ToUtf8(std::wstring_view text) {
   return out;
 }
 
-// The game is found exactly as the assistant finds it; the message box by
-// its exact caption.
-HWND FindTarget(std::wstring_view what) {
-  std::u16string_view fragment;
-  if (what == L"game") {
-    fragment = marlovex::kGameTitleFragment;
-  } else if (what == L"message") {
-    for (const marlovex::WindowEntry& entry : marlovex::win32::VisibleTopLevelWindows()) {
-      if (entry.title == marlovex::kHotkeyFailureCaption) {
-        return marlovex::win32::ToHwnd(entry.handle);
-      }
-    }
-    return nullptr;
-  } else {
-    return nullptr;
+HWND WindowTitled(std::u16string_view title) {
+  for (const marlovex::WindowEntry& entry : marlovex::win32::VisibleTopLevelWindows()) {
+    if (entry.title == title) return marlovex::win32::ToHwnd(entry.handle);
   }
+  return nullptr;
+}
+
+// The game is found exactly as the assistant finds it; the others by their
+// exact captions.
+HWND FindTarget(std::wstring_view what) {
+  if (what == L"message") return WindowTitled(marlovex::kHotkeyFailureCaption);
+  if (what == L"cover") return WindowTitled(kCoverTitle);
+  if (what == L"assistant") return WindowTitled(kAssistantCaption);
+  if (what != L"game") return nullptr;
   marlovex::win32::Win32WindowLocator locator;
-  const marlovex::WindowHandle found = locator.FindWindowByFilters(fragment);
+  const marlovex::WindowHandle found = locator.FindWindowByFilters(marlovex::kGameTitleFragment);
   return found == marlovex::kNoWindow ? nullptr : marlovex::win32::ToHwnd(found);
 }
 
@@ -74,15 +101,160 @@ bool WriteFile(const wchar_t* path, const std::string& bytes) {
   return std::fclose(file) == 0 && ok;
 }
 
-}  // namespace
+std::optional<int> ParseInt(const wchar_t* text) {
+  wchar_t* end = nullptr;
+  const long value = std::wcstol(text, &end, 10);
+  if (end == text || *end != L'\0' || value < -30000 || value > 30000) return std::nullopt;
+  return static_cast<int>(value);
+}
 
-int wmain(int argc, wchar_t** argv) {
-  if (argc < 3) {
-    std::fputs("usage: wintool find|text|close game|message; wintool capture game OUT.bmp\n",
-                stderr);
-    return kUsage;
+// ShowWindow and SetWindowPos on another process's window are carried out
+// by that process's thread, which may be busy for a moment.
+template <typename Done>
+bool SettlesWithin(Done done) {
+  const ULONGLONG deadline = ::GetTickCount64() + kSettleMilliseconds;
+  while (!done()) {
+    if (::GetTickCount64() >= deadline) return false;
+    ::Sleep(20);
   }
+  return true;
+}
+
+int Resize(HWND target, int width, int height) {
+  if (!::SetWindowPos(target, nullptr, 0, 0, width, height,
+                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE)) {
+    return kNotFound;
+  }
+  const auto has_size = [&] {
+    RECT outer{};
+    return ::GetWindowRect(target, &outer) && outer.right - outer.left == width &&
+           outer.bottom - outer.top == height;
+  };
+  return SettlesWithin(has_size) ? kFound : kNotFound;
+}
+
+// Under Wine GetGuiResources and GetProcessHandleCount give 0; what a
+// leaked GDI object holds shows there in the private bytes instead.
+int PrintResources(HWND target) {
+  DWORD process_id = 0;
+  ::GetWindowThreadProcessId(target, &process_id);
+  const marlovex::win32::UniqueKernelObject process(
+      ::OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, process_id));
+  if (!process) return kNotFound;
+  PROCESS_MEMORY_COUNTERS_EX memory{};
+  memory.cb = sizeof memory;
+  if (!::GetProcessMemoryInfo(process.Get(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory),
+                              sizeof memory)) {
+    return kNotFound;
+  }
+  // Windows gives the commit charge in both fields; Wine fills only
+  // PagefileUsage, with the process's anonymous resident and swapped memory.
+  const SIZE_T private_bytes =
+      memory.PrivateUsage != 0 ? memory.PrivateUsage : memory.PagefileUsage;
+  DWORD handles = 0;
+  ::GetProcessHandleCount(process.Get(), &handles);
+  std::printf("gdi %lu user %lu private %llu handles %lu\n",
+              ::GetGuiResources(process.Get(), GR_GDIOBJECTS),
+              ::GetGuiResources(process.Get(), GR_USEROBJECTS),
+              static_cast<unsigned long long>(private_bytes), handles);
+  return kFound;
+}
+
+bool IsMouseMessage(UINT message) {
+  return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
+         (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK) || message == WM_MOUSEHOVER ||
+         message == WM_MOUSELEAVE || message == WM_NCMOUSEHOVER || message == WM_NCMOUSELEAVE;
+}
+
+// The cover's log is its window's user data. Each line is written straight
+// to the system, so a test reads it complete at any moment.
+LRESULT CALLBACK CoverProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  const auto* log = reinterpret_cast<const marlovex::win32::UniqueFile*>(
+      ::GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (log != nullptr && IsMouseMessage(message)) {
+    char line[96];
+    const int length =
+        std::snprintf(line, sizeof line, "mouse 0x%04x wparam %llu lparam %lld\n", message,
+                      static_cast<unsigned long long>(wparam), static_cast<long long>(lparam));
+    DWORD written = 0;
+    ::WriteFile(log->Get(), line, static_cast<DWORD>(length), &written, nullptr);
+  }
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;  // WM_PAINT fills every pixel
+    case WM_PAINT: {
+      const marlovex::win32::PaintScope paint(window);
+      if (paint.Dc() != nullptr) {
+        RECT client{};
+        ::GetClientRect(window, &client);
+        ::SetDCBrushColor(paint.Dc(), kCoverColour);
+        ::FillRect(paint.Dc(), &client, static_cast<HBRUSH>(::GetStockObject(DC_BRUSH)));
+      }
+      return 0;
+    }
+    case WM_DESTROY:
+      ::PostQuitMessage(0);
+      return 0;
+    default:
+      return ::DefWindowProcW(window, message, wparam, lparam);
+  }
+}
+
+// A borderless, topmost window of one plain colour that never takes the
+// focus: it stands for any other program's window lying over the game or
+// beside it.
+int RunCover(int x, int y, int width, int height, const wchar_t* log_path) {
+  marlovex::win32::UniqueFile log(
+      ::CreateFileW(log_path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!log) return kNotFound;
+
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof window_class;
+  window_class.lpfnWndProc = &CoverProc;
+  window_class.hInstance = ::GetModuleHandleW(nullptr);
+  window_class.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  window_class.lpszClassName = kCoverClass;
+  const marlovex::win32::RegisteredClass registered =
+      marlovex::win32::RegisteredClass::Register(window_class);
+  if (!registered) return kNotFound;
+
+  const std::wstring title(kCoverTitle.begin(), kCoverTitle.end());
+  const marlovex::win32::UniqueWindow window(
+      ::CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
+                        MAKEINTATOM(registered.Atom()), title.c_str(), WS_POPUP, x, y, width,
+                        height, nullptr, nullptr, ::GetModuleHandleW(nullptr), &log));
+  if (!window) return kNotFound;
+  ::ShowWindow(window.Get(), SW_SHOWNOACTIVATE);
+  ::UpdateWindow(window.Get());
+
+  MSG msg;
+  BOOL got;
+  while ((got = ::GetMessageW(&msg, nullptr, 0, 0)) != 0) {
+    if (got == -1) return kNotFound;
+    ::DispatchMessageW(&msg);
+  }
+  return kFound;
+}
+
+int Run(int argc, wchar_t** argv) {
+  if (argc < 3) return kUsage;
   const std::wstring_view verb = argv[1];
+
+  if (verb == L"cover") {
+    if (argc != 7) return kUsage;
+    const std::optional<int> x = ParseInt(argv[2]);
+    const std::optional<int> y = ParseInt(argv[3]);
+    const std::optional<int> width = ParseInt(argv[4]);
+    const std::optional<int> height = ParseInt(argv[5]);
+    if (!x || !y || !width || !height || *width <= 0 || *height <= 0) return kUsage;
+    return RunCover(*x, *y, *width, *height, argv[6]);
+  }
+
   const HWND target = FindTarget(argv[2]);
   if (target == nullptr) return kNotFound;
 
@@ -104,6 +276,26 @@ int wmain(int argc, wchar_t** argv) {
     const std::string bmp = source.WindowSnapshot(marlovex::win32::FromHwnd(target));
     return !bmp.empty() && WriteFile(argv[3], bmp) ? kFound : kNotFound;
   }
-  std::fputs("wintool: unknown command\n", stderr);
+  if (verb == L"minimize" || verb == L"restore") {
+    const bool minimize = verb == L"minimize";
+    ::ShowWindow(target, minimize ? SW_MINIMIZE : SW_RESTORE);
+    return SettlesWithin([&] { return (::IsIconic(target) != 0) == minimize; }) ? kFound
+                                                                                : kNotFound;
+  }
+  if (verb == L"resize" && argc == 5) {
+    const std::optional<int> width = ParseInt(argv[3]);
+    const std::optional<int> height = ParseInt(argv[4]);
+    if (!width || !height || *width <= 0 || *height <= 0) return kUsage;
+    return Resize(target, *width, *height);
+  }
+  if (verb == L"resources") return PrintResources(target);
   return kUsage;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  const int status = Run(argc, argv);
+  if (status == kUsage) std::fputs(kUsageText, stderr);
+  return status;
 }

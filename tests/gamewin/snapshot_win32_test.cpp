@@ -142,5 +142,30 @@ TEST(Win32SnapshotTest, NothingToCaptureGivesTheEmptyString) {
   }
 }
 
+TEST(Win32SnapshotTest, MinimisedWindowGivesTheEmptyStringUntilRestored) {
+  ProbeWindowOptions options;
+  options.outer = {600, 400, 680, 460};
+  options.paint = {{{0, 0, 80, 60}, kGreen}};
+  ProbeWindow window(options);
+  ASSERT_TRUE(window);
+
+  ShowWindow(window.Hwnd(), SW_MINIMIZE);
+  ASSERT_TRUE(IsIconic(window.Hwnd()));
+  // The minimised bar still has a rectangle with pixels in it.
+  RECT outer;
+  ASSERT_TRUE(GetWindowRect(window.Hwnd(), &outer));
+  ASSERT_FALSE(IsRectEmpty(&outer));
+  EXPECT_TRUE(Win32SnapshotSource().WindowSnapshot(window.Handle()).empty())
+      << "a picture of the minimised bar";
+
+  ShowWindow(window.Hwnd(), SW_RESTORE);
+  UpdateWindow(window.Hwnd());
+  Image picture;
+  ASSERT_EQ(picture.load(Win32SnapshotSource().WindowSnapshot(window.Handle())), BmpError::kNone);
+  EXPECT_EQ(picture.width(), 80);
+  EXPECT_EQ(picture.height(), 60);
+  EXPECT_EQ(picture.pixel(40, 30), Colour{kGreen});
+}
+
 }  // namespace
 }  // namespace marlovex::win32

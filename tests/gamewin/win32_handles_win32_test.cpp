@@ -26,8 +26,8 @@ constexpr bool AllMoveOnly() {
                 "an empty owner cannot be made without throwing");
   return true;
 }
-static_assert(AllMoveOnly<UniqueFile, UniqueArgv, UniqueWindow, UniqueMemoryDc, UniqueBitmap,
-                          UniqueBrush, UniqueFont, WindowDc, Selection, PaintScope,
+static_assert(AllMoveOnly<UniqueFile, UniqueKernelObject, UniqueArgv, UniqueWindow, UniqueMemoryDc,
+                          UniqueBitmap, UniqueBrush, UniqueFont, WindowDc, Selection, PaintScope,
                           RegisteredClass, RegisteredHotkey, TrayIcon>());
 
 // A kind whose empty value is -1, like a file's, so 0 is a real handle.
@@ -133,6 +133,21 @@ TEST(Win32HandlesTest, FileStaysOpenUntilItsLastOwnerGoes) {
   second.Reset();
   EXPECT_TRUE(OpenAlone(path, OPEN_EXISTING)) << "the file was not closed";
   DeleteFileW(path.c_str());
+}
+
+TEST(Win32HandlesTest, ProcessHandleStaysOpenUntilItsLastOwnerGoes) {
+  // OpenProcess's failure value is null, and an owner of it is empty.
+  EXPECT_FALSE(UniqueKernelObject(OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, 0)));
+
+  UniqueKernelObject first(
+      OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, GetCurrentProcessId()));
+  ASSERT_TRUE(first);
+  const HANDLE process = first.Get();
+  UniqueKernelObject second = std::move(first);
+  DWORD flags = 0;
+  EXPECT_TRUE(GetHandleInformation(process, &flags)) << "the moved handle was closed";
+  second.Reset();
+  EXPECT_FALSE(GetHandleInformation(process, &flags)) << "the handle was not closed";
 }
 
 TEST(Win32HandlesTest, ArgvBlockIsReadThroughItsOwner) {
