@@ -16,6 +16,7 @@ predicted_pairs() {
 }
 
 message_gone() { ! wintool find message; }
+tiles_below() { (($(status_value tiles) < $1)); }
 exited() { ! alive "$1"; }
 
 # Home, then a moment for the capture to finish before the next key.
@@ -171,6 +172,48 @@ case_game_minimised_at_home() {
   [[ $(removals) == "$(head -n1 "$E2E_WORK/predicted.txt")" ]] ||
     fail "removed $(removals), predicted $(head -n1 "$E2E_WORK/predicted.txt")"
   [[ -z $(cover_messages) ]] || fail "another window received mouse messages: $(cover_messages)"
+  alive "$assistant" || fail "the assistant exited"
+}
+
+case_game_partly_covered() {
+  local assistant game cover
+  start_assistant assistant
+  # Seed 2's one blank cell (row 4) comes before every covered cell, so the
+  # blank template is the game's own, and the covered cells, all of the
+  # cover's one colour, read as one kind of tile: the assistant clicks pairs
+  # of them, at points under the cover.
+  start_game game 2 full
+  # Columns 5-12 of rows 6-9, whole; the edges lie in the gaps between cells.
+  start_cover cover 536 518 247 139
+  # The same picture the assistant is about to take, read the same way.
+  predicted_pairs >"$E2E_WORK/predicted.txt"
+  local pairs under_cover
+  pairs=$(wc -l <"$E2E_WORK/predicted.txt")
+  under_cover=$(tr ', ' '  ' <"$E2E_WORK/predicted.txt" |
+    awk '($1 >= 5 && $1 <= 12 && $2 >= 6 && $2 <= 9) || ($3 >= 5 && $3 <= 12 && $4 >= 6 && $4 <= 9)' |
+    wc -l)
+  ((under_cover > 0)) || fail "no pair under the cover is read; the check below would prove nothing"
+
+  press_home
+  press F2
+  wait_until 60 status_is downs $((2 * pairs)) ||
+    fail "expected $((2 * pairs)) presses, the game received $(status_value downs)"
+  steady_for downs 1.5 || fail "clicks still arriving after the auto-run"
+  [[ $(status_value downs) -eq $((2 * pairs)) && $(status_value ups) -eq $((2 * pairs)) ]] ||
+    fail "expected $((2 * pairs)) presses and releases, got $(status_value downs) and $(status_value ups)"
+  [[ -z $(cover_messages) ]] || fail "the cover received mouse messages: $(cover_messages)"
+  alive "$assistant" || fail "the assistant exited"
+
+  # Uncovered, the board reads right again and the assistant plays on.
+  wintool close cover || fail "could not close the cover"
+  wait_until 20 exited "$cover" || fail "the cover did not close"
+  sleep 1  # the game repaints what the cover hid
+  local before
+  before=$(status_value tiles)
+  press_home
+  press F2
+  wait_until 60 tiles_below "$before" || fail "no pair removed once uncovered: $before tiles left"
+  wait_until 60 steady_for downs 1.5 || fail "the second auto-run does not stop"
   alive "$assistant" || fail "the assistant exited"
 }
 
