@@ -40,24 +40,28 @@ std::uint64_t PictureHash(const CellImage& image) {
 // cell(i, j) = snapshot(rect.x + i, rect.y + j), with pixels outside the
 // snapshot reading as 0. `cell` is freshly created: all 0, same depth.
 void CopyCellPixels(const Image& snapshot, PixelRect rect, Image& cell) {
+  // Pixels outside the snapshot are black, which a new cell already holds at
+  // every depth (black is entry 0 of the table of a created picture), so
+  // only the part inside the snapshot is written.
+  const std::int32_t x_begin = std::max(rect.x, 0);
+  const std::int32_t x_end = std::min(rect.x + rect.width, snapshot.width());
+  const std::int32_t y_begin = std::max(rect.y, 0);
+  const std::int32_t y_end = std::min(rect.y + rect.height, snapshot.height());
+  if (x_begin >= x_end || y_begin >= y_end) return;
   if (snapshot.depth() != 24) {
-    for (std::int32_t j = 0; j < rect.height; ++j) {
-      for (std::int32_t i = 0; i < rect.width; ++i) {
-        cell.setPixel(i, j, snapshot.pixel(rect.x + i, rect.y + j));
+    for (std::int32_t y = y_begin; y < y_end; ++y) {
+      for (std::int32_t x = x_begin; x < x_end; ++x) {
+        cell.setPixel(x - rect.x, y - rect.y, snapshot.pixel(x, y));
       }
     }
     return;
   }
   // A 24-bit pixel reads and writes as its three bytes unchanged, so whole
-  // runs of a row are copied; the parts outside the snapshot stay 0.
-  const std::int32_t x_begin = std::max(rect.x, 0);
-  const std::int32_t x_end = std::min(rect.x + rect.width, snapshot.width());
-  if (x_begin >= x_end) return;
+  // runs of a row are copied.
   const auto run = static_cast<std::size_t>(3 * (x_end - x_begin));
-  for (std::int32_t j = 0; j < rect.height; ++j) {
-    const std::int32_t y = rect.y + j;
-    if (y < 0 || y >= snapshot.height()) continue;
-    std::memcpy(cell.RowBytes(j) + 3 * (x_begin - rect.x), snapshot.RowBytes(y) + 3 * x_begin, run);
+  for (std::int32_t y = y_begin; y < y_end; ++y) {
+    std::memcpy(cell.RowBytes(y - rect.y) + 3 * (x_begin - rect.x), snapshot.RowBytes(y) + 3 * x_begin,
+                run);
   }
 }
 
@@ -118,7 +122,7 @@ CellImage CaptureCell(RecognitionState& state, CellPos cell) {
   CellImage image = std::move(picture).serialize();
   // Packing costs more than all the rest of a cell, and only matters until a
   // template exists, so it is not measured after that.
-  if (state.blank_template.empty() && PackedSize(image) < kBlankPackedLimit) {
+  if (state.blank_template.empty() && state.packer.PackedSize(image) < kBlankPackedLimit) {
     state.blank_template = image;
   }
   return image;

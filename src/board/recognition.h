@@ -12,6 +12,7 @@
 
 #include "board/board.h"
 #include "gamewin/image.h"
+#include "gamewin/packed_size.h"
 #include "gamewin/snapshot.h"
 
 namespace marlovex {
@@ -31,6 +32,8 @@ struct RecognitionState {
   // The last picture of the game window, kept until the next capture; no
   // image when the window was not found.
   Image snapshot_bitmap;
+  // Working memory for measuring cell pictures, kept between cells.
+  Packer packer;
 };
 
 // Takes a snapshot of `game_window` and rewrites every cell of `board`: blank

@@ -97,6 +97,7 @@ void Image::Clear() {
   depth_ = -1;
   stride_ = 0;
   rows_at_ = 0;
+  nearest_known_ = false;
   file_.clear();  // keeps the capacity: the next snapshot is usually the same size
 }
 
@@ -108,6 +109,7 @@ std::size_t Image::SetShape(std::int32_t width, std::int32_t height, std::int32_
   depth_ = depth;
   stride_ = Stride(width, depth);
   rows_at_ = kHeadersSize + TableEntries(depth) * 4;
+  nearest_known_ = false;
   return rows_at_ + stride_ * static_cast<std::size_t>(height);
 }
 
@@ -282,6 +284,15 @@ std::uint32_t Image::NearestTableIndex(Colour colour) const {
   return best;
 }
 
+std::uint32_t Image::TableIndexFor(Colour colour) {
+  if (!nearest_known_ || colour != nearest_colour_) {
+    nearest_index_ = NearestTableIndex(colour);
+    nearest_colour_ = colour;
+    nearest_known_ = true;
+  }
+  return nearest_index_;
+}
+
 Colour Image::pixel(std::int32_t x, std::int32_t y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;  // also when there is no image
   const auto* row = reinterpret_cast<const unsigned char*>(RowBytes(y));
@@ -327,10 +338,10 @@ void Image::setPixel(std::int32_t x, std::int32_t y, Colour colour) {
       return;
     }
     case 8:
-      row[x] = static_cast<unsigned char>(NearestTableIndex(colour));
+      row[x] = static_cast<unsigned char>(TableIndexFor(colour));
       return;
     case 4: {
-      const std::uint32_t index = NearestTableIndex(colour);
+      const std::uint32_t index = TableIndexFor(colour);
       unsigned char& b = row[x / 2];
       b = static_cast<unsigned char>(x % 2 == 0 ? (b & 0x0F) | index << 4 : (b & 0xF0) | index);
       return;
@@ -338,7 +349,7 @@ void Image::setPixel(std::int32_t x, std::int32_t y, Colour colour) {
     case 1: {
       const unsigned bit = 0x80u >> (x % 8);
       unsigned char& b = row[x / 8];
-      b = static_cast<unsigned char>(NearestTableIndex(colour) ? b | bit : b & ~bit);
+      b = static_cast<unsigned char>(TableIndexFor(colour) ? b | bit : b & ~bit);
       return;
     }
   }

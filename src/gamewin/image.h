@@ -106,6 +106,9 @@ class Image {
   std::size_t PixelOffset(std::int32_t x, std::int32_t y) const;
   Colour TableColour(std::uint32_t index) const;
   std::uint32_t NearestTableIndex(Colour colour) const;
+  // NearestTableIndex, remembering the last answer: pictures cut from a
+  // table picture repeat a few colours, and each search reads the table.
+  std::uint32_t TableIndexFor(Colour colour);
 
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
@@ -113,6 +116,11 @@ class Image {
   std::size_t stride_ = 0;      // bytes per row, padding included
   std::size_t rows_at_ = 0;     // offset of the bottom row in file_
   std::string file_;            // the whole BMP file; empty when no image
+  // The last colour TableIndexFor looked up and its entry; forgotten whenever
+  // the picture (and so its table) is replaced.
+  bool nearest_known_ = false;
+  Colour nearest_colour_ = 0;
+  std::uint32_t nearest_index_ = 0;
 };
 
 }  // namespace marlovex

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
 
 namespace marlovex {
@@ -12,5 +13,22 @@ namespace marlovex {
 // 4-byte unpacked length) followed by the zlib stream of compress2 at level 6.
 // The empty string packs to the header alone, 8 bytes.
 std::size_t PackedSize(std::string_view bytes);
+
+// The same measure with one zlib stream kept for every input: setting a
+// stream up allocates and clears about 256 KiB, more work than packing a
+// cell picture. A copy starts without a stream of its own.
+class Packer {
+ public:
+  Packer();
+  Packer(const Packer&);
+  Packer& operator=(const Packer&);
+  ~Packer();
+
+  std::size_t PackedSize(std::string_view bytes);
+
+ private:
+  struct Stream;
+  std::unique_ptr<Stream> stream_;
+};
 
 }  // namespace marlovex

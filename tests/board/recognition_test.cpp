@@ -208,6 +208,37 @@ TEST(RecognitionTest, CellsOutsideASmallSnapshotReadBlack) {
   EXPECT_EQ(board.TileCount(), 0);
 }
 
+// Cells are cut pixel by pixel at the snapshot's depth, black outside it;
+// the cut must match that literal copy for every depth a file may have,
+// including table pictures, whose cells look up each colour in their own
+// table.
+TEST(RecognitionTest, EveryDepthCutsCellsAsAPixelByPixelCopy) {
+  Board drawn;
+  for (CellIndex k = 1; k <= kCellCount; ++k) drawn.at(k).type = k;
+  // Cuts column 4 at x 110 and row 3 at y 260; most cells lie outside.
+  const Image picture = tools::DrawBoard(drawn, 110, 260);
+  for (const std::int32_t depth : {1, 4, 8, 16, 24, 32}) {
+    Image snapshot;
+    snapshot.create(picture.width(), picture.height(), depth);
+    for (std::int32_t y = 0; y < picture.height(); ++y) {
+      for (std::int32_t x = 0; x < picture.width(); ++x) snapshot.setPixel(x, y, picture.pixel(x, y));
+    }
+    RecognitionState state;
+    state.snapshot_bitmap = snapshot;
+    for (CellIndex k = 1; k <= kCellCount; ++k) {
+      const PixelRect rect = CaptureRect(PosOf(k));
+      Image literal;
+      literal.create(kCellWidth, kCellHeight, depth);
+      for (std::int32_t j = 0; j < kCellHeight; ++j) {
+        for (std::int32_t i = 0; i < kCellWidth; ++i) {
+          literal.setPixel(i, j, snapshot.pixel(rect.x + i, rect.y + j));
+        }
+      }
+      ASSERT_EQ(CaptureCell(state, PosOf(k)), literal.serialize()) << "depth " << depth << ", cell " << k;
+    }
+  }
+}
+
 TEST(RecognitionTest, SecondCaptureOfAnUnchangedGameGivesTheSameBoard) {
   const Board drawn = ShuffledFullBoard(11);
   FakeSnapshots snapshots(tools::BoardSnapshot(drawn));

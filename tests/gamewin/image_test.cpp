@@ -297,6 +297,15 @@ TEST(ImageTest, LoadReadsCoreHeadersColourTablesAndDropsPaddingBytes) {
   ASSERT_EQ(image.load(indexed.Bytes()), BmpError::kNone);
   EXPECT_EQ(image.pixel(0, 1), Rgb(0x33, 0x22, 0x11));
   EXPECT_EQ(image.pixel(1, 1), 0u);
+
+  // A colour written before the picture was replaced is looked up again in
+  // the new table: grey 100 is entry 100 of a created ramp, but entry 0 here.
+  Image reused;
+  reused.create(1, 1, 8);
+  reused.setPixel(0, 0, Rgb(100, 100, 100));
+  ASSERT_EQ(reused.load(indexed.Bytes()), BmpError::kNone);
+  reused.setPixel(1, 1, Rgb(100, 100, 100));
+  EXPECT_EQ(reused.pixel(1, 1), Rgb(0x33, 0x22, 0x11));
 }
 
 TEST(ImageTest, LoadRefusesMalformedFilesLeavingNoImage) {

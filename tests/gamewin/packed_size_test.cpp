@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "board/geometry.h"
 #include "gamewin/image.h"
@@ -35,6 +37,31 @@ TEST(PackedSizeTest, UniformCellPacksBelowTheBlankLimitAndATileAbove) {
     tools::DrawTile(cell, whole, type);
     ASSERT_GT(PackedSize(cell.serialize()), 80u) << "tile " << type;
   }
+}
+
+// One stream kept across inputs of every kind (empty, tiny, plain, detailed,
+// larger than its output buffer, and the same input twice) measures exactly
+// what a fresh compress2 call does; so does a copy made mid-way.
+TEST(PackerTest, MeasuresAsCompress2ForEveryInputInTurn) {
+  std::vector<std::string> inputs = {"", "a", std::string(2454, '\0'), std::string(70000, 'x')};
+  std::uint32_t seed = 12345;
+  std::string noise(20000, '\0');
+  for (char& c : noise) c = static_cast<char>((seed = seed * 1103515245 + 12345) >> 24);
+  inputs.push_back(noise);
+  for (TileType type = 1; type <= 40; ++type) {
+    Image cell;
+    cell.create(kCellWidth, kCellHeight, 24);
+    tools::DrawTile(cell, PixelRect{0, 0, kCellWidth, kCellHeight}, type);
+    inputs.push_back(cell.serialize());
+  }
+  inputs.push_back(inputs[2]);
+  Packer packer;
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    EXPECT_EQ(packer.PackedSize(inputs[i]), PackedSize(inputs[i])) << "input " << i;
+  }
+  Packer copy = packer;
+  EXPECT_EQ(copy.PackedSize(inputs[4]), PackedSize(inputs[4]));
+  EXPECT_EQ(packer.PackedSize(inputs[4]), PackedSize(inputs[4]));
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+// Any byte string handed to the image loader, as a snapshot file given to the
+// command-line tool or a capture the system returned, must leave it sound:
+// either no image, or a picture whose every read stays inside it, that
+// serializes to a file the loader takes back unchanged, and from which the
+// board can be read twice (a first Home founding the blank template, a second
+// one using it) with types that follow the reading rules.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "board/board.h"
+#include "board/recognition.h"
+#include "gamewin/image.h"
+#include "gamewin/snapshot.h"
+
+namespace {
+
+using marlovex::Board;
+using marlovex::BmpError;
+using marlovex::CellImage;
+using marlovex::CellIndex;
+using marlovex::Image;
+using marlovex::RecognitionState;
+using marlovex::TileType;
+
+// A broken promise names its line, then aborts so the engine keeps the input.
+// (A macro: clang 14 cannot build std::source_location from libstdc++.)
+void Fail(const char* condition, int line) {
+  std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, line, condition);
+  std::abort();
+}
+#define REQUIRE(condition) ((condition) ? void() : Fail(#condition, __LINE__))
+
+// Every picture checked in full would make large ones slow to fuzz; a grid
+// of at most 64 x 64 sample points still meets every row and column kind
+// (first, last, padding neighbours) once the sides are small.
+void CheckSamePixels(const Image& a, const Image& b) {
+  const std::int32_t x_step = a.width() / 64 + 1;
+  const std::int32_t y_step = a.height() / 64 + 1;
+  for (std::int32_t y = 0; y < a.height(); y += y_step) {
+    for (std::int32_t x = 0; x < a.width(); x += x_step) REQUIRE(a.pixel(x, y) == b.pixel(x, y));
+    REQUIRE(a.pixel(a.width() - 1, y) == b.pixel(a.width() - 1, y));
+  }
+}
+
+// Types as recognition promises them: 0 exactly for cells showing the blank
+// template, otherwise equal types for equal pictures only, numbered 1, 2,
+// 3, ... in order of first appearance.
+void CheckTypes(const Board& board, const RecognitionState& state) {
+  std::map<CellImage, TileType> seen;
+  TileType next = 1;
+  for (CellIndex k = 1; k <= marlovex::kCellCount; ++k) {
+    const marlovex::BoardCell& cell = board.at(k);
+    // Cells have the snapshot's depth: 2454 bytes for 24 bits.
+    REQUIRE(!cell.image.empty() && cell.image.size() == board.at(1).image.size());
+    if (!state.blank_template.empty() && cell.image == state.blank_template) {
+      REQUIRE(cell.type == marlovex::kBlank);
+      continue;
+    }
+    REQUIRE(cell.type != marlovex::kBlank);
+    const auto [it, added] = seen.emplace(cell.image, next);
+    if (added) ++next;
+    REQUIRE(cell.type == it->second);
+  }
+  REQUIRE(state.type_counter == next - 1);
+}
+
+// The window's picture is the input itself.
+class FixedSnapshot final : public marlovex::SnapshotSource {
+ public:
+  explicit FixedSnapshot(std::string bytes) : bytes_(std::move(bytes)) {}
+  std::string WindowSnapshot(marlovex::WindowHandle) override { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
+constexpr marlovex::WindowHandle kGameWindow = 1;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  Image image;
+  const BmpError error = image.load(bytes);
+  if (error != BmpError::kNone) {
+    REQUIRE(image.depth() == -1 && image.pixel(0, 0) == 0 && image.serialize().empty());
+    return 0;
+  }
+  REQUIRE(image.width() >= 1 && image.height() >= 1);
+
+  // Reads just outside the picture are 0, not out of bounds.
+  REQUIRE(image.pixel(-1, 0) == 0 && image.pixel(0, -1) == 0);
+  REQUIRE(image.pixel(image.width(), 0) == 0 && image.pixel(0, image.height()) == 0);
+  (void)image.pixel(image.width() - 1, image.height() - 1);
+
+  Image reloaded;
+  REQUIRE(reloaded.load(image.serialize()) == BmpError::kNone);
+  REQUIRE(reloaded.width() == image.width() && reloaded.height() == image.height() &&
+          reloaded.depth() == image.depth());
+  CheckSamePixels(image, reloaded);
+  REQUIRE(reloaded.serialize() == image.serialize());
+
+  // Two Home presses on the same picture, as the assistant makes them.
+  FixedSnapshot source{bytes};
+  RecognitionState state;
+  Board board;
+  marlovex::CaptureBoard(board, state, source, kGameWindow);
+  CheckTypes(board, state);
+  const Board first = board;
+  marlovex::CaptureBoard(board, state, source, kGameWindow);
+  CheckTypes(board, state);
+  for (CellIndex k = 1; k <= marlovex::kCellCount; ++k) {
+    REQUIRE(board.at(k).type == first.at(k).type);
+  }
+  return 0;
+}
