@@ -3,6 +3,7 @@
 # prefix) that is torn down however the run ends.
 #
 #   ensure_packages            installs whatever is missing (apt-get)
+#   ensure_fuzz_packages       the same for the fuzz build (clang, libFuzzer)
 #   start_wine_session SCRATCH [--use-display]
 #                              exports DISPLAY and WINEPREFIX under SCRATCH
 #   stop_wine_session          ends the prefix's processes and the display
@@ -17,6 +18,9 @@ MARLOVEX_NATIVE_PACKAGES=(cmake g++ make zlib1g-dev libgtest-dev libgmock-dev li
 # message box.
 MARLOVEX_WINDOWS_PACKAGES=(mingw-w64 g++-mingw-w64-x86-64 libz-mingw-w64-dev googletest
                            wine64 wine xvfb xdotool imagemagick fonts-wqy-microhei)
+
+# The fuzz build: clang with its libFuzzer and sanitizer runtimes.
+MARLOVEX_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 _missing_packages() {
   local pkg
@@ -41,6 +45,15 @@ ensure_packages() {
   if ((${#missing_windows[@]})); then
     apt-get install -y "${missing_windows[@]}"
   fi
+}
+
+ensure_fuzz_packages() {
+  local -a missing
+  mapfile -t missing < <(_missing_packages "${MARLOVEX_FUZZ_PACKAGES[@]}")
+  ((${#missing[@]})) || return 0
+  echo "installing ${missing[*]}"
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
 _session_scratch=
