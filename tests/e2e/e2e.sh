@@ -44,6 +44,24 @@ start_cover() {
 # The mouse messages the cover has received, one line each.
 cover_messages() { grep '^mouse' "$E2E_WORK/cover.mouse" || true; }
 
+# shows_top_left W H: the game's picture is the top-left W x H of the one
+# taken at its full size ($E2E_WORK/full.bmp), pixel for pixel.
+shows_top_left() {
+  wintool capture game "$(winepath -w "$E2E_WORK/now.bmp")" || return 1
+  convert "$E2E_WORK/full.bmp" -crop "$1x$2+0+0" +repage "$E2E_WORK/top-left.bmp" &&
+    [[ $(compare -metric AE "$E2E_WORK/top-left.bmp" "$E2E_WORK/now.bmp" null: 2>&1) == 0 ]]
+}
+
+# The board marlovex-cli reads from the game's picture has as many tiles as
+# the game says it has: nothing is missing from the picture or drawn twice.
+reads_as_tiles_left() {
+  wintool capture game "$(winepath -w "$E2E_WORK/now.bmp")" || return 1
+  local read
+  read=$(wine "$CLI_EXE" board "$(winepath -w "$E2E_WORK/now.bmp")" 2>/dev/null | tr -d '\r' |
+    tr ' ' '\n' | grep -c '^[1-9]')
+  [[ $read -eq $(status_value tiles) ]]
+}
+
 # The game shows exactly the picture predicted_pairs took of it.
 shows_predicted_picture() {
   wintool capture game "$(winepath -w "$E2E_WORK/now.bmp")" && cmp -s "$E2E_WORK/game.bmp" "$E2E_WORK/now.bmp"
@@ -214,6 +232,48 @@ case_game_partly_covered() {
   press F2
   wait_until 60 tiles_below "$before" || fail "no pair removed once uncovered: $before tiles left"
   wait_until 60 steady_for downs 1.5 || fail "the second auto-run does not stop"
+  alive "$assistant" || fail "the assistant exited"
+}
+
+case_game_resized_small() {
+  local assistant game cover
+  start_assistant assistant
+  start_game game 7 full
+  start_cover cover 20 300 300 200  # beside the game
+  wintool capture game "$(winepath -w "$E2E_WORK/full.bmp")" || fail "could not capture the game"
+
+  wintool resize game 400 300 || fail "could not make the game smaller"
+  wait_until 20 shows_top_left 400 300 || fail "the smaller game does not show the top left of its board"
+  # Cells beyond the smaller picture read as black, and being the first
+  # plain cells they become the blank template: only pairs that link across
+  # that black are read and clicked.
+  predicted_pairs >"$E2E_WORK/predicted.txt"
+  local pairs
+  pairs=$(wc -l <"$E2E_WORK/predicted.txt")
+  ((pairs > 0)) || fail "nothing to click in the smaller game; the checks below would prove nothing"
+  press_home
+  press F2
+  wait_until 60 status_is downs $((2 * pairs)) ||
+    fail "expected $((2 * pairs)) presses, the game received $(status_value downs)"
+  steady_for downs 1.5 || fail "clicks still arriving after the auto-run"
+  [[ $(status_value downs) -eq $((2 * pairs)) && $(status_value ups) -eq $((2 * pairs)) ]] ||
+    fail "expected $((2 * pairs)) presses and releases, got $(status_value downs) and $(status_value ups)"
+  [[ -z $(cover_messages) ]] || fail "another window received mouse messages: $(cover_messages)"
+  alive "$assistant" || fail "the assistant exited"
+
+  wintool resize game 640 600 || fail "could not give the game its size back"
+  wait_until 20 reads_as_tiles_left || fail "the game grown back does not show the tiles it has"
+  # The blank template stays the black one, so the game's blank cells read
+  # as tiles of one kind; pairs still go as the assistant clears its way.
+  local before
+  before=$(status_value tiles)
+  press_home
+  press F2
+  wait_until 60 tiles_below "$before" || fail "no pair removed at full size: $before tiles left"
+  wait_until 60 steady_for downs 1.5 || fail "the second auto-run does not stop"
+  [[ $(status_value downs) -eq $(status_value ups) ]] ||
+    fail "$(status_value downs) presses but $(status_value ups) releases"
+  [[ -z $(cover_messages) ]] || fail "another window received mouse messages: $(cover_messages)"
   alive "$assistant" || fail "the assistant exited"
 }
 
