@@ -277,6 +277,32 @@ case_game_resized_small() {
   alive "$assistant" || fail "the assistant exited"
 }
 
+case_game_restarted_between_homes() {
+  local assistant game_a game_b cover
+  start_assistant assistant
+  start_cover cover 20 300 300 200  # beside the games
+  start_game game_a 17 full game-a
+  press_home
+  press F1  # the removal shows the assistant holds game A's board
+  wait_until 30 status_is tiles 206 game-a || fail "game A was not played"
+  wintool close game || fail "could not close game A"
+  wait_until 20 exited "$game_a" || fail "game A did not close"
+
+  start_game game_b 23 full
+  predicted_pairs >"$E2E_WORK/predicted.txt"
+  [[ $(wc -l <"$E2E_WORK/predicted.txt") -eq 104 ]] || fail "marlovex-cli predicts no full clear of game B"
+  press_home
+  press F2
+  wait_until 60 status_is tiles 0 || fail "game B not cleared: $(status_value tiles) tiles left"
+  steady_for downs 1 || fail "clicks still arriving after game B was cleared"
+  removals >"$E2E_WORK/removed.txt"
+  diff -u "$E2E_WORK/predicted.txt" "$E2E_WORK/removed.txt" || fail "game B's removals differ from the prediction"
+  [[ $(status_value downs) -eq 208 && $(status_value ups) -eq 208 ]] ||
+    fail "expected 208 presses and releases, got $(status_value downs) and $(status_value ups)"
+  [[ -z $(cover_messages) ]] || fail "another window received mouse messages: $(cover_messages)"
+  alive "$assistant" || fail "the assistant exited"
+}
+
 name=${1:?usage: e2e.sh CASE}
 "case_$name"
 echo "PASS: $name"
