@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "board/board.h"
@@ -21,7 +22,6 @@ namespace {
 
 using marlovex::Board;
 using marlovex::BmpError;
-using marlovex::CellImage;
 using marlovex::CellIndex;
 using marlovex::Image;
 using marlovex::RecognitionState;
@@ -51,7 +51,7 @@ void CheckSamePixels(const Image& a, const Image& b) {
 // template, otherwise equal types for equal pictures only, numbered 1, 2,
 // 3, ... in order of first appearance.
 void CheckTypes(const Board& board, const RecognitionState& state) {
-  std::map<CellImage, TileType> seen;
+  std::map<std::string_view, TileType> seen;  // views of the board's own pictures
   TileType next = 1;
   for (CellIndex k = 1; k <= marlovex::kCellCount; ++k) {
     const marlovex::BoardCell& cell = board.at(k);
@@ -98,12 +98,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   REQUIRE(image.pixel(image.width(), 0) == 0 && image.pixel(0, image.height()) == 0);
   (void)image.pixel(image.width() - 1, image.height() - 1);
 
+  const std::string file = image.serialize();
   Image reloaded;
-  REQUIRE(reloaded.load(image.serialize()) == BmpError::kNone);
+  REQUIRE(reloaded.load(file) == BmpError::kNone);
   REQUIRE(reloaded.width() == image.width() && reloaded.height() == image.height() &&
           reloaded.depth() == image.depth());
   CheckSamePixels(image, reloaded);
-  REQUIRE(reloaded.serialize() == image.serialize());
+  REQUIRE(std::move(reloaded).serialize() == file);
 
   // Two Home presses on the same picture, as the assistant makes them.
   FixedSnapshot source{bytes};
@@ -111,11 +112,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Board board;
   marlovex::CaptureBoard(board, state, source, kGameWindow);
   CheckTypes(board, state);
-  const Board first = board;
+  TileType first_types[marlovex::kCellCount];
+  for (CellIndex k = 1; k <= marlovex::kCellCount; ++k) first_types[k - 1] = board.at(k).type;
   marlovex::CaptureBoard(board, state, source, kGameWindow);
   CheckTypes(board, state);
   for (CellIndex k = 1; k <= marlovex::kCellCount; ++k) {
-    REQUIRE(board.at(k).type == first.at(k).type);
+    REQUIRE(board.at(k).type == first_types[k - 1]);
   }
   return 0;
 }
