@@ -14,9 +14,10 @@ namespace marlovex {
 // The empty string packs to the header alone, 8 bytes.
 std::size_t PackedSize(std::string_view bytes);
 
-// The same measure with one zlib stream kept for every input: setting a
-// stream up allocates and clears about 256 KiB, more work than packing a
-// cell picture. A copy starts without a stream of its own.
+// The same measure with one zlib stream kept for every input, rather than a
+// stream's 256 KiB of working memory allocated and freed for each picture
+// (most of the cost of a first capture in sanitizer builds). A copy starts
+// without a stream of its own.
 class Packer {
  public:
   Packer();
