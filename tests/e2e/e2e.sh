@@ -62,6 +62,36 @@ reads_as_tiles_left() {
   [[ $read -eq $(status_value tiles) ]]
 }
 
+# "gdi N user N private N handles N" for the assistant's process. Wine now
+# and then fails to start a program at all, so wintool is asked again then.
+assistant_resources() {
+  local line
+  for _ in 1 2 3; do
+    line=$(wintool resources assistant) && [[ $line == gdi* ]] && echo "$line" && return 0
+    sleep 0.5
+  done
+  return 1
+}
+
+# resource FIELD LINE: one number of an assistant_resources line.
+resource() { awk -v field="$1" '{ for (i = 1; i < NF; i += 2) if ($i == field) print $(i + 1) }' <<<"$2"; }
+
+# post_homes COUNT: COUNT WM_HOTKEY messages for Home posted to the
+# assistant's window. Keys sent with xdotool arrive only while a Wine window
+# holds the X focus, and nothing tells whether a thousand of them all did:
+# in one of our runs most went missing, and the leak check passed having
+# measured nothing. A posted message is queued or wintool fails. Wine may
+# fail to start wintool at all, which leaves nothing posted: it is started
+# again then (more Homes than asked for do no harm here).
+post_homes() {
+  local _
+  for _ in 1 2; do
+    [[ $(wintool hotkey assistant home "$1") == "posted $1" ]] && return 0
+    sleep 0.5
+  done
+  return 1
+}
+
 # The game shows exactly the picture predicted_pairs took of it.
 shows_predicted_picture() {
   wintool capture game "$(winepath -w "$E2E_WORK/now.bmp")" && cmp -s "$E2E_WORK/game.bmp" "$E2E_WORK/now.bmp"
@@ -299,6 +329,46 @@ case_game_restarted_between_homes() {
   diff -u "$E2E_WORK/predicted.txt" "$E2E_WORK/removed.txt" || fail "game B's removals differ from the prediction"
   [[ $(status_value downs) -eq 208 && $(status_value ups) -eq 208 ]] ||
     fail "expected 208 presses and releases, got $(status_value downs) and $(status_value ups)"
+  [[ -z $(cover_messages) ]] || fail "another window received mouse messages: $(cover_messages)"
+  alive "$assistant" || fail "the assistant exited"
+}
+
+case_thousand_homes_no_leak() {
+  local assistant game cover
+  start_assistant assistant
+  start_game game 5 full
+  start_cover cover 20 300 300 200  # beside the game
+
+  # Every snapshot acquires a window DC, a memory DC and a bitmap of the
+  # window's size. After a warm-up, in which the heap and the system's
+  # caches settle, a thousand more Homes must leave the assistant holding
+  # no more than before. F1, a real key queued behind the posted Homes,
+  # answers only once all of them are handled; the first answer also shows
+  # that the posted Homes do read the board.
+  post_homes 100 || fail "could not post Home to the assistant"
+  press F1
+  wait_until 120 status_is tiles 206 || fail "no pair removed after the warm-up"
+  local before after
+  before=$(assistant_resources) || fail "could not read the assistant's resources"
+  post_homes 1000 || fail "could not post Home to the assistant"
+  press F1
+  wait_until 300 status_is tiles 204 || fail "no pair removed after a thousand Homes"
+  after=$(assistant_resources) || fail "could not read the assistant's resources"
+  log "before: $before; after a thousand Homes: $after"
+
+  # GetGuiResources counts GDI objects on Windows; Wine's gives 0, and there
+  # the bytes the objects hold stand in for them. Kept once per Home, a
+  # bitmap adds 1.5 GB over the thousand, a memory DC or a window DC about
+  # 2 MB; without a leak the assistant grows by 150 KB at most.
+  if (($(resource gdi "$before") > 0)); then
+    (($(resource gdi "$after") - $(resource gdi "$before") <= 10)) ||
+      fail "GDI objects grew from $(resource gdi "$before") to $(resource gdi "$after")"
+  else
+    (($(resource private "$after") - $(resource private "$before") <= 512 * 1024)) ||
+      fail "private bytes grew from $(resource private "$before") to $(resource private "$after")"
+  fi
+  [[ $(status_value downs) -eq 4 && $(status_value ups) -eq 4 ]] ||
+    fail "expected 4 presses and releases, got $(status_value downs) and $(status_value ups)"
   [[ -z $(cover_messages) ]] || fail "another window received mouse messages: $(cover_messages)"
   alive "$assistant" || fail "the assistant exited"
 }

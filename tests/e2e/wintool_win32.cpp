@@ -3,7 +3,8 @@
 // Chinese titles (X tools do not match them), read a message box's text,
 // close, minimise, restore or resize a window of another process, take the
 // same snapshot the assistant takes, put a window of its own on the screen
-// that tells whether anything clicked it, and read a process's resource use.
+// that tells whether anything clicked it, read a process's resource use,
+// and hand the assistant many hotkey messages at once.
 //
 //   wintool find game|message|cover|assistant   prints the window handle; exit 1 if none
 //   wintool text message            prints the message box's text as UTF-8
@@ -16,6 +17,9 @@
 //                                   it receives ("mouse 0x0201 wparam 1 lparam ...")
 //   wintool resources assistant     prints "gdi N user N private N handles N" for the
 //                                   process of that window (private bytes, handles)
+//   wintool hotkey assistant f1|f2|home N
+//                                   posts N WM_HOTKEY messages for that key to it,
+//                                   then prints "posted N"
 #include <windows.h>
 // psapi.h needs the types windows.h declares.
 #include <psapi.h>
@@ -32,6 +36,7 @@
 #include "gamewin/window_locator.h"
 #include "gamewin/window_locator_win32.h"
 #include "ui/hotkeys.h"
+#include "ui/hotkeys_win32.h"
 
 namespace {
 
@@ -44,7 +49,8 @@ constexpr char kUsageText[] =
     "       wintool capture game OUT.bmp\n"
     "       wintool resize game W H\n"
     "       wintool cover X Y W H LOG\n"
-    "       wintool resources assistant\n";
+    "       wintool resources assistant\n"
+    "       wintool hotkey assistant f1|f2|home N\n";
 
 constexpr std::u16string_view kAssistantCaption = u"Marlovexv23.1";
 constexpr std::u16string_view kCoverTitle = u"marlovex cover";
@@ -158,6 +164,30 @@ int PrintResources(HWND target) {
               ::GetGuiResources(process.Get(), GR_USEROBJECTS),
               static_cast<unsigned long long>(private_bytes), handles);
   return kFound;
+}
+
+// WM_HOTKEY as the assistant's window receives it for one of its keys:
+// RegisterHotkeys registers F1, F2 and Home in that order, and the
+// registrar numbers them from kFirstId.
+struct HotkeyMessage {
+  WPARAM id;
+  UINT virtual_key;
+};
+
+std::optional<HotkeyMessage> HotkeyNamed(std::wstring_view name) {
+  constexpr WPARAM kFirstId = marlovex::win32::Win32HotkeyRegistrar::kFirstId;
+  if (name == L"f1") return HotkeyMessage{kFirstId, VK_F1};
+  if (name == L"f2") return HotkeyMessage{kFirstId + 1, VK_F2};
+  if (name == L"home") return HotkeyMessage{kFirstId + 2, VK_HOME};
+  return std::nullopt;
+}
+
+// Each message is queued or the command fails: none goes missing unnoticed.
+bool PostHotkeys(HWND target, HotkeyMessage key, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (!::PostMessageW(target, WM_HOTKEY, key.id, MAKELPARAM(0, key.virtual_key))) return false;
+  }
+  return true;
 }
 
 bool IsMouseMessage(UINT message) {
@@ -289,6 +319,14 @@ int Run(int argc, wchar_t** argv) {
     return Resize(target, *width, *height);
   }
   if (verb == L"resources") return PrintResources(target);
+  if (verb == L"hotkey" && argc == 5) {
+    const std::optional<HotkeyMessage> key = HotkeyNamed(argv[3]);
+    const std::optional<int> count = ParseInt(argv[4]);
+    if (!key || !count || *count <= 0) return kUsage;
+    if (!PostHotkeys(target, *key, *count)) return kNotFound;
+    std::printf("posted %d\n", *count);
+    return kFound;
+  }
   return kUsage;
 }
 
