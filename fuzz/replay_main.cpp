@@ -46,7 +46,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", argv[i], error.message().c_str());
         ok = false;
       }
-      for (const auto& file : files) ok = RunFile(file) && ok, ++runs;
+      for (const auto& file : files) {
+        ok = RunFile(file) && ok;
+        ++runs;
+      }
     } else {
       ok = RunFile(arg) && ok;
       ++runs;

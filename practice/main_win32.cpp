@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "game_log.h"
+#include "gamewin/wide_text_win32.h"
 #include "gamewin/win32_handles.h"
 #include "layout.h"
 #include "log_files_win32.h"
 #include "options.h"
 #include "practice_window_win32.h"
-#include "text_win32.h"
 
 namespace marlovex::practice {
 namespace {
@@ -30,7 +30,7 @@ std::vector<std::string> CommandLineArguments() {
   int count = 0;
   const win32::UniqueArgv argv(::CommandLineToArgvW(::GetCommandLineW(), &count));
   std::vector<std::string> args;
-  for (int i = 1; argv && i < count; ++i) args.push_back(ToUtf8(argv.Get()[i]));
+  for (int i = 1; argv && i < count; ++i) args.push_back(win32::Utf8(argv.Get()[i]));
   return args;
 }
 
@@ -45,7 +45,7 @@ bool WriteToStandard(DWORD which, std::string_view text) {
 
 void Tell(DWORD which, std::string_view text, UINT icon) {
   if (!WriteToStandard(which, text)) {
-    ::MessageBoxW(nullptr, FromUtf8(text).c_str(), L"practice-game", MB_OK | icon);
+    ::MessageBoxW(nullptr, win32::WideFromUtf8(text).c_str(), L"practice-game", MB_OK | icon);
   }
 }
 
@@ -77,8 +77,8 @@ int Run(HINSTANCE instance) {
   GameLogFiles logs;
   if (!options.log_path.empty()) {
     std::wstring error;
-    if (!logs.Open(FromUtf8(options.log_path), error)) {
-      Tell(STD_ERROR_HANDLE, "practice-game: " + ToUtf8(error) + "\n", MB_ICONERROR);
+    if (!logs.Open(win32::WideFromUtf8(options.log_path), error)) {
+      Tell(STD_ERROR_HANDLE, "practice-game: " + win32::Utf8(error) + "\n", MB_ICONERROR);
       return kBadUsage;
     }
   }

@@ -109,7 +109,6 @@ std::size_t Image::SetShape(std::int32_t width, std::int32_t height, std::int32_
   depth_ = depth;
   stride_ = Stride(width, depth);
   rows_at_ = kHeadersSize + TableEntries(depth) * 4;
-  nearest_known_ = false;
   return rows_at_ + stride_ * static_cast<std::size_t>(height);
 }
 

@@ -116,8 +116,9 @@ class Image {
   std::size_t stride_ = 0;      // bytes per row, padding included
   std::size_t rows_at_ = 0;     // offset of the bottom row in file_
   std::string file_;            // the whole BMP file; empty when no image
-  // The last colour TableIndexFor looked up and its entry; forgotten whenever
-  // the picture (and so its table) is replaced.
+  // The last colour TableIndexFor looked up and its entry; forgotten with
+  // the picture (and so its table) by Clear, which every new picture
+  // passes through.
   bool nearest_known_ = false;
   Colour nearest_colour_ = 0;
   std::uint32_t nearest_index_ = 0;

@@ -25,6 +25,49 @@ press_home() {
   sleep 1
 }
 
+# Home and F2 on a full game: it is cleared completely, in exactly the order
+# marlovex-cli predicts from a picture of it, with two clicks per pair.
+# Presses and releases only are counted: Wine may send the window a stray
+# move of the real pointer when its server starts.
+expect_full_clear_as_predicted() {
+  local what=$1
+  predicted_pairs >"$E2E_WORK/predicted.txt"
+  [[ $(wc -l <"$E2E_WORK/predicted.txt") -eq 104 ]] || fail "marlovex-cli predicts no full clear of $what"
+  press_home
+  press F2
+  wait_until 60 status_is tiles 0 || fail "$what not cleared: $(status_value tiles) tiles left"
+  steady_for downs 1 || fail "clicks still arriving after $what was cleared"
+  removals >"$E2E_WORK/removed.txt"
+  diff -u "$E2E_WORK/predicted.txt" "$E2E_WORK/removed.txt" ||
+    fail "the removals from $what differ from the prediction"
+  [[ $(status_value downs) -eq 208 && $(status_value ups) -eq 208 ]] ||
+    fail "expected 208 presses and releases, got $(status_value downs) and $(status_value ups)"
+}
+
+# After F1: exactly the first pair of $E2E_WORK/predicted.txt went, leaving
+# TILES tiles, with one click on each of its cells.
+expect_first_predicted_pair_removed() {
+  local tiles=$1
+  wait_until 30 status_is tiles "$tiles" || fail "no pair removed"
+  steady_for downs 1.5 || fail "clicks still arriving after F1"
+  [[ $(status_value tiles) -eq $tiles ]] || fail "more than one pair removed"
+  [[ $(status_value downs) -eq 2 && $(status_value ups) -eq 2 ]] ||
+    fail "expected 2 presses and releases, got $(status_value downs) and $(status_value ups)"
+  [[ $(removals) == "$(head -n1 "$E2E_WORK/predicted.txt")" ]] ||
+    fail "removed $(removals), predicted $(head -n1 "$E2E_WORK/predicted.txt")"
+}
+
+# After F2: the game received two presses and two releases for each of
+# PAIRS pairs, and then no more.
+expect_clicks_for_pairs() {
+  local clicks=$((2 * $1))
+  wait_until 60 status_is downs "$clicks" ||
+    fail "expected $clicks presses, the game received $(status_value downs)"
+  steady_for downs 1.5 || fail "clicks still arriving after the auto-run"
+  [[ $(status_value downs) -eq $clicks && $(status_value ups) -eq $clicks ]] ||
+    fail "expected $clicks presses and releases, got $(status_value downs) and $(status_value ups)"
+}
+
 # start_cover VAR X Y W H: a plain window of wintool's lying at X,Y that
 # logs every mouse message it receives to $E2E_WORK/cover.mouse. Over the
 # game it stands for another program's window; away from it, for every
@@ -101,20 +144,7 @@ case_home_f2_clears_full_board() {
   local assistant game
   start_assistant assistant
   start_game game 7 full
-  predicted_pairs >"$E2E_WORK/predicted.txt"
-  [[ $(wc -l <"$E2E_WORK/predicted.txt") -eq 104 ]] || fail "marlovex-cli predicts no full clear"
-
-  press_home
-  press F2
-  wait_until 60 status_is tiles 0 || fail "board not cleared: $(status_value tiles) tiles left"
-  steady_for downs 1 || fail "clicks still arriving after the board was cleared"
-
-  removals >"$E2E_WORK/removed.txt"
-  diff -u "$E2E_WORK/predicted.txt" "$E2E_WORK/removed.txt" || fail "the game's removals differ from the prediction"
-  # Exactly two clicks per pair. Presses and releases only: Wine may send the
-  # window a stray move of the real pointer when its server starts.
-  [[ $(status_value downs) -eq 208 && $(status_value ups) -eq 208 ]] ||
-    fail "expected 208 presses and releases, got $(status_value downs) and $(status_value ups)"
+  expect_full_clear_as_predicted "the board"
   alive "$assistant" || fail "the assistant exited"
 }
 
@@ -125,12 +155,7 @@ case_home_f1_removes_one_pair() {
   predicted_pairs >"$E2E_WORK/predicted.txt"
   press_home
   press F1
-  wait_until 30 status_is tiles 206 || fail "no pair removed"
-  steady_for downs 1.5 || fail "clicks still arriving after F1"
-  [[ $(status_value tiles) -eq 206 ]] || fail "more than one pair removed"
-  [[ $(status_value downs) -eq 2 && $(status_value ups) -eq 2 ]] ||
-    fail "expected 2 presses and releases, got $(status_value downs) and $(status_value ups)"
-  [[ $(removals) == "$(head -n1 "$E2E_WORK/predicted.txt")" ]] || fail "removed $(removals), predicted $(head -n1 "$E2E_WORK/predicted.txt")"
+  expect_first_predicted_pair_removed 206
 }
 
 case_keys_before_home_click_nothing() {
@@ -212,13 +237,7 @@ case_game_minimised_at_home() {
   wait_until 20 shows_predicted_picture || fail "the restored game does not show its board again"
   press_home
   press F1
-  wait_until 30 status_is tiles 70 || fail "no pair removed once the game was restored"
-  steady_for downs 1.5 || fail "clicks still arriving after F1"
-  [[ $(status_value tiles) -eq 70 ]] || fail "more than one pair removed"
-  [[ $(status_value downs) -eq 2 && $(status_value ups) -eq 2 ]] ||
-    fail "expected 2 presses and releases, got $(status_value downs) and $(status_value ups)"
-  [[ $(removals) == "$(head -n1 "$E2E_WORK/predicted.txt")" ]] ||
-    fail "removed $(removals), predicted $(head -n1 "$E2E_WORK/predicted.txt")"
+  expect_first_predicted_pair_removed 70
   [[ -z $(cover_messages) ]] || fail "another window received mouse messages: $(cover_messages)"
   alive "$assistant" || fail "the assistant exited"
 }
@@ -244,11 +263,7 @@ case_game_partly_covered() {
 
   press_home
   press F2
-  wait_until 60 status_is downs $((2 * pairs)) ||
-    fail "expected $((2 * pairs)) presses, the game received $(status_value downs)"
-  steady_for downs 1.5 || fail "clicks still arriving after the auto-run"
-  [[ $(status_value downs) -eq $((2 * pairs)) && $(status_value ups) -eq $((2 * pairs)) ]] ||
-    fail "expected $((2 * pairs)) presses and releases, got $(status_value downs) and $(status_value ups)"
+  expect_clicks_for_pairs "$pairs"
   [[ -z $(cover_messages) ]] || fail "the cover received mouse messages: $(cover_messages)"
   alive "$assistant" || fail "the assistant exited"
 
@@ -283,11 +298,7 @@ case_game_resized_small() {
   ((pairs > 0)) || fail "nothing to click in the smaller game; the checks below would prove nothing"
   press_home
   press F2
-  wait_until 60 status_is downs $((2 * pairs)) ||
-    fail "expected $((2 * pairs)) presses, the game received $(status_value downs)"
-  steady_for downs 1.5 || fail "clicks still arriving after the auto-run"
-  [[ $(status_value downs) -eq $((2 * pairs)) && $(status_value ups) -eq $((2 * pairs)) ]] ||
-    fail "expected $((2 * pairs)) presses and releases, got $(status_value downs) and $(status_value ups)"
+  expect_clicks_for_pairs "$pairs"
   [[ -z $(cover_messages) ]] || fail "another window received mouse messages: $(cover_messages)"
   alive "$assistant" || fail "the assistant exited"
 
@@ -319,16 +330,7 @@ case_game_restarted_between_homes() {
   wait_until 20 exited "$game_a" || fail "game A did not close"
 
   start_game game_b 23 full
-  predicted_pairs >"$E2E_WORK/predicted.txt"
-  [[ $(wc -l <"$E2E_WORK/predicted.txt") -eq 104 ]] || fail "marlovex-cli predicts no full clear of game B"
-  press_home
-  press F2
-  wait_until 60 status_is tiles 0 || fail "game B not cleared: $(status_value tiles) tiles left"
-  steady_for downs 1 || fail "clicks still arriving after game B was cleared"
-  removals >"$E2E_WORK/removed.txt"
-  diff -u "$E2E_WORK/predicted.txt" "$E2E_WORK/removed.txt" || fail "game B's removals differ from the prediction"
-  [[ $(status_value downs) -eq 208 && $(status_value ups) -eq 208 ]] ||
-    fail "expected 208 presses and releases, got $(status_value downs) and $(status_value ups)"
+  expect_full_clear_as_predicted "game B"
   [[ -z $(cover_messages) ]] || fail "another window received mouse messages: $(cover_messages)"
   alive "$assistant" || fail "the assistant exited"
 }

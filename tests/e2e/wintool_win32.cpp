@@ -31,6 +31,7 @@
 #include <string_view>
 
 #include "gamewin/snapshot_win32.h"
+#include "gamewin/wide_text_win32.h"
 #include "gamewin/win32_handles.h"
 #include "gamewin/window_handle_win32.h"
 #include "gamewin/window_locator.h"
@@ -59,16 +60,6 @@ constexpr COLORREF kCoverColour = RGB(0xC8, 0x3C, 0xA0);
 
 // How long a window of another process may take to show a change asked of it.
 constexpr ULONGLONG kSettleMilliseconds = 5000;
-
-std::string ToUtf8(std::wstring_view text) {
-  if (text.empty()) return {};
-  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(size), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
-                        nullptr, nullptr);
-  return out;
-}
 
 HWND WindowTitled(std::u16string_view title) {
   for (const marlovex::WindowEntry& entry : marlovex::win32::VisibleTopLevelWindows()) {
@@ -253,7 +244,7 @@ int RunCover(int x, int y, int width, int height, const wchar_t* log_path) {
       marlovex::win32::RegisteredClass::Register(window_class);
   if (!registered) return kNotFound;
 
-  const std::wstring title(kCoverTitle.begin(), kCoverTitle.end());
+  const std::wstring title = marlovex::win32::Wide(kCoverTitle);
   const marlovex::win32::UniqueWindow window(
       ::CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
                         MAKEINTATOM(registered.Atom()), title.c_str(), WS_POPUP, x, y, width,
@@ -295,7 +286,7 @@ int Run(int argc, wchar_t** argv) {
   if (verb == L"text") {
     std::wstring text;
     ::EnumChildWindows(target, CollectStaticText, reinterpret_cast<LPARAM>(&text));
-    std::printf("%s\n", ToUtf8(text).c_str());
+    std::printf("%s\n", marlovex::win32::Utf8(text).c_str());
     return kFound;
   }
   if (verb == L"close") {
