@@ -76,7 +76,10 @@ void BM_CanLinkAllPairs(benchmark::State& state) {
   // Per CanLink call.
   state.SetItemsProcessed(state.iterations() * (kCellCount * (kCellCount - 1) / 2));
 }
-BENCHMARK(BM_CanLinkAllPairs)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly();
+BENCHMARK(BM_CanLinkAllPairs)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
 
 }  // namespace
 }  // namespace marlovex

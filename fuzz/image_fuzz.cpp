@@ -20,8 +20,8 @@
 
 namespace {
 
-using marlovex::Board;
 using marlovex::BmpError;
+using marlovex::Board;
 using marlovex::CellIndex;
 using marlovex::Image;
 using marlovex::RecognitionState;

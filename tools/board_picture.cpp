@@ -19,12 +19,18 @@ Colour InkColour(Random& random) {
   const std::uint64_t r = random.Next();
   const std::uint8_t mid = Channel(r >> 8);
   switch (r % 6) {
-    case 0: return Rgb(200, 30, mid);
-    case 1: return Rgb(30, 200, mid);
-    case 2: return Rgb(mid, 30, 200);
-    case 3: return Rgb(mid, 200, 30);
-    case 4: return Rgb(200, mid, 30);
-    default: return Rgb(30, mid, 200);
+    case 0:
+      return Rgb(200, 30, mid);
+    case 1:
+      return Rgb(30, 200, mid);
+    case 2:
+      return Rgb(mid, 30, 200);
+    case 3:
+      return Rgb(mid, 200, 30);
+    case 4:
+      return Rgb(200, mid, 30);
+    default:
+      return Rgb(30, mid, 200);
   }
 }
 
@@ -46,7 +52,8 @@ void DrawTile(Image& picture, PixelRect rect, TileType type) {
   for (std::int32_t j = 1; j < rect.height - 1; ++j) {
     for (std::int32_t i = 1; i < rect.width - 1; ++i) {
       const auto shade = static_cast<std::uint8_t>(250 - 2 * j - (i + j) % 3);
-      picture.setPixel(rect.x + i, rect.y + j, Rgb(shade, shade, static_cast<std::uint8_t>(shade - 30)));
+      picture.setPixel(rect.x + i, rect.y + j,
+                       Rgb(shade, shade, static_cast<std::uint8_t>(shade - 30)));
     }
   }
 

@@ -21,8 +21,8 @@ std::uint64_t PictureHash(const CellImage& image) {
   constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
   constexpr std::size_t kBlock = 32;
   constexpr std::size_t kStep = 4 * kBlock;
-  std::uint64_t lanes[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull,
-                            0xA4093822299F31D0ull, 0x082EFA98EC4E6C89ull};
+  std::uint64_t lanes[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull,
+                            0x082EFA98EC4E6C89ull};
   const char* p = image.data();
   const std::size_t n = image.size();
   for (std::size_t i = 0; i + kBlock <= n; i += kStep) {
@@ -60,8 +60,8 @@ void CopyCellPixels(const Image& snapshot, PixelRect rect, Image& cell) {
   // runs of a row are copied.
   const auto run = static_cast<std::size_t>(3 * (x_end - x_begin));
   for (std::int32_t y = y_begin; y < y_end; ++y) {
-    std::memcpy(cell.RowBytes(y - rect.y) + 3 * (x_begin - rect.x), snapshot.RowBytes(y) + 3 * x_begin,
-                run);
+    std::memcpy(cell.RowBytes(y - rect.y) + 3 * (x_begin - rect.x),
+                snapshot.RowBytes(y) + 3 * x_begin, run);
   }
 }
 

@@ -98,8 +98,8 @@ GridRead ParseGrid(std::string_view text, std::string_view name) {
       board.set_type({col, rows_read}, *type);
     }
     if (col < kColumns) {
-      result.error = where + "expected " + std::to_string(kColumns) + " values, found " +
-                     std::to_string(col);
+      result.error =
+          where + "expected " + std::to_string(kColumns) + " values, found " + std::to_string(col);
       return result;
     }
   }

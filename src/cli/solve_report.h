@@ -12,8 +12,8 @@
 namespace marlovex::cli {
 
 struct SolveRun {
-  std::vector<RemovedPair> pairs;          // in the order removed
-  std::vector<PixelPoint> clicks;          // button-down points, two per pair
+  std::vector<RemovedPair> pairs;  // in the order removed
+  std::vector<PixelPoint> clicks;  // button-down points, two per pair
   Board final_board;
 };
 

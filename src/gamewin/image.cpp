@@ -28,9 +28,7 @@ bool IsSupportedDepth(std::int64_t depth) {
 }
 
 // Pictures of 8 bits or fewer index a colour table of 2^depth entries.
-std::size_t TableEntries(std::int32_t depth) {
-  return depth <= 8 ? std::size_t{1} << depth : 0;
-}
+std::size_t TableEntries(std::int32_t depth) { return depth <= 8 ? std::size_t{1} << depth : 0; }
 
 // Rows are padded to whole 32-bit words.
 std::size_t Stride(std::int64_t width, std::int64_t depth) {
@@ -61,9 +59,7 @@ void PutU32(std::string& bytes, std::size_t at, std::uint32_t value) {
 }
 
 // 5 bits of a 5-5-5 pixel back to 8, so that 0 and 31 map to 0 and 255.
-std::uint8_t Widen5(std::uint32_t five) {
-  return static_cast<std::uint8_t>(five << 3 | five >> 2);
-}
+std::uint8_t Widen5(std::uint32_t five) { return static_cast<std::uint8_t>(five << 3 | five >> 2); }
 
 std::uint8_t Red(Colour c) { return c & 0xFF; }
 std::uint8_t Green(Colour c) { return c >> 8 & 0xFF; }
@@ -74,19 +70,32 @@ std::uint8_t Blue(Colour c) { return c >> 16 & 0xFF; }
 std::string_view Describe(BmpError error) {
   static_assert(Image::kMaxSide == 16384, "kTooLarge's text names the limit");
   switch (error) {
-    case BmpError::kNone: return "no error";
-    case BmpError::kTooShort: return "too short for a BMP file (under 54 bytes)";
-    case BmpError::kNotBmp: return "not a BMP file (no 'BM' signature)";
-    case BmpError::kHeaderSize: return "unsupported BMP info header (only 40- and 12-byte headers are read)";
-    case BmpError::kPlanes: return "BMP planes field is not 1";
-    case BmpError::kBitCount: return "unsupported BMP bits per pixel";
-    case BmpError::kCompression: return "compressed BMP (only uncompressed pictures are read)";
-    case BmpError::kWidth: return "BMP width is zero or negative";
-    case BmpError::kHeight: return "BMP height is zero";
-    case BmpError::kTooLarge: return "BMP picture too large (a side over 16384 pixels)";
-    case BmpError::kColourTable: return "BMP colour table too long or outside the file";
-    case BmpError::kPixelOffset: return "BMP pixel offset lies inside the headers or past the end";
-    case BmpError::kTruncatedPixels: return "BMP pixel rows cut short";
+    case BmpError::kNone:
+      return "no error";
+    case BmpError::kTooShort:
+      return "too short for a BMP file (under 54 bytes)";
+    case BmpError::kNotBmp:
+      return "not a BMP file (no 'BM' signature)";
+    case BmpError::kHeaderSize:
+      return "unsupported BMP info header (only 40- and 12-byte headers are read)";
+    case BmpError::kPlanes:
+      return "BMP planes field is not 1";
+    case BmpError::kBitCount:
+      return "unsupported BMP bits per pixel";
+    case BmpError::kCompression:
+      return "compressed BMP (only uncompressed pictures are read)";
+    case BmpError::kWidth:
+      return "BMP width is zero or negative";
+    case BmpError::kHeight:
+      return "BMP height is zero";
+    case BmpError::kTooLarge:
+      return "BMP picture too large (a side over 16384 pixels)";
+    case BmpError::kColourTable:
+      return "BMP colour table too long or outside the file";
+    case BmpError::kPixelOffset:
+      return "BMP pixel offset lies inside the headers or past the end";
+    case BmpError::kTruncatedPixels:
+      return "BMP pixel rows cut short";
   }
   return "unknown BMP error";
 }
@@ -119,13 +128,13 @@ void Image::WriteHeaders() {
   file_[1] = 'M';
   PutU32(file_, 2, static_cast<std::uint32_t>(file_.size()));  // file size
   // 6, 8: reserved, 0
-  PutU32(file_, 10, static_cast<std::uint32_t>(rows_at_));     // offset of the pixel rows
+  PutU32(file_, 10, static_cast<std::uint32_t>(rows_at_));  // offset of the pixel rows
   // BITMAPINFOHEADER
-  PutU32(file_, 14, kInfoHeaderSize);                          // header size
-  PutU32(file_, 18, static_cast<std::uint32_t>(width_));       // width
-  PutU32(file_, 22, static_cast<std::uint32_t>(height_));      // height, positive: bottom-up
-  PutU16(file_, 26, 1);                                        // planes
-  PutU16(file_, 28, static_cast<std::uint32_t>(depth_));       // bits per pixel
+  PutU32(file_, 14, kInfoHeaderSize);                      // header size
+  PutU32(file_, 18, static_cast<std::uint32_t>(width_));   // width
+  PutU32(file_, 22, static_cast<std::uint32_t>(height_));  // height, positive: bottom-up
+  PutU16(file_, 26, 1);                                    // planes
+  PutU16(file_, 28, static_cast<std::uint32_t>(depth_));   // bits per pixel
   // 30 compression BI_RGB, 34 image size (may be 0 for BI_RGB), 38 and 42
   // resolutions, 46 colours used (0: the full 2^depth table), 50 colours
   // important: all 0.
@@ -261,7 +270,8 @@ char* Image::RowBytes(std::int32_t y) {
 }
 
 Colour Image::TableColour(std::uint32_t index) const {
-  const auto* entry = reinterpret_cast<const unsigned char*>(file_.data()) + kHeadersSize + 4 * index;
+  const auto* entry =
+      reinterpret_cast<const unsigned char*>(file_.data()) + kHeadersSize + 4 * index;
   return Rgb(entry[2], entry[1], entry[0]);
 }
 
@@ -331,7 +341,8 @@ void Image::setPixel(std::int32_t x, std::int32_t y, Colour colour) {
       return;
     }
     case 16: {
-      const std::uint32_t v = (Red(colour) >> 3) << 10 | (Green(colour) >> 3) << 5 | Blue(colour) >> 3;
+      const std::uint32_t v =
+          (Red(colour) >> 3) << 10 | (Green(colour) >> 3) << 5 | Blue(colour) >> 3;
       row[2 * x] = static_cast<unsigned char>(v & 0xFF);
       row[2 * x + 1] = static_cast<unsigned char>(v >> 8);
       return;

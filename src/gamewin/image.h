@@ -57,8 +57,8 @@ class Image {
 
   // Bits per pixel, or -1 when there is no image.
   std::int32_t depth() const { return depth_; }
-  std::int32_t width() const { return width_; }   // 0 when there is no image
-  std::int32_t height() const { return height_; } // 0 when there is no image
+  std::int32_t width() const { return width_; }    // 0 when there is no image
+  std::int32_t height() const { return height_; }  // 0 when there is no image
 
   // Discards the current image. For a depth of 1, 4, 8, 16, 24 or 32 and sides
   // of 1..kMaxSide, makes a picture whose pixel and padding bytes are all 0;
@@ -113,9 +113,9 @@ class Image {
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
   std::int32_t depth_ = -1;
-  std::size_t stride_ = 0;      // bytes per row, padding included
-  std::size_t rows_at_ = 0;     // offset of the bottom row in file_
-  std::string file_;            // the whole BMP file; empty when no image
+  std::size_t stride_ = 0;   // bytes per row, padding included
+  std::size_t rows_at_ = 0;  // offset of the bottom row in file_
+  std::string file_;         // the whole BMP file; empty when no image
   // The last colour TableIndexFor looked up and its entry; forgotten with
   // the picture (and so its table) by Clear, which every new picture
   // passes through.

@@ -15,7 +15,7 @@
 namespace marlovex {
 
 struct RemovedPair {
-  CellPos first;   // the earlier cell, clicked first
+  CellPos first;  // the earlier cell, clicked first
   CellPos second;
 
   friend bool operator==(const RemovedPair&, const RemovedPair&) = default;

@@ -72,9 +72,9 @@ bool LinkOneTurn(const Board& board, CellPos p, CellPos q) {
 }
 
 bool LinkTwoTurns(const Board& board, CellPos p, CellPos q) {
-  return ProbeFrom(board, p, q, 0, +1)     // down
-         || ProbeFrom(board, p, q, 0, -1)  // up
-         || ProbeFrom(board, p, q, +1, 0)  // right
+  return ProbeFrom(board, p, q, 0, +1)      // down
+         || ProbeFrom(board, p, q, 0, -1)   // up
+         || ProbeFrom(board, p, q, +1, 0)   // right
          || ProbeFrom(board, p, q, -1, 0);  // left
 }
 

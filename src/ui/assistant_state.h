@@ -11,11 +11,11 @@
 namespace marlovex {
 
 struct AssistantState {
-  Board board;                          // all blank until the first Home
-  RecognitionState recognition;         // blank template, type counter, last snapshot
-  WindowHandle game_window = kNoWindow; // located again on every hotkey
+  Board board;                           // all blank until the first Home
+  RecognitionState recognition;          // blank template, type counter, last snapshot
+  WindowHandle game_window = kNoWindow;  // located again on every hotkey
   HotkeyIds hotkeys;
-  SpeedSetting speed = kSpeedInitial;   // the slider's position
+  SpeedSetting speed = kSpeedInitial;  // the slider's position
 };
 
 }  // namespace marlovex

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/hotkeys_win32.h"
 #include "gamewin/wide_text_win32.h"
+#include "ui/hotkeys_win32.h"
 
 namespace marlovex::win32 {
 namespace {

@@ -12,10 +12,8 @@ TEST(GeometryTest, CornerCellsCaptureAndClickWhereTheGameDrawsThem) {
     PixelPoint click;
   };
   const Case cases[] = {
-      {{1, 1}, {14, 185}, {29, 197}},
-      {{19, 1}, {572, 185}, {587, 197}},
-      {{1, 11}, {14, 535}, {29, 537}},
-      {{19, 11}, {572, 535}, {587, 537}},
+      {{1, 1}, {14, 185}, {29, 197}},  {{19, 1}, {572, 185}, {587, 197}},
+      {{1, 11}, {14, 535}, {29, 537}}, {{19, 11}, {572, 535}, {587, 537}},
       {{2, 2}, {45, 220}, {60, 231}},  // one step of each pitch: 31 across, 35 vs 34 down
   };
   for (const Case& c : cases) {

@@ -71,7 +71,8 @@ Board ShuffledFullBoard(unsigned seed) {
   std::mt19937 rng(seed);
   std::shuffle(tiles.begin(), tiles.end(), rng);
   Board board;
-  for (CellIndex k = 1; k <= kCellCount; ++k) board.at(k).type = tiles[static_cast<std::size_t>(k - 1)];
+  for (CellIndex k = 1; k <= kCellCount; ++k)
+    board.at(k).type = tiles[static_cast<std::size_t>(k - 1)];
   return board;
 }
 
@@ -90,10 +91,9 @@ TEST(RecognitionTest, FullBoardGetsTypesByFirstAppearanceAndEachCellItsPicture) 
   EXPECT_EQ(state.blank_template, PlainCell(tools::kBackground));
   for (CellIndex k = 1; k <= kCellCount; ++k) {
     const TileType t = drawn.at(k).type;
-    const std::string want = t == kBlank ? PlainCell(tools::kBackground)
-                                         : CellPicture([&](Image& cell, PixelRect r) {
-                                             tools::DrawTile(cell, r, t);
-                                           });
+    const std::string want =
+        t == kBlank ? PlainCell(tools::kBackground)
+                    : CellPicture([&](Image& cell, PixelRect r) { tools::DrawTile(cell, r, t); });
     ASSERT_EQ(board.at(k).image, want) << "cell " << k;
   }
 }
@@ -115,7 +115,8 @@ TEST(RecognitionTest, BlankFirstCellFoundsTheTemplateAndIsBlank) {
 }
 
 TEST(RecognitionTest, PlainTileSeenFirstBecomesTheBlankPicture) {
-  const Board drawn = BoardFromText({"AB", "A", "", "", "", "", "", "", "", "", "..................C"});
+  const Board drawn =
+      BoardFromText({"AB", "A", "", "", "", "", "", "", "", "", "..................C"});
   Image picture = tools::DrawBoard(drawn);
   const Colour plain = Rgb(200, 0, 0);
   tools::FillRect(picture, CaptureRect({3, 1}), plain);
@@ -221,7 +222,8 @@ TEST(RecognitionTest, EveryDepthCutsCellsAsAPixelByPixelCopy) {
     Image snapshot;
     snapshot.create(picture.width(), picture.height(), depth);
     for (std::int32_t y = 0; y < picture.height(); ++y) {
-      for (std::int32_t x = 0; x < picture.width(); ++x) snapshot.setPixel(x, y, picture.pixel(x, y));
+      for (std::int32_t x = 0; x < picture.width(); ++x)
+        snapshot.setPixel(x, y, picture.pixel(x, y));
     }
     RecognitionState state;
     state.snapshot_bitmap = snapshot;
@@ -234,7 +236,8 @@ TEST(RecognitionTest, EveryDepthCutsCellsAsAPixelByPixelCopy) {
           literal.setPixel(i, j, snapshot.pixel(rect.x + i, rect.y + j));
         }
       }
-      ASSERT_EQ(CaptureCell(state, PosOf(k)), literal.serialize()) << "depth " << depth << ", cell " << k;
+      ASSERT_EQ(CaptureCell(state, PosOf(k)), literal.serialize())
+          << "depth " << depth << ", cell " << k;
     }
   }
 }

@@ -57,7 +57,8 @@ TEST(GridFileTest, RejectsMalformedGridsNamingFileAndLine) {
       {"too many rows", Rows(11) + "\n" + Row("0"), "g.txt:13: more than 11 rows"},
       {"short row", Row("0") + Row("0", 18), "g.txt:2: expected 19 values, found 18"},
       {"long row", Row("0", 20), "g.txt:1: more than 19 values"},
-      {"negative value", "0 -3 " + Row("0", 17) + Rows(10), "g.txt:1: column 2: negative value '-3'"},
+      {"negative value", "0 -3 " + Row("0", 17) + Rows(10),
+       "g.txt:1: column 2: negative value '-3'"},
       {"word", Rows(2) + StartingWith("x"), "g.txt:3: column 1: not a number: 'x'"},
       {"sign only", StartingWith("-"), "g.txt:1: column 1: not a number: '-'"},
       {"plus sign", StartingWith("+1"), "g.txt:1: column 1: not a number: '+1'"},
@@ -65,7 +66,8 @@ TEST(GridFileTest, RejectsMalformedGridsNamingFileAndLine) {
       {"beyond 32 bits", StartingWith("2147483648"),
        "g.txt:1: column 1: value out of range: '2147483648'"},
       {"binary bytes", StartingWith(std::string("\x01\xff", 2)),
-       "g.txt:1: column 1: not a number: '?" "?'"},
+       "g.txt:1: column 1: not a number: '?"
+       "?'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -15,7 +15,8 @@ namespace {
 
 std::string WriteFile(const std::string& name, const std::string& bytes) {
   const std::string path = ::testing::TempDir() + name;
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return path;
 }
 
@@ -45,7 +46,8 @@ TEST(SnapshotFileTest, BlankPictureFoundInOneFileStaysForTheNext) {
 }
 
 TEST(SnapshotFileTest, AFileThatFailsNamesItselfAndGivesNoBoards) {
-  const std::string good = WriteFile("good.bmp", tools::BoardSnapshot(testing::BoardFromText({"AA"})));
+  const std::string good =
+      WriteFile("good.bmp", tools::BoardSnapshot(testing::BoardFromText({"AA"})));
   const std::string bad = WriteFile("bad.bmp", "BM not really");
   const BoardsRead read = RecogniseSnapshotFiles({good, bad, good});
   EXPECT_TRUE(read.boards.empty());

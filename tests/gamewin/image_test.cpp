@@ -26,7 +26,7 @@ std::uint32_t GetLe(const std::string& bytes, std::size_t at, int size) {
 // so that a fixture can get exactly one of them wrong.
 struct BmpFields {
   char magic[2] = {'B', 'M'};
-  std::uint32_t file_size = 0;      // not used by readers; left 0
+  std::uint32_t file_size = 0;  // not used by readers; left 0
   std::uint32_t rows_offset = 54;
   std::uint32_t header_size = 40;
   std::int32_t width = 2;
@@ -36,9 +36,16 @@ struct BmpFields {
   std::uint32_t compression = 0;
   std::uint32_t colours_used = 0;
   // Colour table and pixel rows, as they follow the headers.
-  std::string body =
-      std::string("\x01\x02\x03" "\x04\x05\x06" "\0\0", 8) +  // bottom row: 2 pixels, 2 padding
-      std::string("\x07\x08\x09" "\x0A\x0B\x0C" "\0\0", 8);   // top row
+  std::string body = std::string(
+                         "\x01\x02\x03"
+                         "\x04\x05\x06"
+                         "\0\0",
+                         8) +  // bottom row: 2 pixels, 2 padding
+                     std::string(
+                         "\x07\x08\x09"
+                         "\x0A\x0B\x0C"
+                         "\0\0",
+                         8);  // top row
 
   std::string Bytes() const {
     std::string out(magic, 2);
@@ -136,7 +143,11 @@ TEST(ImageTest, PixelAccessOutsideThePictureReadsZeroAndWritesNothing) {
   EXPECT_EQ(cell.pixel(25, 29), 0xFFFFFFu);
   EXPECT_EQ(cell.pixel(0, 0), 0xFFFFFFu);
 
-  const std::pair<int, int> outside[] = {{26, 0}, {0, 30}, {-1, 0}, {0, -1}, {26, 30},
+  const std::pair<int, int> outside[] = {{26, 0},
+                                         {0, 30},
+                                         {-1, 0},
+                                         {0, -1},
+                                         {26, 30},
                                          {std::numeric_limits<std::int32_t>::min(), 0},
                                          {0, std::numeric_limits<std::int32_t>::max()}};
   for (const auto& [x, y] : outside) {
@@ -159,9 +170,19 @@ TEST(ImageTest, CreateRefusesUnsupportedDepthsAndSizesLeavingNoImage) {
     std::int32_t width, height, depth;
   };
   const Case cases[] = {
-      {26, 30, -1}, {26, 30, 0}, {26, 30, 2}, {26, 30, 15}, {26, 30, 23}, {26, 30, 25},
-      {26, 30, 64}, {0, 30, 24}, {26, 0, 24}, {-26, 30, 24}, {26, -30, 24},
-      {Image::kMaxSide + 1, 1, 24}, {1, Image::kMaxSide + 1, 24},
+      {26, 30, -1},
+      {26, 30, 0},
+      {26, 30, 2},
+      {26, 30, 15},
+      {26, 30, 23},
+      {26, 30, 25},
+      {26, 30, 64},
+      {0, 30, 24},
+      {26, 0, 24},
+      {-26, 30, 24},
+      {26, -30, 24},
+      {Image::kMaxSide + 1, 1, 24},
+      {1, Image::kMaxSide + 1, 24},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << "x" << c.depth);
@@ -181,8 +202,8 @@ TEST(ImageTest, EveryDepthRoundTripsThroughItsSerialization) {
     std::size_t size;  // 54 + colour table + rows
   };
   const Case cases[] = {
-      {1, 54 + 2 * 4 + 3 * 4},     {4, 54 + 16 * 4 + 3 * 8}, {8, 54 + 256 * 4 + 3 * 12},
-      {16, 54 + 3 * 20},           {24, 54 + 3 * 32},       {32, 54 + 3 * 40},
+      {1, 54 + 2 * 4 + 3 * 4}, {4, 54 + 16 * 4 + 3 * 8}, {8, 54 + 256 * 4 + 3 * 12},
+      {16, 54 + 3 * 20},       {24, 54 + 3 * 32},        {32, 54 + 3 * 40},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.depth << " bits");
@@ -267,7 +288,10 @@ TEST(ImageTest, LoadReadsCoreHeadersColourTablesAndDropsPaddingBytes) {
   PutLe(core, 1, 2);   // height
   PutLe(core, 1, 2);   // planes
   PutLe(core, 1, 2);   // bits per pixel
-  core += std::string("\x10\x20\x30" "\x40\x50\x60", 6);  // table: blue, green, red
+  core += std::string(
+      "\x10\x20\x30"
+      "\x40\x50\x60",
+      6);  // table: blue, green, red
   core += std::string(8, '\0');
   core += std::string("\xBF\xFF\xFF\xFF", 4);  // 1 0 1, then set unused bits and padding
   core += std::string(54 - core.size(), '\0');

@@ -66,8 +66,8 @@ TEST_F(EliminateTest, ClicksBothTilesEarlierFirstAndKeepsTheirImages) {
   board.at(CellPos{2, 1}).image = "second";
   ASSERT_TRUE(Step(board));
 
-  const std::int64_t at_1_1 = 0x00C5001D;            // (29, 197)
-  const std::int64_t at_2_1 = 60 + 197 * 65536;      // (60, 197)
+  const std::int64_t at_1_1 = 0x00C5001D;        // (29, 197)
+  const std::int64_t at_2_1 = 60 + 197 * 65536;  // (60, 197)
   const std::vector<PostedMessage> expected = {
       {kGame, 0x0200, 2, at_1_1}, {kGame, 0x0201, 1, at_1_1}, {kGame, 0x0202, 0, at_1_1},
       {kGame, 0x0200, 2, at_2_1}, {kGame, 0x0201, 1, at_2_1}, {kGame, 0x0202, 0, at_2_1},
