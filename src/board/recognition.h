@@ -11,9 +11,9 @@
 #include <optional>
 
 #include "board/board.h"
-#include "gamewin/image.h"
-#include "gamewin/packed_size.h"
 #include "gamewin/snapshot.h"
+#include "image/image.h"
+#include "image/packed_size.h"
 
 namespace marlovex {
 

@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <string>
 
-#include "gamewin/wide_text_win32.h"
 #include "ui/hotkeys_win32.h"
+#include "ui/version.h"
+#include "win32/wide_text_win32.h"
 
 namespace marlovex::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"MarlovexMainWindow";
-constexpr wchar_t kCaption[] = L"Marlovexv23.1";
 // The icon's name in the resource script.
 constexpr wchar_t kIconResource[] = L"APPICON";
 
@@ -120,9 +120,9 @@ bool MainWindow::Create(HINSTANCE instance, int show_command) {
   // The window records itself in WM_NCCREATE, so window_ is set here even
   // though CreateWindowExW has not returned yet; if WM_CREATE fails the
   // window is already gone again when it returns nullptr.
-  if (CreateWindowExW(0, MAKEINTATOM(class_.Atom()), kCaption, kWindowStyle, kWindowLeft,
-                      kWindowTop, kWindowWidth, kWindowHeight, nullptr, nullptr, instance,
-                      this) == nullptr) {
+  if (CreateWindowExW(0, MAKEINTATOM(class_.Atom()), Wide(kAssistantCaption).c_str(), kWindowStyle,
+                      kWindowLeft, kWindowTop, kWindowWidth, kWindowHeight, nullptr, nullptr,
+                      instance, this) == nullptr) {
     return false;
   }
   ShowWindow(window_.Get(), show_command);
