@@ -5,6 +5,7 @@
 #include "board/board.h"
 #include "board/recognition.h"
 #include "gamewin/window_handle.h"
+#include "solver/planned_step.h"
 #include "solver/run_control.h"
 #include "ui/hotkeys.h"
 
@@ -16,6 +17,8 @@ struct AssistantState {
   WindowHandle game_window = kNoWindow;  // located again on every hotkey
   HotkeyIds hotkeys;
   SpeedSetting speed = kSpeedInitial;  // the slider's position
+  bool planning = true;                // the full-clear planning checkbox
+  PlanCursor plan;                     // made at Home while planning is on
 };
 
 }  // namespace marlovex

@@ -1,7 +1,8 @@
 #include "ui/commands.h"
 
 #include "board/recognition.h"
-#include "solver/eliminate.h"
+#include "solver/planned_step.h"
+#include "solver/planner.h"
 
 namespace marlovex {
 namespace {
@@ -12,8 +13,16 @@ bool Is(std::int32_t id, std::int32_t registered) { return registered != 0 && id
 void EliminateOnce(AssistantState& state, Platform& platform) {
   // Speed and window are read at each pass: a slider move or a hotkey handled
   // during an earlier pass's pause takes effect from the next one.
-  EliminateOnePair(state.board, state.game_window, state.speed,
-                   StepTargets{platform.poster, platform.timer, platform.events});
+  EliminatePlannedPair(state.board, state.plan, state.game_window, state.speed,
+                       StepTargets{platform.poster, platform.timer, platform.events});
+}
+
+void Replan(AssistantState& state) {
+  if (state.planning) {
+    state.plan.Reset(PlanFullClear(state.board).pairs);
+  } else {
+    state.plan.Clear();
+  }
 }
 
 }  // namespace
@@ -24,6 +33,7 @@ int OnHotkey(AssistantState& state, Platform& platform, std::int32_t id) {
 
   if (Is(id, state.hotkeys.home)) {
     CaptureBoard(state.board, state.recognition, platform.snapshots, state.game_window);
+    Replan(state);
   }
   if (Is(id, state.hotkeys.f2)) {
     platform.timer.SetPeriod(kAutoRunPeriodMs);
@@ -49,8 +59,14 @@ std::u16string OnSpeedChanged(AssistantState& state, SpeedSetting position) {
   return caption + u" Ms";
 }
 
+void OnPlanningToggled(AssistantState& state, bool on) {
+  state.planning = on;
+  Replan(state);
+}
+
 void ShutDown(AssistantState& state) {
   state.board.Reset();
+  state.plan.Clear();
   state.recognition = RecognitionState{};
   state.game_window = kNoWindow;
 }

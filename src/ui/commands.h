@@ -29,8 +29,9 @@ struct Platform {
   EventPump& events;
 };
 
-// Locates the game window, then: Home captures the board, F2 starts the
-// auto-run, F1 stops it and removes one pair. Returns 0.
+// Locates the game window, then: Home captures the board (and plans its
+// clearing while planning is on), F2 starts the auto-run, F1 stops it and
+// removes one pair. Returns 0.
 int OnHotkey(AssistantState& state, Platform& platform, std::int32_t id);
 
 // One auto-run tick: kPassesPerTick elimination steps.
@@ -39,6 +40,10 @@ void OnTimerTick(AssistantState& state, Platform& platform);
 // The slider moved: keeps the new speed and returns the caption for the
 // label beside the slider ("25 Ms").
 std::u16string OnSpeedChanged(AssistantState& state, SpeedSetting position);
+
+// The planning checkbox changed: off drops the plan at once, so the next
+// pass takes the fixed order's pair; on plans again from the model.
+void OnPlanningToggled(AssistantState& state, bool on);
 
 // The exit hook, run once when the message loop ends: releases the model
 // (every cell's picture, the last snapshot, the blank template) so nothing of
