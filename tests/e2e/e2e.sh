@@ -8,10 +8,10 @@ source "$(dirname "$0")/lib.sh"
 xdotool mousemove 0 0  # keep the real pointer off every window under test
 
 # The pairs marlovex-cli predicts for a picture of the game window, as
-# "c1,r1 c2,r2" lines.
+# "c1,r1 c2,r2" lines; arguments go to solve (--order reading).
 predicted_pairs() {
   wintool capture game "$(winepath -w "$E2E_WORK/game.bmp")" || fail "could not capture the game"
-  wine "$CLI_EXE" solve "$(winepath -w "$E2E_WORK/game.bmp")" 2>&1 | tr -d '\r' |
+  wine "$CLI_EXE" solve "$@" "$(winepath -w "$E2E_WORK/game.bmp")" 2>&1 | tr -d '\r' |
     grep -v '^remaining' || true
 }
 
@@ -372,6 +372,44 @@ case_thousand_homes_no_leak() {
   [[ $(status_value downs) -eq 4 && $(status_value ups) -eq 4 ]] ||
     fail "expected 4 presses and releases, got $(status_value downs) and $(status_value ups)"
   [[ -z $(cover_messages) ]] || fail "another window received mouse messages: $(cover_messages)"
+  alive "$assistant" || fail "the assistant exited"
+}
+
+# A tricky board leaves four tiles to the fixed order; planned (the
+# checkbox's state at start), Home and F2 clear it in the order marlovex-cli
+# predicts, and the game's own link rule takes every pair.
+case_tricky_board_cleared_as_planned() {
+  local assistant game
+  start_assistant assistant
+  start_game game 1 tricky
+  predicted_pairs --order reading >"$E2E_WORK/reading.txt"
+  [[ $(wc -l <"$E2E_WORK/reading.txt") -eq 102 ]] ||
+    fail "the fixed order was to leave 4 tiles, predicted $(wc -l <"$E2E_WORK/reading.txt") pairs"
+  expect_full_clear_as_predicted "the tricky board"
+  alive "$assistant" || fail "the assistant exited"
+}
+
+# With the checkbox unchecked (clicked as a user would), the assistant is
+# the fixed-order assistant: Home and F2 remove exactly the pairs
+# solve --order reading predicts and leave the tiles it says.
+case_planning_unchecked_plays_reading_order() {
+  local assistant game
+  start_assistant assistant
+  [[ $(wintool click assistant planning) == unchecked ]] || fail "could not uncheck planning"
+  start_game game 1 tricky
+  predicted_pairs --order reading >"$E2E_WORK/predicted.txt"
+  local pairs
+  pairs=$(wc -l <"$E2E_WORK/predicted.txt")
+  ((pairs == 102)) || fail "the fixed order was to leave 4 tiles, predicted $pairs pairs"
+  press_home
+  press F2
+  expect_clicks_for_pairs "$pairs"
+  [[ $(status_value tiles) -eq 4 ]] || fail "expected 4 tiles left, the game has $(status_value tiles)"
+  removals >"$E2E_WORK/removed.txt"
+  diff -u "$E2E_WORK/predicted.txt" "$E2E_WORK/removed.txt" ||
+    fail "the removals differ from solve --order reading"
+
+  [[ $(wintool click assistant planning) == checked ]] || fail "could not check planning again"
   alive "$assistant" || fail "the assistant exited"
 }
 

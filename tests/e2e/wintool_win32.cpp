@@ -4,7 +4,7 @@
 // close, minimise, restore or resize a window of another process, take the
 // same snapshot the assistant takes, put a window of its own on the screen
 // that tells whether anything clicked it, read a process's resource use,
-// and hand the assistant many hotkey messages at once.
+// hand the assistant many hotkey messages at once, and click its checkbox.
 //
 //   wintool find game|message|cover|assistant   prints the window handle; exit 1 if none
 //   wintool text message            prints the message box's text as UTF-8
@@ -20,6 +20,9 @@
 //   wintool hotkey assistant f1|f2|home N
 //                                   posts N WM_HOTKEY messages for that key to it,
 //                                   then prints "posted N"
+//   wintool click assistant planning
+//                                   clicks the planning checkbox, then prints
+//                                   "checked" or "unchecked"
 #include <windows.h>
 // psapi.h needs the types windows.h declares.
 #include <psapi.h>
@@ -35,6 +38,7 @@
 #include "gamewin/window_locator_win32.h"
 #include "ui/hotkeys.h"
 #include "ui/hotkeys_win32.h"
+#include "ui/main_window_win32.h"
 #include "ui/version.h"
 #include "win32/handles_win32.h"
 #include "win32/wide_text_win32.h"
@@ -52,7 +56,8 @@ constexpr char kUsageText[] =
     "       wintool resize game W H\n"
     "       wintool cover X Y W H LOG\n"
     "       wintool resources assistant\n"
-    "       wintool hotkey assistant f1|f2|home N\n";
+    "       wintool hotkey assistant f1|f2|home N\n"
+    "       wintool click assistant planning\n";
 
 constexpr std::u16string_view kCoverTitle = u"marlovex cover";
 constexpr wchar_t kCoverClass[] = L"MarlovexE2eCover";
@@ -310,6 +315,16 @@ int Run(int argc, wchar_t** argv) {
     return Resize(target, *width, *height);
   }
   if (verb == L"resources") return PrintResources(target);
+  if (verb == L"click" && argc == 4 && std::wstring_view(argv[3]) == L"planning") {
+    const HWND checkbox = ::GetDlgItem(target, marlovex::win32::kPlanningCheckboxId);
+    if (checkbox == nullptr) return kNotFound;
+    // BM_CLICK presses and releases the button as the mouse would, and the
+    // button tells its parent as it does for a real click.
+    ::SendMessageW(checkbox, BM_CLICK, 0, 0);
+    const bool checked = ::SendMessageW(checkbox, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    std::printf("%s\n", checked ? "checked" : "unchecked");
+    return kFound;
+  }
   if (verb == L"hotkey" && argc == 5) {
     const std::optional<HotkeyMessage> key = HotkeyNamed(argv[3]);
     const std::optional<int> count = ParseInt(argv[4]);
