@@ -145,7 +145,8 @@ TEST_F(MainWindowTest, SliderMovesSetTheSpeedAndItsLabel) {
 TEST_F(MainWindowTest, HotkeysAndTimerTicksReachTheCommands) {
   // F2 on the blank board: the auto-run starts, its first tick makes 88
   // passes that each stop the timer and pause, and no tick follows.
-  SendMessageW(window.Handle(), WM_HOTKEY, state.hotkeys.f2, MAKELPARAM(0, VK_F2));
+  SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.f2),
+               MAKELPARAM(0, VK_F2));
   EXPECT_EQ(locator.searches, 1);
   EXPECT_EQ(timer.Period(), 1);
   EXPECT_TRUE(PumpUntil([&] { return events.pauses.size() >= 88; }, 3000));
@@ -155,7 +156,8 @@ TEST_F(MainWindowTest, HotkeysAndTimerTicksReachTheCommands) {
 
   // The slider's value is the next pause.
   PressOnSlider(VK_END);
-  SendMessageW(window.Handle(), WM_HOTKEY, state.hotkeys.f1, MAKELPARAM(0, VK_F1));
+  SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.f1),
+               MAKELPARAM(0, VK_F1));
   EXPECT_EQ(locator.searches, 2);
   EXPECT_EQ(events.pauses.back(), 50);
   EXPECT_EQ(events.processed, 1);
@@ -163,7 +165,7 @@ TEST_F(MainWindowTest, HotkeysAndTimerTicksReachTheCommands) {
 }
 
 TEST_F(MainWindowTest, ClosingEndsTheProgramAndLetsGoOfTheKeysAndTheTimer) {
-  SendMessageW(window.Handle(), WM_HOTKEY, state.hotkeys.f2, 0);
+  SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.f2), 0);
   ASSERT_EQ(timer.Period(), 1);
 
   SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
@@ -171,7 +173,7 @@ TEST_F(MainWindowTest, ClosingEndsTheProgramAndLetsGoOfTheKeysAndTheTimer) {
   EXPECT_EQ(timer.Period(), 0);
   MSG msg;
   EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
-  for (const UINT key : {VK_F1, VK_F2, VK_HOME}) {
+  for (const UINT key : {UINT{VK_F1}, UINT{VK_F2}, UINT{VK_HOME}}) {
     SCOPED_TRACE(key);
     EXPECT_TRUE(KeyIsFree(key));
   }
