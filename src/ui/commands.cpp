@@ -1,5 +1,7 @@
 #include "ui/commands.h"
 
+#include <utility>
+
 #include "board/recognition.h"
 #include "solver/eliminate.h"
 
@@ -23,7 +25,11 @@ int OnHotkey(AssistantState& state, Platform& platform, std::int32_t id) {
   state.game_window = platform.locator.FindWindowByFilters(kGameTitleFragment);
 
   if (Is(id, state.hotkeys.home)) {
-    CaptureBoard(state.board, state.recognition, platform.snapshots, state.game_window);
+    // Read into a board of its own and take it only once the whole read is
+    // done: running out of memory halfway leaves the model as it was.
+    Board read;
+    CaptureBoard(read, state.recognition, platform.snapshots, state.game_window);
+    state.board = std::move(read);
   }
   if (Is(id, state.hotkeys.f2)) {
     platform.timer.SetPeriod(kAutoRunPeriodMs);

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,15 @@ class CountingLocator final : public WindowLocator {
   int searches = 0;
 };
 
+// No game picture, or, when told to, the failure of running out of memory
+// while taking one.
 class NoSnapshots final : public SnapshotSource {
  public:
-  std::string WindowSnapshot(WindowHandle) override { return {}; }
+  std::string WindowSnapshot(WindowHandle) override {
+    if (out_of_memory) throw std::bad_alloc();
+    return {};
+  }
+  bool out_of_memory = false;
 };
 
 std::wstring Text(HWND window) {
@@ -162,6 +169,21 @@ TEST_F(MainWindowTest, HotkeysAndTimerTicksReachTheCommands) {
   EXPECT_EQ(events.pauses.back(), 50);
   EXPECT_EQ(events.processed, 1);
   EXPECT_TRUE(poster.messages.empty());
+}
+
+TEST_F(MainWindowTest, RunningOutOfMemoryOnHomeLeavesTheBoardAndTheWindowWorking) {
+  state.board.set_type({1, 1}, 7);
+  state.board.set_type({2, 1}, 7);
+  snapshots.out_of_memory = true;
+  SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.home), 0);
+  EXPECT_EQ(state.board.type({1, 1}), 7);
+  EXPECT_EQ(state.board.type({2, 1}), 7);
+
+  // The next key is handled as ever: F1 removes the pair the board holds.
+  snapshots.out_of_memory = false;
+  SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.f1), 0);
+  EXPECT_EQ(state.board.TileCount(), 0);
+  EXPECT_FALSE(poster.messages.empty());
 }
 
 TEST_F(MainWindowTest, ClosingEndsTheProgramAndLetsGoOfTheKeysAndTheTimer) {
