@@ -17,8 +17,8 @@ namespace marlovex::win32 {
 namespace {
 
 using testing::KeyIsFree;
-using testing::PumpFor;
 using testing::PumpUntil;
+using testing::PumpUntilReferenceTicks;
 
 class CountingLocator final : public WindowLocator {
  public:
@@ -158,7 +158,7 @@ TEST_F(MainWindowTest, HotkeysAndTimerTicksReachTheCommands) {
   EXPECT_EQ(timer.Period(), 1);
   EXPECT_TRUE(PumpUntil([&] { return events.pauses.size() >= 88; }, 3000));
   EXPECT_EQ(timer.Period(), 0);
-  PumpFor(100);
+  PumpUntilReferenceTicks(5);  // no further tick follows
   EXPECT_EQ(events.pauses, std::vector<std::int32_t>(88, 10));
 
   // The slider's value is the next pause.
