@@ -22,7 +22,9 @@ std::vector<WindowEntry> VisibleTopLevelWindows() {
     // with 256 units a title keeps its first 255.
     wchar_t title[kMaxTitleLength + 1];
     const int length = GetWindowTextW(window, title, static_cast<int>(kMaxTitleLength + 1));
-    visible.push_back({FromHwnd(window), Utf16(std::wstring_view(title, length > 0 ? length : 0))});
+    visible.push_back(
+        {FromHwnd(window),
+         Utf16(std::wstring_view(title, length > 0 ? static_cast<std::size_t>(length) : 0))});
   }
   return visible;
 }

@@ -1,5 +1,7 @@
 #include "ui/commands.h"
 
+#include <utility>
+
 #include "board/recognition.h"
 #include "solver/planned_step.h"
 #include "solver/planner.h"
@@ -17,12 +19,10 @@ void EliminateOnce(AssistantState& state, Platform& platform) {
                        StepTargets{platform.poster, platform.timer, platform.events});
 }
 
-void Replan(AssistantState& state) {
-  if (state.planning) {
-    state.plan.Reset(PlanFullClear(state.board).pairs);
-  } else {
-    state.plan.Clear();
-  }
+// Nothing while planning is off: the step then takes the fixed order.
+std::vector<RemovedPair> PlanFor(bool planning, const Board& board) {
+  if (!planning) return {};
+  return PlanFullClear(board).pairs;
 }
 
 }  // namespace
@@ -32,8 +32,13 @@ int OnHotkey(AssistantState& state, Platform& platform, std::int32_t id) {
   state.game_window = platform.locator.FindWindowByFilters(kGameTitleFragment);
 
   if (Is(id, state.hotkeys.home)) {
-    CaptureBoard(state.board, state.recognition, platform.snapshots, state.game_window);
-    Replan(state);
+    // Read and plan into objects of their own and take them only once both
+    // are done: running out of memory halfway leaves the model as it was.
+    Board read;
+    CaptureBoard(read, state.recognition, platform.snapshots, state.game_window);
+    std::vector<RemovedPair> plan = PlanFor(state.planning, read);
+    state.board = std::move(read);
+    state.plan.Reset(std::move(plan));
   }
   if (Is(id, state.hotkeys.f2)) {
     platform.timer.SetPeriod(kAutoRunPeriodMs);
@@ -60,8 +65,9 @@ std::u16string OnSpeedChanged(AssistantState& state, SpeedSetting position) {
 }
 
 void OnPlanningToggled(AssistantState& state, bool on) {
+  std::vector<RemovedPair> plan = PlanFor(on, state.board);
   state.planning = on;
-  Replan(state);
+  state.plan.Reset(std::move(plan));
 }
 
 void ShutDown(AssistantState& state) {
