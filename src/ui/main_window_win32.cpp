@@ -150,9 +150,9 @@ LRESULT CALLBACK MainWindow::WindowProc(HWND window, UINT message, WPARAM wparam
   } catch (...) {
     // Nothing may unwind through the system's frames that called us
     // (DispatchMessageW, SendMessageW). The only exception the handlers can
-    // raise is running out of memory while reading the board, which leaves
-    // the model as it was; the key press is dropped, and a window that could
-    // not be made is refused.
+    // raise is running out of memory while reading or planning the board,
+    // which leaves the model as it was; the key press or click is dropped,
+    // and a window that could not be made is refused.
     return message == WM_CREATE ? -1 : 0;
   }
 }
