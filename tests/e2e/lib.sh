@@ -100,8 +100,10 @@ shows_its_board() {
 }
 
 # Two pictures of the game in a row are the same: whatever was opened,
-# moved or closed over it has been painted.
+# moved or closed over it has been painted. With no game there is nothing
+# to wait for.
 game_picture_settled() {
+  wintool find game >/dev/null || return 0
   wintool capture game "$(winepath -w "$E2E_WORK/settle-a.bmp")" &&
     wintool capture game "$(winepath -w "$E2E_WORK/settle-b.bmp")" &&
     cmp -s "$E2E_WORK/settle-a.bmp" "$E2E_WORK/settle-b.bmp"
