@@ -81,7 +81,7 @@ start_cover() {
     "$(winepath -w "$E2E_WORK/cover.mouse" 2>/dev/null)"
   wait_until 30 test -e "$E2E_WORK/cover.mouse" || fail "the cover window did not start"
   wait_until 30 wintool find cover || fail "the cover window is not visible"
-  sleep 0.5  # painted before anything captures the screen under it
+  wait_until 30 game_picture_settled || fail "the screen under the cover does not settle"
 }
 
 # The mouse messages the cover has received, one line each.
@@ -93,16 +93,6 @@ shows_top_left() {
   wintool capture game "$(winepath -w "$E2E_WORK/now.bmp")" || return 1
   convert "$E2E_WORK/full.bmp" -crop "$1x$2+0+0" +repage "$E2E_WORK/top-left.bmp" &&
     [[ $(compare -metric AE "$E2E_WORK/top-left.bmp" "$E2E_WORK/now.bmp" null: 2>&1) == 0 ]]
-}
-
-# The board marlovex-cli reads from the game's picture has as many tiles as
-# the game says it has: nothing is missing from the picture or drawn twice.
-reads_as_tiles_left() {
-  wintool capture game "$(winepath -w "$E2E_WORK/now.bmp")" || return 1
-  local read
-  read=$(wine "$CLI_EXE" board "$(winepath -w "$E2E_WORK/now.bmp")" 2>/dev/null | tr -d '\r' |
-    tr ' ' '\n' | grep -c '^[1-9]')
-  [[ $read -eq $(status_value tiles) ]]
 }
 
 # "gdi N user N private N handles N" for the assistant's process. Wine now
@@ -270,7 +260,7 @@ case_game_partly_covered() {
   # Uncovered, the board reads right again and the assistant plays on.
   wintool close cover || fail "could not close the cover"
   wait_until 20 exited "$cover" || fail "the cover did not close"
-  sleep 1  # the game repaints what the cover hid
+  wait_until 30 shows_its_board || fail "the game does not repaint what the cover hid"
   local before
   before=$(status_value tiles)
   press_home
@@ -303,7 +293,7 @@ case_game_resized_small() {
   alive "$assistant" || fail "the assistant exited"
 
   wintool resize game 640 600 || fail "could not give the game its size back"
-  wait_until 20 reads_as_tiles_left || fail "the game grown back does not show the tiles it has"
+  wait_until 20 shows_its_board || fail "the game grown back does not show the tiles it has"
   # The blank template stays the black one, so the game's blank cells read
   # as tiles of one kind; pairs still go as the assistant clears its way.
   local before

@@ -23,6 +23,7 @@
 //   wintool click assistant planning
 //                                   clicks the planning checkbox, then prints
 //                                   "checked" or "unchecked"
+//   wintool caption                 prints the assistant's caption as UTF-8
 #include <windows.h>
 // psapi.h needs the types windows.h declares.
 #include <psapi.h>
@@ -57,7 +58,8 @@ constexpr char kUsageText[] =
     "       wintool cover X Y W H LOG\n"
     "       wintool resources assistant\n"
     "       wintool hotkey assistant f1|f2|home N\n"
-    "       wintool click assistant planning\n";
+    "       wintool click assistant planning\n"
+    "       wintool caption\n";
 
 constexpr std::u16string_view kCoverTitle = u"marlovex cover";
 constexpr wchar_t kCoverClass[] = L"MarlovexE2eCover";
@@ -268,6 +270,11 @@ int RunCover(int x, int y, int width, int height, const wchar_t* log_path) {
 }
 
 int Run(int argc, wchar_t** argv) {
+  if (argc == 2 && std::wstring_view(argv[1]) == L"caption") {
+    std::printf("%s\n",
+                marlovex::win32::Utf8(marlovex::win32::Wide(marlovex::kAssistantCaption)).c_str());
+    return kFound;
+  }
   if (argc < 3) return kUsage;
   const std::wstring_view verb = argv[1];
 
