@@ -20,7 +20,7 @@ namespace marlovex {
 
 // Link tests a plan may spend, sized so that the hardest board still takes
 // well under 50 ms in a Release build on a modest machine.
-inline constexpr std::int64_t kPlanStepLimit = 500'000;
+inline constexpr std::int64_t kPlanStepLimit = 600'000;
 
 enum class PlanOutcome {
   kReadingOrderClears,  // the fixed order clears the board; the plan is that order
