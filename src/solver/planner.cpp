@@ -27,13 +27,14 @@ constexpr std::int64_t kFirstShare = 8'000;
 std::size_t Slot(CellIndex k) { return static_cast<std::size_t>(k); }
 
 // Depth-first search over the sets of pairs that clear the board. At each
-// node it takes the lowest tile that has a linkable partner and branches on
-// each such partner, then on "none of these", which forbids those pairs in
-// that subtree. Removing tiles only opens paths, so a pair that links now
-// links after any other removal: any clear can play one of those pairs
-// first, or pairs that tile later with a partner that does not link yet.
-// Each set of pairs is thus reached once, not once per order, and the first
-// line the search follows is exactly the fixed order.
+// node it takes the lowest tile (or, searching in reverse, the highest) that
+// has a linkable partner and branches on each such partner, then on "none
+// of these", which forbids those pairs in that subtree. Removing tiles only
+// opens paths, so a pair that links now links after any other removal: any
+// clear can play one of those pairs first, or pairs that tile later with a
+// partner that does not link yet. Each set of pairs is thus reached once,
+// not once per order; searching forward, the first line followed is the
+// fixed order itself, so the search starts where that order gets stuck.
 class Searcher {
  public:
   Searcher(const Board& board, bool reverse) : grid_(board), reverse_(reverse) {

@@ -32,7 +32,7 @@ enum class PlanOutcome {
 struct Plan {
   std::vector<RemovedPair> pairs;  // in the order to play them, earlier cell first
   PlanOutcome outcome = PlanOutcome::kReadingOrderClears;
-  std::int64_t steps = 0;  // link tests spent, the fixed order's included
+  std::int64_t steps = 0;  // link tests the search spent (0 when the fixed order clears)
 
   bool Clears() const {
     return outcome == PlanOutcome::kReadingOrderClears || outcome == PlanOutcome::kSearchClears;
