@@ -35,9 +35,12 @@ std::size_t Slot(CellIndex k) { return static_cast<std::size_t>(k); }
 // partner that does not link yet. Each set of pairs is thus reached once,
 // not once per order; searching forward, the first line followed is the
 // fixed order itself, so the search starts where that order gets stuck.
+enum class Direction { kFromFirstCell, kFromLastCell };
+
 class Searcher {
  public:
-  Searcher(const Board& board, bool reverse) : grid_(board), reverse_(reverse) {
+  Searcher(const Board& board, Direction direction)
+      : grid_(board), reverse_(direction == Direction::kFromLastCell) {
     for (CellIndex k = 1; k <= kCellCount; ++k) types_[Slot(k)] = board.at(k).type;
     std::map<TileType, std::size_t> kinds;
     for (CellIndex k = 1; k <= kCellCount; ++k) {
@@ -123,7 +126,8 @@ class Searcher {
   }
 
   // Prunes the node when the relaxation shows a tile that can never go,
-  // else branches on the lowest tile that has a linkable partner.
+  // else branches on the lowest (in reverse, the highest) tile that has a
+  // linkable partner.
   Result Branch() {
     if (!MayClearNow()) return Result::kStuck;
     const bool rev = reverse_;
@@ -279,7 +283,8 @@ Plan PlanFullClear(const Board& board, std::int64_t step_limit) {
   // thousand steps, the second proves most dead boards sooner and finds the
   // clears the first takes long over, so it gets twice the share. Turns
   // keep either from spending everything on one board it cannot settle.
-  std::array<Searcher, 2> searchers = {Searcher(board, true), Searcher(board, false)};
+  std::array<Searcher, 2> searchers = {Searcher(board, Direction::kFromLastCell),
+                                       Searcher(board, Direction::kFromFirstCell)};
   constexpr std::array<std::int64_t, 2> kShareWeight = {1, 2};
   plan.outcome = PlanOutcome::kNoClear;
   if (searchers[0].EvenCounts() && searchers[0].MayClearNow()) {
@@ -309,7 +314,7 @@ Plan PlanFullClear(const Board& board, std::int64_t step_limit) {
 }
 
 bool MayClear(const Board& board) {
-  Searcher searcher(board, false);
+  Searcher searcher(board, Direction::kFromFirstCell);
   return searcher.EvenCounts() && searcher.MayClearNow();
 }
 
