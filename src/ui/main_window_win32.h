@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 
 #include "gamewin/win32_handles.h"
 #include "ui/assistant_state.h"
@@ -21,6 +22,7 @@ inline constexpr int kInstructionsLabelId = 102;  // 标签2
 inline constexpr int kSpeedTitleLabelId = 103;    // 标签3
 inline constexpr int kSpeedValueLabelId = 104;    // 标签4
 inline constexpr int kSpeedSliderId = 105;        // 滑块条1
+inline constexpr int kStatusLabelId = 106;        // the status line under the slider
 
 // The shell tells our notification-area icons apart by this number.
 inline constexpr UINT kTrayIconId = 1;
@@ -51,6 +53,9 @@ class MainWindow {
   void OnHotkeyPressed(WPARAM id);
   void OnAutoTimerTick();
   void OnSliderMoved(HWND slider);
+  // Shows the status of the last event under the slider and as the
+  // notification icon's tooltip, when it changed.
+  void ShowStatus();
   void OnDestroy();
   void OnFinalMessage();
 
@@ -60,6 +65,7 @@ class MainWindow {
   RegisteredClass class_;
   UniqueWindow window_;
   std::unique_ptr<Resources> resources_;
+  std::wstring shown_status_;
 };
 
 }  // namespace marlovex::win32

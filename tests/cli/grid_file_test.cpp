@@ -37,6 +37,28 @@ TEST(GridFileTest, ReadsRowsSkippingCommentsBlankLinesAndCarriageReturns) {
   EXPECT_EQ(read.board->TileCount(), 4);
 }
 
+// What editors and people add to a grid: a byte-order mark (Notepad's
+// UTF-8), a note after the values.
+TEST(GridFileTest, AcceptsAByteOrderMarkAndCommentsAfterValues) {
+  std::string text =
+      "\xEF\xBB\xBF"
+      "7 7";
+  for (int i = 0; i < kColumns - 2; ++i) text += " 0";
+  text += " # a note\n";
+  text += "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19#no space before it\n";
+  text += Rows(9);
+  const GridRead read = ParseGrid(text, "g.txt");
+  ASSERT_TRUE(read.board) << read.error;
+  EXPECT_EQ(read.board->type({1, 1}), 7);
+  EXPECT_EQ(read.board->type({2, 1}), 7);
+  EXPECT_EQ(read.board->type({19, 2}), 19);
+  EXPECT_EQ(read.board->TileCount(), 21);
+
+  // A mark anywhere else is no number.
+  EXPECT_EQ(ParseGrid(Row("0") + "\xEF\xBB\xBF" + Rows(10), "g.txt").error,
+            "g.txt:2: column 1: not a number: '???0'");
+}
+
 TEST(GridFileTest, LastLineNeedsNoNewline) {
   std::string text = Rows(11, "5");
   text.pop_back();
