@@ -21,11 +21,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Wide-character Win32 API throughout: the TEXT() macros and the unsuffixed
-# names resolve to the W functions. (-municode, which makes wWinMain/wmain the
-# entry point, is a per-executable choice and belongs to the GUI target.)
-set(CMAKE_C_FLAGS_INIT "-DUNICODE -D_UNICODE")
-set(CMAKE_CXX_FLAGS_INIT "-DUNICODE -D_UNICODE")
+# The Windows header settings (UNICODE and the rest) are on the interface
+# target marlovex_win32_api in the top-level CMakeLists.txt.
 
 # -static covers libstdc++, libgcc and winpthread; FindZLIB is told to pick
 # libz.a instead of the import library of zlib1.dll.

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "board/board.h"
+#include "cli/board_format.h"
 #include "cli/grid_file.h"
 #include "cli/solve_report.h"
 #include "solver/link.h"

@@ -15,8 +15,8 @@
 
 #include "board/board.h"
 #include "board/recognition.h"
-#include "gamewin/image.h"
 #include "gamewin/snapshot.h"
+#include "image/image.h"
 
 namespace {
 

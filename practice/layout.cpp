@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "greedy_clear.h"
-#include "rng.h"
+#include "seeded_rng.h"
 
 namespace marlovex::practice {
 namespace {

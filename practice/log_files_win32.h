@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "gamewin/win32_handles.h"
+#include "win32/handles_win32.h"
 
 namespace marlovex::practice {
 

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "game_log.h"
-#include "gamewin/wide_text_win32.h"
-#include "gamewin/win32_handles.h"
 #include "layout.h"
 #include "log_files_win32.h"
 #include "options.h"
 #include "practice_window_win32.h"
+#include "win32/handles_win32.h"
+#include "win32/wide_text_win32.h"
 
 namespace marlovex::practice {
 namespace {

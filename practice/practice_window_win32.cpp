@@ -7,7 +7,7 @@
 
 #include "board_view.h"
 #include "game_log.h"
-#include "gamewin/win32_handles.h"
+#include "win32/handles_win32.h"
 
 namespace marlovex::practice {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "rng.h"
+#include "seeded_rng.h"
 
 namespace marlovex::practice {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "practice/rng.h"
+#include "seeded_rng.h"
 
 namespace marlovex::tools {
 namespace {

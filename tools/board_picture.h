@@ -9,7 +9,7 @@
 
 #include "board/board.h"
 #include "board/geometry.h"
-#include "gamewin/image.h"
+#include "image/image.h"
 
 namespace marlovex::tools {
 

@@ -58,6 +58,7 @@ ensure_fuzz_packages() {
 
 _session_scratch=
 _session_xvfb_pid=
+_wine_session_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # Xvfb on the first display number nobody holds (no /tmp/.X<N>-lock). Two
 # runs may pick the same number at once; the loser's Xvfb exits and the next
@@ -96,10 +97,7 @@ start_wine_session() {
   fi
 
   export WINEPREFIX=$_session_scratch/wineprefix
-  export WINEDEBUG=-all
-  # No Mono or Gecko install prompts, and no menu entries or file
-  # associations written into the home directory.
-  export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
+  source "$_wine_session_dir/wine-env.sh"
   if [[ -z ${HOME:-} || ! -w ${HOME:-/nonexistent} ]]; then
     export HOME=$_session_scratch/home
     mkdir -p "$HOME"
@@ -110,7 +108,12 @@ start_wine_session() {
   # a log file, not the caller's output, as their standard streams.
   mkdir -p "$WINEPREFIX"
   wineserver -p </dev/null >>"$_session_scratch/wine.log" 2>&1
-  wineboot -i </dev/null >>"$_session_scratch/wine.log" 2>&1
+  # Creating a prefix takes about 10 s; a wineboot that hangs (a dialog no
+  # one will answer) must not hold the run until its own time limit.
+  if ! timeout 180 wineboot -i </dev/null >>"$_session_scratch/wine.log" 2>&1; then
+    echo "wineboot failed or took over 180 s; see $_session_scratch/wine.log" >&2
+    return 1
+  fi
   # The assistant asks for SimSun, as a Chinese Windows has it. Wine has no
   # SimSun, and in a non-Chinese locale its stand-in is a CJK face without
   # Latin letters ("[Home]" and "10 Ms" come out as boxes); map it to a face

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "board/geometry.h"
-#include "gamewin/packed_size.h"
+#include "image/packed_size.h"
 
 namespace marlovex {
 namespace {

@@ -12,9 +12,9 @@
 
 #include "board/board.h"
 #include "board/plausibility.h"
-#include "gamewin/image.h"
-#include "gamewin/packed_size.h"
 #include "gamewin/snapshot.h"
+#include "image/image.h"
+#include "image/packed_size.h"
 
 namespace marlovex {
 

@@ -25,9 +25,4 @@ GridRead ParseGrid(std::string_view text, std::string_view name);
 // reported the same way as malformed ones.
 GridRead ReadGridFile(const std::string& path);
 
-// Reads a whole file of at most `limit` bytes; on failure returns nothing and
-// sets `error` to "PATH: reason".
-std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t limit,
-                                         std::string& error);
-
 }  // namespace marlovex::cli

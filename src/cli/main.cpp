@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/board_format.h"
 #include "cli/grid_file.h"
 #include "cli/snapshot_file.h"
 #include "cli/solve_report.h"

@@ -3,9 +3,8 @@
 #include <utility>
 
 #include "board/recognition.h"
-#include "cli/grid_file.h"
-#include "cli/solve_report.h"
-#include "gamewin/image.h"
+#include "cli/file_read.h"
+#include "image/image.h"
 
 namespace marlovex::cli {
 namespace {
@@ -49,24 +48,6 @@ BoardsRead RecogniseSnapshotFiles(const std::vector<std::string>& paths) {
     result.boards.push_back(board);
   }
   return result;
-}
-
-std::string FormatBoardsText(const std::vector<Board>& boards) {
-  std::string out;
-  for (std::size_t i = 0; i < boards.size(); ++i) {
-    if (i > 0) out += '\n';
-    out += TypesText(boards[i]);
-  }
-  return out;
-}
-
-std::string FormatBoardsJson(const std::vector<Board>& boards) {
-  std::string out = "{\"boards\": [";
-  for (std::size_t i = 0; i < boards.size(); ++i) {
-    if (i > 0) out += ", ";
-    out += "{\"types\": " + TypesJson(boards[i]) + "}";
-  }
-  return out + "]}\n";
 }
 
 }  // namespace marlovex::cli

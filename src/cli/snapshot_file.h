@@ -29,10 +29,4 @@ struct BoardsRead {
 // the assistant: the blank template found in one picture stays for the next.
 BoardsRead RecogniseSnapshotFiles(const std::vector<std::string>& paths);
 
-// Each board as 11 lines of 19 types, boards separated by a blank line.
-std::string FormatBoardsText(const std::vector<Board>& boards);
-
-// {"boards": [{"types": [[19 ints] x 11 rows]}, ...]}
-std::string FormatBoardsJson(const std::vector<Board>& boards);
-
 }  // namespace marlovex::cli

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "cli/board_format.h"
 #include "gamewin/message_poster.h"
 
 namespace marlovex::cli {
@@ -58,31 +59,6 @@ std::string FormatSolveText(const SolveRun& run) {
            std::to_string(pair.second.col) + "," + std::to_string(pair.second.row) + "\n";
   }
   out += "remaining " + std::to_string(run.final_board.TileCount()) + "\n";
-  return out;
-}
-
-std::string TypesJson(const Board& board) {
-  std::string out = "[";
-  for (std::int32_t row = 1; row <= kRows; ++row) {
-    out += row == 1 ? "[" : ", [";
-    for (std::int32_t col = 1; col <= kColumns; ++col) {
-      if (col > 1) out += ", ";
-      out += std::to_string(board.type({col, row}));
-    }
-    out += "]";
-  }
-  return out + "]";
-}
-
-std::string TypesText(const Board& board) {
-  std::string out;
-  for (std::int32_t row = 1; row <= kRows; ++row) {
-    for (std::int32_t col = 1; col <= kColumns; ++col) {
-      if (col > 1) out += ' ';
-      out += std::to_string(board.type({col, row}));
-    }
-    out += '\n';
-  }
   return out;
 }
 

@@ -26,9 +26,4 @@ std::string FormatSolveText(const SolveRun& run);
 // {"pairs": [...], "clicks": [...], "remaining": N, "types": [...]}
 std::string FormatSolveJson(const SolveRun& run);
 
-// The 11 rows of 19 types: "[[...], ...]" for JSON, or lines of numbers
-// separated by single spaces for text.
-std::string TypesJson(const Board& board);
-std::string TypesText(const Board& board);
-
 }  // namespace marlovex::cli

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "gamewin/wide_text_win32.h"
+#include "win32/wide_text_win32.h"
 
 namespace marlovex::win32 {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "gamewin/win32_handles.h"
 #include "ui/hotkeys.h"
+#include "win32/handles_win32.h"
 
 namespace marlovex::win32 {
 

@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <string>
 
-#include "gamewin/wide_text_win32.h"
 #include "ui/hotkeys_win32.h"
+#include "ui/version.h"
+#include "win32/wide_text_win32.h"
 
 namespace marlovex::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"MarlovexMainWindow";
-constexpr wchar_t kCaption[] = L"Marlovexv23.1";
 // The icon's name in the resource script.
 constexpr wchar_t kIconResource[] = L"APPICON";
 
@@ -138,9 +138,9 @@ bool MainWindow::Create(HINSTANCE instance, int show_command) {
   // though CreateWindowExW has not returned yet; if WM_CREATE fails the
   // window is already gone again when it returns nullptr.
   const UINT dpi = SystemDpi();
-  if (CreateWindowExW(0, MAKEINTATOM(class_.Atom()), kCaption, kWindowStyle, kWindowLeft,
-                      kWindowTop, Scaled(kWindowWidth, dpi), Scaled(kWindowHeight, dpi), nullptr,
-                      nullptr, instance, this) == nullptr) {
+  if (CreateWindowExW(0, MAKEINTATOM(class_.Atom()), Wide(kAssistantCaption).c_str(), kWindowStyle,
+                      kWindowLeft, kWindowTop, Scaled(kWindowWidth, dpi),
+                      Scaled(kWindowHeight, dpi), nullptr, nullptr, instance, this) == nullptr) {
     return false;
   }
   ShowWindow(window_.Get(), show_command);
@@ -262,7 +262,7 @@ void MainWindow::ShowStatus() {
   if (text == shown_status_ || window_.Get() == nullptr) return;
   SetDlgItemTextW(window_.Get(), kStatusLabelId, text.c_str());
   if (resources_ != nullptr) {
-    resources_->tray_icon.SetTip((std::wstring(kCaption) + L"\n" + text).c_str());
+    resources_->tray_icon.SetTip((Wide(kAssistantCaption) + L"\n" + text).c_str());
   }
   shown_status_ = std::move(text);
 }

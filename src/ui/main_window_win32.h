@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "gamewin/win32_handles.h"
 #include "ui/assistant_state.h"
 #include "ui/commands.h"
 #include "ui/window_timer_win32.h"
+#include "win32/handles_win32.h"
 
 namespace marlovex::win32 {
 

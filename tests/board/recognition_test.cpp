@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "board/geometry.h"
-#include "gamewin/image.h"
+#include "image/image.h"
 #include "support/text_board.h"
 #include "tools/board_picture.h"
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "support/text_board.h"
 
 namespace marlovex::cli {
@@ -40,15 +38,6 @@ TEST(SolveReportTest, EmptyBoardHasNoPairs) {
   EXPECT_TRUE(run.pairs.empty());
   EXPECT_EQ(FormatSolveText(run), "remaining 0\n");
   EXPECT_EQ(FormatSolveJson(run).rfind("{\"pairs\": [], \"clicks\": [], \"remaining\": 0", 0), 0u);
-}
-
-TEST(SolveReportTest, TypesTextIsElevenLinesOfNineteenNumbers) {
-  Board board;
-  board.set_type({19, 11}, 42);
-  const std::string text = TypesText(board);
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), kRows);
-  EXPECT_EQ(text.substr(0, 38), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n");
-  EXPECT_EQ(text.substr(text.size() - 5), "0 42\n");
 }
 
 }  // namespace

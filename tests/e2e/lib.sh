@@ -5,8 +5,7 @@
 #   MARLOVEX_EXE PRACTICE_EXE CLI_EXE WINTOOL_EXE
 # Every process started here is ended by its id on exit; every wait is bounded.
 
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree=;mshtml="
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/wine-env.sh"
 
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/marlovex-e2e.XXXXXX")
 E2E_PIDS=()

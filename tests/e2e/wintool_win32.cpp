@@ -31,13 +31,14 @@
 #include <string_view>
 
 #include "gamewin/snapshot_win32.h"
-#include "gamewin/wide_text_win32.h"
-#include "gamewin/win32_handles.h"
-#include "gamewin/window_handle_win32.h"
 #include "gamewin/window_locator.h"
 #include "gamewin/window_locator_win32.h"
 #include "ui/hotkeys.h"
 #include "ui/hotkeys_win32.h"
+#include "ui/version.h"
+#include "win32/handles_win32.h"
+#include "win32/wide_text_win32.h"
+#include "win32/window_handle_win32.h"
 
 namespace {
 
@@ -53,7 +54,6 @@ constexpr char kUsageText[] =
     "       wintool resources assistant\n"
     "       wintool hotkey assistant f1|f2|home N\n";
 
-constexpr std::u16string_view kAssistantCaption = u"Marlovexv23.1";
 constexpr std::u16string_view kCoverTitle = u"marlovex cover";
 constexpr wchar_t kCoverClass[] = L"MarlovexE2eCover";
 constexpr COLORREF kCoverColour = RGB(0xC8, 0x3C, 0xA0);
@@ -73,7 +73,7 @@ HWND WindowTitled(std::u16string_view title) {
 HWND FindTarget(std::wstring_view what) {
   if (what == L"message") return WindowTitled(marlovex::kHotkeyFailureCaption);
   if (what == L"cover") return WindowTitled(kCoverTitle);
-  if (what == L"assistant") return WindowTitled(kAssistantCaption);
+  if (what == L"assistant") return WindowTitled(marlovex::kAssistantCaption);
   if (what != L"game") return nullptr;
   marlovex::win32::Win32WindowLocator locator;
   const marlovex::WindowHandle found = locator.FindWindowByFilters(marlovex::kGameTitleFragment);

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "gamewin/win32_handles.h"
+#include "win32/handles_win32.h"
 
 namespace marlovex::testing {
 namespace {

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <string>
 
-#include "gamewin/image.h"
 #include "gamewin/probe_window_win32.h"
+#include "image/image.h"
 
 namespace marlovex::win32 {
 namespace {

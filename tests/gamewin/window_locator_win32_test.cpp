@@ -9,7 +9,7 @@
 #include <string>
 
 #include "gamewin/probe_window_win32.h"
-#include "gamewin/wide_text_win32.h"
+#include "win32/wide_text_win32.h"
 
 namespace marlovex::win32 {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rng.h"
+#include "seeded_rng.h"
 #include "text_board.h"
 
 namespace marlovex::practice {

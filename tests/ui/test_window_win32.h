@@ -11,7 +11,7 @@
 #include <mutex>
 #include <thread>
 
-#include "gamewin/win32_handles.h"
+#include "win32/handles_win32.h"
 
 namespace marlovex::testing {
 

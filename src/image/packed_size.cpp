@@ -1,4 +1,4 @@
-#include "gamewin/packed_size.h"
+#include "image/packed_size.h"
 
 #include <zlib.h>
 

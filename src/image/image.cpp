@@ -1,4 +1,4 @@
-#include "gamewin/image.h"
+#include "image/image.h"
 
 #include <cassert>
 #include <cstring>

@@ -1,6 +1,8 @@
 // The owners of Windows handles: the generic owner's bookkeeping, checked
 // with a fake kind that records its releases, and each kind's release
 // against the real system, seen through what the system reports afterwards.
+#include "win32/handles_win32.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -8,8 +10,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include "gamewin/win32_handles.h"
 
 namespace marlovex::win32 {
 namespace {

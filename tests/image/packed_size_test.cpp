@@ -1,4 +1,4 @@
-#include "gamewin/packed_size.h"
+#include "image/packed_size.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/geometry.h"
-#include "gamewin/image.h"
+#include "image/image.h"
 #include "tools/board_picture.h"
 
 namespace marlovex {

@@ -1,0 +1,44 @@
+#include "cli/file_read.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace marlovex::cli {
+
+std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t limit,
+                                         std::string& error) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(status)) {
+    error = path + ": cannot open: no such file";
+    return std::nullopt;
+  }
+  if (std::filesystem::is_directory(status)) {
+    error = path + ": is a directory";
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path + ": cannot open: " + std::strerror(errno);
+    return std::nullopt;
+  }
+  std::string bytes;
+  char buffer[1 << 16];
+  while (in) {
+    in.read(buffer, sizeof buffer);
+    bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > limit) {
+      error = path + ": file too large (over " + std::to_string(limit) + " bytes)";
+      return std::nullopt;
+    }
+  }
+  if (in.bad()) {
+    error = path + ": read error";
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+}  // namespace marlovex::cli
