@@ -4,6 +4,11 @@
 
 #include <string>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace marlovex::cli {
 namespace {
 
@@ -110,6 +115,18 @@ TEST(GridFileTest, MissingFileAndDirectoryAreReported) {
             "/nonexistent/grid.txt: cannot open: no such file");
   EXPECT_EQ(ReadGridFile("/").error, "/: is a directory");
 }
+
+#ifndef _WIN32
+// A FIFO without a writer would block the open for ever.
+TEST(GridFileTest, OnlyRegularFilesAreRead) {
+  const std::string fifo = ::testing::TempDir() + "grid-fifo.txt";
+  ::unlink(fifo.c_str());
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(ReadGridFile(fifo).error, fifo + ": not a regular file");
+  ::unlink(fifo.c_str());
+  EXPECT_EQ(ReadGridFile("/dev/null").error, "/dev/null: not a regular file");
+}
+#endif
 
 }  // namespace
 }  // namespace marlovex::cli
