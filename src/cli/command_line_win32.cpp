@@ -1,6 +1,9 @@
-#include <shellapi.h>
+#include <windows.h>
 
 #include "cli/command_line.h"
+// shellapi.h uses the types windows.h declares, so it comes second.
+#include <shellapi.h>
+
 #include "win32/wide_text_win32.h"
 
 namespace marlovex::cli {
