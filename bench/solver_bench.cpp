@@ -26,7 +26,8 @@ Board ShuffledFullBoard(unsigned seed) {
   std::mt19937 rng(seed);
   std::shuffle(tiles.begin(), tiles.end(), rng);
   Board board;
-  for (CellIndex k = 1; k <= kCellCount; ++k) board.at(k).type = tiles[k - 1];
+  for (CellIndex k = 1; k <= kCellCount; ++k)
+    board.at(k).type = tiles[static_cast<std::size_t>(k - 1)];
   return board;
 }
 

@@ -26,8 +26,10 @@ std::vector<WindowEntry> VisibleTopLevelWindows() {
     // meanwhile reads as 0 x 0.
     RECT rect{};
     GetWindowRect(window, &rect);
-    visible.push_back({FromHwnd(window), Utf16(std::wstring_view(title, length > 0 ? length : 0)),
-                       rect.right - rect.left, rect.bottom - rect.top, IsIconic(window) != FALSE});
+    visible.push_back(
+        {FromHwnd(window),
+         Utf16(std::wstring_view(title, length > 0 ? static_cast<std::size_t>(length) : 0)),
+         rect.right - rect.left, rect.bottom - rect.top, IsIconic(window) != FALSE});
   }
   return visible;
 }

@@ -21,19 +21,25 @@ void ClickPair(MessagePoster& poster, WindowHandle game_window, CellPos p, CellP
   PostLeftClick(poster, game_window, second.x, second.y);
 }
 
-std::optional<RemovedPair> EliminateOnePair(Board& board, WindowHandle game_window,
-                                            SpeedSetting speed, StepTargets targets) {
+std::optional<RemovedPair> FindFirstPair(const Board& board) {
   for (CellIndex k = 1; k <= kCellCount; ++k) {
     const TileType t = board.at(k).type;
     if (t == kBlank) continue;
     const CellPos p = PosOf(k);
     for (const CellPos q : CollectPartners(board, k, t)) {
-      if (!CanLink(board, p, q)) continue;
-      ClickPair(targets.poster, game_window, p, q);
-      board.set_type(p, kBlank);  // images stay until the next capture
-      board.set_type(q, kBlank);
-      return RemovedPair{p, q};
+      if (CanLink(board, p, q)) return RemovedPair{p, q};
     }
+  }
+  return std::nullopt;
+}
+
+std::optional<RemovedPair> EliminateOnePair(Board& board, WindowHandle game_window,
+                                            SpeedSetting speed, StepTargets targets) {
+  if (const std::optional<RemovedPair> pair = FindFirstPair(board)) {
+    ClickPair(targets.poster, game_window, pair->first, pair->second);
+    board.set_type(pair->first, kBlank);  // images stay until the next capture
+    board.set_type(pair->second, kBlank);
+    return pair;
   }
   targets.timer.SetPeriod(0);
   targets.events.PauseWithEvents(speed);

@@ -31,6 +31,10 @@ struct StepTargets {
 // Every cell after k whose type is t, in ascending index order.
 std::vector<CellPos> CollectPartners(const Board& board, CellIndex k, TileType t);
 
+// The pair the step removes next on this board, in the fixed order above, or
+// nothing when no two equal tiles link.
+std::optional<RemovedPair> FindFirstPair(const Board& board);
+
 // Left clicks at the click points of p, then q.
 void ClickPair(MessagePoster& poster, WindowHandle game_window, CellPos p, CellPos q);
 

@@ -1,6 +1,7 @@
 #include "ui/commands.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "board/recognition.h"
@@ -20,8 +21,13 @@ std::optional<RemovedPair> EliminateOnce(AssistantState& state, Platform& platfo
 }
 
 void OnHome(AssistantState& state, Platform& platform, const std::vector<WindowEntry>& candidates) {
-  const HomeRead read =
-      ReadGame(state.board, state.recognition, platform.snapshots, candidates, state.binding);
+  // Read into a board of its own and take it only once the whole read is
+  // done: running out of memory halfway leaves the model as it was.
+  Board board;
+  GameBinding binding;
+  const HomeRead read = ReadGame(board, state.recognition, platform.snapshots, candidates, binding);
+  state.board = std::move(board);
+  state.binding = std::move(binding);
   state.game_window = state.binding.window;
   switch (read.outcome) {
     case HomeOutcome::kRead:

@@ -160,29 +160,42 @@ LRESULT CALLBACK MainWindow::WindowProc(HWND window, UINT message, WPARAM wparam
   auto* const self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
 
+  try {
+    return self->Dispatch(window, message, wparam, lparam);
+  } catch (...) {
+    // Nothing may unwind through the system's frames that called us
+    // (DispatchMessageW, SendMessageW). The only exception the handlers can
+    // raise is running out of memory while reading the board, which leaves
+    // the model as it was; the key press is dropped, and a window that could
+    // not be made is refused.
+    return message == WM_CREATE ? -1 : 0;
+  }
+}
+
+LRESULT MainWindow::Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_CREATE:
       // -1 makes CreateWindowExW destroy the window and return nullptr.
-      return self->OnCreate(window) ? 0 : -1;
+      return OnCreate(window) ? 0 : -1;
     case WM_HOTKEY:
-      self->OnHotkeyPressed(wparam);
+      OnHotkeyPressed(wparam);
       return 0;
     case WM_TIMER:
       if (wparam != WindowTimer::kAutoTimerId) break;
-      self->OnAutoTimerTick();
+      OnAutoTimerTick();
       return 0;
     case WM_HSCROLL:
       // A trackbar reports its moves to its parent as WM_HSCROLL with its
       // own handle in lParam; the application returns 0 when it processes
       // the message.
       if (lparam == 0) break;
-      self->OnSliderMoved(reinterpret_cast<HWND>(lparam));
+      OnSliderMoved(reinterpret_cast<HWND>(lparam));
       return 0;
     case WM_DESTROY:
-      self->OnDestroy();
+      OnDestroy();
       return 0;
     case WM_NCDESTROY:
-      self->OnFinalMessage();
+      OnFinalMessage();
       break;
   }
   return DefWindowProcW(window, message, wparam, lparam);

@@ -47,7 +47,11 @@ class MainWindow {
  private:
   struct Resources;
 
+  // Finds the window's object and hands the message to Dispatch; the
+  // boundary no exception crosses.
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  // One named handler per message.
+  LRESULT Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
   bool OnCreate(HWND window);
   void OnHotkeyPressed(WPARAM id);

@@ -175,8 +175,11 @@ class Selection : public UniqueHandle<SelectionTraits> {
   // SelectObject returns NULL (or HGDI_ERROR for a region) on failure; then
   // nothing was selected and there is nothing to undo.
   static Handle Select(HDC dc, HGDIOBJ object) {
+    // HGDI_ERROR is LongToHandle(0xFFFFFFFFL), that is the handle value -1;
+    // written out here because the macro's narrowing trips -Wsign-conversion.
+    const HGDIOBJ gdi_error = reinterpret_cast<HGDIOBJ>(static_cast<LONG_PTR>(-1));
     const HGDIOBJ previous = SelectObject(dc, object);
-    if (previous == nullptr || previous == HGDI_ERROR) return {};
+    if (previous == nullptr || previous == gdi_error) return {};
     return {dc, previous};
   }
 };

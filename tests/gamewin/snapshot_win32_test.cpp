@@ -98,7 +98,7 @@ TEST(Win32SnapshotTest, FramedWindowIsCapturedWithFrameAndCaption) {
   ASSERT_GT(height, client.bottom) << "a caption is part of the outer rectangle";
 
   const std::string bmp = Win32SnapshotSource().WindowSnapshot(window.Handle());
-  ASSERT_EQ(bmp.size(), 54 + height * Stride(width));
+  ASSERT_EQ(bmp.size(), 54 + static_cast<std::size_t>(height) * Stride(width));
   Image picture;
   ASSERT_EQ(picture.load(bmp), BmpError::kNone);
   ASSERT_EQ(picture.width(), width);

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,15 @@ class CountingLocator final : public WindowLocator {
   std::vector<WindowEntry> windows{{100, u"连连看角色", 800, 600, false}};
 };
 
+// No game picture, or, when told to, the failure of running out of memory
+// while taking one.
 class NoSnapshots final : public SnapshotSource {
  public:
-  std::string WindowSnapshot(WindowHandle) override { return {}; }
+  std::string WindowSnapshot(WindowHandle) override {
+    if (out_of_memory) throw std::bad_alloc();
+    return {};
+  }
+  bool out_of_memory = false;
 };
 
 std::wstring Text(HWND window) {
@@ -149,9 +156,11 @@ TEST_F(MainWindowTest, HotkeysAndTimerTicksReachTheCommands) {
   // Home on a game that shows nothing, then F2 on the blank board: the
   // auto-run starts, its first tick makes 88 passes that each stop the
   // timer and pause, and no tick follows.
-  SendMessageW(window.Handle(), WM_HOTKEY, state.hotkeys.home, MAKELPARAM(0, VK_HOME));
+  SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.home),
+               MAKELPARAM(0, VK_HOME));
   EXPECT_EQ(Text(Control(kStatusLabelId)), L"已读取 0 块，0 种；未读到方块，游戏是否被遮挡？");
-  SendMessageW(window.Handle(), WM_HOTKEY, state.hotkeys.f2, MAKELPARAM(0, VK_F2));
+  SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.f2),
+               MAKELPARAM(0, VK_F2));
   EXPECT_EQ(locator.searches, 2);
   EXPECT_EQ(Text(Control(kStatusLabelId)), L"正在消除…");
   EXPECT_EQ(timer.Period(), 1);
@@ -163,16 +172,33 @@ TEST_F(MainWindowTest, HotkeysAndTimerTicksReachTheCommands) {
 
   // The slider's value is the next pause.
   PressOnSlider(VK_END);
-  SendMessageW(window.Handle(), WM_HOTKEY, state.hotkeys.f1, MAKELPARAM(0, VK_F1));
+  SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.f1),
+               MAKELPARAM(0, VK_F1));
   EXPECT_EQ(locator.searches, 3);
   EXPECT_EQ(events.pauses.back(), 50);
   EXPECT_EQ(events.processed, 1);
   EXPECT_TRUE(poster.messages.empty());
 }
 
+TEST_F(MainWindowTest, RunningOutOfMemoryOnHomeLeavesTheBoardAndTheWindowWorking) {
+  state.board.set_type({1, 1}, 7);
+  state.board.set_type({2, 1}, 7);
+  state.binding = GameBinding{100, {}};  // as read from the game by an earlier Home
+  snapshots.out_of_memory = true;
+  SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.home), 0);
+  EXPECT_EQ(state.board.type({1, 1}), 7);
+  EXPECT_EQ(state.board.type({2, 1}), 7);
+
+  // The next key is handled as ever: F1 removes the pair the board holds.
+  snapshots.out_of_memory = false;
+  SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.f1), 0);
+  EXPECT_EQ(state.board.TileCount(), 0);
+  EXPECT_FALSE(poster.messages.empty());
+}
+
 TEST_F(MainWindowTest, ClosingEndsTheProgramAndLetsGoOfTheKeysAndTheTimer) {
-  SendMessageW(window.Handle(), WM_HOTKEY, state.hotkeys.home, 0);
-  SendMessageW(window.Handle(), WM_HOTKEY, state.hotkeys.f2, 0);
+  SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.home), 0);
+  SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.f2), 0);
   ASSERT_EQ(timer.Period(), 1);
 
   SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
@@ -180,7 +206,7 @@ TEST_F(MainWindowTest, ClosingEndsTheProgramAndLetsGoOfTheKeysAndTheTimer) {
   EXPECT_EQ(timer.Period(), 0);
   MSG msg;
   EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
-  for (const UINT key : {VK_F1, VK_F2, VK_HOME}) {
+  for (const UINT key : {UINT{VK_F1}, UINT{VK_F2}, UINT{VK_HOME}}) {
     SCOPED_TRACE(key);
     EXPECT_TRUE(KeyIsFree(key));
   }

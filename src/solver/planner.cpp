@@ -1,0 +1,267 @@
+#include "solver/planner.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <unordered_set>
+
+#include "solver/link.h"
+
+namespace marlovex {
+namespace {
+
+// A copy of the types alone: the search never needs the pictures, and
+// copying 208 of them would cost more than the search itself.
+Board TypesOf(const Board& board) {
+  Board types;
+  for (CellIndex k = 1; k <= kCellCount; ++k) types.at(k).type = board.at(k).type;
+  return types;
+}
+
+std::size_t Slot(CellIndex k) { return static_cast<std::size_t>(k); }
+
+// Depth-first search over the sets of pairs that clear the board. At each
+// node it takes the lowest tile that has a linkable partner and branches on
+// each such partner, then on "none of these", which forbids those pairs in
+// that subtree. Removing tiles only opens paths, so a pair that links now
+// links after any other removal: any clear can play one of those pairs
+// first, or pairs that tile later with a partner that does not link yet.
+// Each set of pairs is thus reached once, not once per order, and the first
+// line the search follows is exactly the fixed order.
+class Searcher {
+ public:
+  Searcher(const Board& board, std::int64_t step_limit)
+      : work_(TypesOf(board)), step_limit_(step_limit) {
+    std::map<TileType, std::size_t> kinds;
+    for (CellIndex k = 1; k <= kCellCount; ++k) {
+      const TileType t = work_.at(k).type;
+      if (t == kBlank) continue;
+      const auto [it, added] = kinds.emplace(t, same_kind_.size());
+      if (added) same_kind_.emplace_back();
+      kind_of_[Slot(k)] = it->second;
+      same_kind_[it->second].push_back(k);  // ascending, as k is
+      ++tiles_left_;
+    }
+  }
+
+  enum class Result { kCleared, kStuck, kOutOfSteps };
+
+  // Every type comes in pairs: an odd count can never be cleared.
+  bool EvenCounts() const {
+    return std::all_of(same_kind_.begin(), same_kind_.end(),
+                       [](const std::vector<CellIndex>& cells) { return cells.size() % 2 == 0; });
+  }
+
+  // The tiles that might ever go, grown from none to a fixed point: a tile
+  // joins when it links to a tile of its type (by a pair not forbidden) on
+  // the board from which every tile already in the set has gone. Every
+  // tile removed in any order is in the set, by induction over the order,
+  // since the board at its removal has no more blanks than that one.
+  bool MayClearNow() {
+    for (CellIndex k = 1; k <= kCellCount; ++k) open_.at(k).type = work_.at(k).type;
+    std::array<bool, kCellCount + 1> may_go{};
+    int unsettled = tiles_left_;
+    std::vector<std::pair<CellIndex, CellIndex>> joined;
+    // Whether k joins through partner j; a partner already in the set
+    // stands on the board for the test.
+    const auto try_join = [&](CellIndex k, CellIndex j) {
+      if (work_.at(k).type == kBlank || work_.at(j).type == kBlank || Forbidden(k, j)) return false;
+      if (may_go[Slot(k)] && may_go[Slot(j)]) return false;
+      const TileType t = work_.at(k).type;
+      for (const CellIndex c : {k, j}) {
+        if (may_go[Slot(c)]) open_.at(c).type = t;
+      }
+      const bool links = Links(open_, std::min(k, j), std::max(k, j));
+      for (const CellIndex c : {k, j}) {
+        if (may_go[Slot(c)]) open_.at(c).type = kBlank;
+      }
+      if (!links) return false;
+      for (const CellIndex c : {k, j}) {
+        if (may_go[Slot(c)]) continue;
+        may_go[Slot(c)] = true;
+        open_.at(c).type = kBlank;
+        --unsettled;
+      }
+      joined.emplace_back(k, j);
+      return true;
+    };
+    // Sibling and child nodes differ by a pair or two, so the order in
+    // which tiles joined last time mostly works again at one test a tile.
+    for (const auto& [k, j] : last_joined_) try_join(k, j);
+    for (bool grew = true; grew && unsettled > 0;) {
+      grew = false;
+      for (CellIndex k = 1; k <= kCellCount; ++k) {
+        if (work_.at(k).type == kBlank || may_go[Slot(k)]) continue;
+        for (const CellIndex j : same_kind_[kind_of_[Slot(k)]]) {
+          if (j != k && try_join(k, j)) {
+            grew = true;
+            break;
+          }
+        }
+      }
+    }
+    // A failed one leaves few joins: no use as a guide.
+    if (unsettled == 0) last_joined_ = std::move(joined);
+    return unsettled == 0;
+  }
+
+  // A transposition table keeps the states (tiles left and pairs
+  // forbidden) already searched in vain.
+  Result Search() {
+    if (tiles_left_ == 0) return Result::kCleared;
+    if (steps_ >= step_limit_) return Result::kOutOfSteps;
+    if (failed_.count(hash_) != 0) return Result::kStuck;
+    const Result result = Branch();
+    if (result == Result::kStuck) failed_.insert(hash_);
+    return result;
+  }
+
+  // Prunes the node when the relaxation shows a tile that can never go,
+  // else branches on the lowest tile that has a linkable partner.
+  Result Branch() {
+    if (!MayClearNow()) return Result::kStuck;
+    CellIndex p = 0;
+    std::vector<CellIndex> partners;
+    while (partners.empty()) {
+      if (++p > kCellCount) return Result::kStuck;
+      if (work_.at(p).type == kBlank) continue;
+      for (const CellIndex j : same_kind_[kind_of_[Slot(p)]]) {
+        if (j <= p || work_.at(j).type == kBlank || Forbidden(p, j)) continue;
+        if (Links(work_, p, j)) partners.push_back(j);
+      }
+    }
+
+    for (const CellIndex q : partners) {
+      Play(p, q);
+      const Result result = Search();
+      if (result == Result::kCleared) return result;
+      Unplay();
+      if (result == Result::kOutOfSteps) return result;
+    }
+
+    // None of these pairs: worth trying only if p and each of those
+    // partners keep some partner they are still allowed to go with.
+    for (const CellIndex q : partners) SetForbidden(p, q, true);
+    Result result = Result::kStuck;
+    const bool viable =
+        HasAllowedPartner(p) && std::all_of(partners.begin(), partners.end(),
+                                            [&](CellIndex q) { return HasAllowedPartner(q); });
+    if (viable) result = Search();
+    for (const CellIndex q : partners) SetForbidden(p, q, false);
+    return result;
+  }
+
+  std::vector<RemovedPair> TakePath() { return std::move(path_); }
+  std::int64_t steps() const { return steps_; }
+
+ private:
+  bool Links(const Board& board, CellIndex a, CellIndex b) {
+    assert(a < b);
+    ++steps_;
+    return CanLink(board, PosOf(a), PosOf(b));
+  }
+
+  void Play(CellIndex p, CellIndex q) {
+    hash_ ^= CellKey(p) ^ CellKey(q);
+    path_.push_back(RemovedPair{PosOf(p), PosOf(q)});
+    path_types_.push_back(work_.at(p).type);
+    work_.at(p).type = kBlank;
+    work_.at(q).type = kBlank;
+    tiles_left_ -= 2;
+  }
+  void Unplay() {
+    const RemovedPair pair = path_.back();
+    const TileType type = path_types_.back();
+    path_.pop_back();
+    path_types_.pop_back();
+    hash_ ^= CellKey(IndexOf(pair.first)) ^ CellKey(IndexOf(pair.second));
+    work_.set_type(pair.first, type);
+    work_.set_type(pair.second, type);
+    tiles_left_ += 2;
+  }
+
+  bool HasAllowedPartner(CellIndex k) const {
+    const std::vector<CellIndex>& cells = same_kind_[kind_of_[Slot(k)]];
+    return std::any_of(cells.begin(), cells.end(), [&](CellIndex j) {
+      return j != k && work_.at(j).type != kBlank && !Forbidden(k, j);
+    });
+  }
+
+  static std::size_t PairSlot(CellIndex a, CellIndex b) {
+    return Slot(std::min(a, b)) * (kCellCount + 1) + Slot(std::max(a, b));
+  }
+  bool Forbidden(CellIndex a, CellIndex b) const { return forbidden_[PairSlot(a, b)]; }
+  void SetForbidden(CellIndex a, CellIndex b, bool value) {
+    forbidden_[PairSlot(a, b)] = value;
+    hash_ ^= Mix(PairSlot(a, b) + 0x100000);
+  }
+
+  static std::uint64_t Mix(std::uint64_t z) {
+    z += 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  static std::uint64_t CellKey(CellIndex k) { return Mix(Slot(k)); }
+
+  Board work_;
+  Board open_;  // the relaxation's board
+  std::vector<std::pair<CellIndex, CellIndex>> last_joined_;
+  std::array<std::size_t, kCellCount + 1> kind_of_{};
+  std::vector<std::vector<CellIndex>> same_kind_;
+  std::vector<bool> forbidden_ = std::vector<bool>((kCellCount + 1) * (kCellCount + 1), false);
+  std::vector<RemovedPair> path_;
+  std::vector<TileType> path_types_;
+  std::uint64_t hash_ = 0;
+  std::unordered_set<std::uint64_t> failed_;
+  int tiles_left_ = 0;
+  std::int64_t steps_ = 0;
+  std::int64_t step_limit_;
+};
+
+}  // namespace
+
+std::vector<RemovedPair> ReadingOrderPairs(const Board& board) {
+  Board work = TypesOf(board);
+  std::vector<RemovedPair> pairs;
+  while (const std::optional<RemovedPair> pair = FindFirstPair(work)) {
+    work.set_type(pair->first, kBlank);
+    work.set_type(pair->second, kBlank);
+    pairs.push_back(*pair);
+  }
+  return pairs;
+}
+
+Plan PlanFullClear(const Board& board, std::int64_t step_limit) {
+  Plan plan;
+  plan.pairs = ReadingOrderPairs(board);
+  if (plan.pairs.size() * 2 == static_cast<std::size_t>(board.TileCount())) return plan;
+
+  Searcher searcher(board, step_limit);
+  plan.outcome = PlanOutcome::kNoClear;
+  if (searcher.EvenCounts() && searcher.MayClearNow()) {
+    switch (searcher.Search()) {
+      case Searcher::Result::kCleared:
+        plan.outcome = PlanOutcome::kSearchClears;
+        plan.pairs = searcher.TakePath();
+        break;
+      case Searcher::Result::kStuck:
+        break;
+      case Searcher::Result::kOutOfSteps:
+        plan.outcome = PlanOutcome::kGaveUp;
+        break;
+    }
+  }
+  plan.steps = searcher.steps();
+  return plan;
+}
+
+bool MayClear(const Board& board) {
+  Searcher searcher(board, 0);
+  return searcher.EvenCounts() && searcher.MayClearNow();
+}
+
+}  // namespace marlovex

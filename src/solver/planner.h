@@ -1,0 +1,54 @@
+// Planning the whole board before the first click. The elimination step's
+// fixed order gets stuck on many boards that some other order clears; the
+// planner looks for such an order, and otherwise keeps the fixed one.
+//
+// The plan is always a list of pairs that replays validly: each pair is two
+// tiles of one type that CanLink joins on the board as it stands when that
+// pair is played. When the fixed order clears the board the plan is exactly
+// that order, so every board cleared before is cleared by the same clicks.
+// The plan depends on the board alone: the search is bounded by a count of
+// link tests, never by the clock.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "board/board.h"
+#include "solver/eliminate.h"
+
+namespace marlovex {
+
+// Link tests a plan may spend, sized so that the hardest board still takes
+// well under 50 ms in a Release build on a modest machine.
+inline constexpr std::int64_t kPlanStepLimit = 500'000;
+
+enum class PlanOutcome {
+  kReadingOrderClears,  // the fixed order clears the board; the plan is that order
+  kSearchClears,        // another order clears it
+  kNoClear,             // proven that no order clears it; the plan is the fixed order
+  kGaveUp,              // the step limit ran out first; the plan is the fixed order
+};
+
+struct Plan {
+  std::vector<RemovedPair> pairs;  // in the order to play them, earlier cell first
+  PlanOutcome outcome = PlanOutcome::kReadingOrderClears;
+  std::int64_t steps = 0;  // link tests spent, the fixed order's included
+
+  bool Clears() const {
+    return outcome == PlanOutcome::kReadingOrderClears || outcome == PlanOutcome::kSearchClears;
+  }
+};
+
+// The pairs the elimination step removes one after another until none
+// links, as FindFirstPair picks them.
+std::vector<RemovedPair> ReadingOrderPairs(const Board& board);
+
+// A full-clear plan for the board (only cell types are read).
+Plan PlanFullClear(const Board& board, std::int64_t step_limit = kPlanStepLimit);
+
+// False when some tile can be shown never to go, whatever the order: a tile
+// can only go if it links to a tile of its type on the board from which
+// every tile that might ever go has gone. True proves nothing.
+bool MayClear(const Board& board);
+
+}  // namespace marlovex

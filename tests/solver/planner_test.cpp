@@ -1,0 +1,156 @@
+#include "solver/planner.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "solver/link.h"
+#include "support/fakes.h"
+#include "support/text_board.h"
+
+namespace marlovex {
+namespace {
+
+using testing::BoardFromText;
+
+// A full board of 26 types on which the fixed order removes 84 pairs and
+// then finds none, while another order clears it.
+Board StuckButClearable() {
+  return BoardFromText({
+      "ZWIQBTVTXKYVMGTPOXH",
+      "RSMFPQIBPXRPEDEVHFL",
+      "FIIRYZIWBAKBSJLPZAM",
+      "LNYKZVNJBEMYXQGECSU",
+      "TVZOVQMDUKGCODLQRGE",
+      "TKRBWOIFAEPCXTGKADL",
+      "WPXCJIHDIHOUSCYZLJG",
+      "ZQRLQYYDOWJZJBUANYO",
+      "JSDNFSQNGKCCOHBWMWJ",
+      "UNAAARELHCKSPVUE.ST",
+      "FNHXUFMHGVRTFDWNMXU",
+  });
+}
+
+// Plays the pairs on a copy of the board, checking each is two tiles of
+// one type that link at that moment; returns the board left.
+Board Replay(Board board, const std::vector<RemovedPair>& pairs) {
+  for (const RemovedPair& pair : pairs) {
+    SCOPED_TRACE(::testing::Message() << "pair " << pair.first.col << "," << pair.first.row << " "
+                                      << pair.second.col << "," << pair.second.row);
+    EXPECT_LT(IndexOf(pair.first), IndexOf(pair.second));
+    EXPECT_NE(board.type(pair.first), kBlank);
+    EXPECT_EQ(board.type(pair.first), board.type(pair.second));
+    EXPECT_TRUE(CanLink(board, pair.first, pair.second));
+    board.set_type(pair.first, kBlank);
+    board.set_type(pair.second, kBlank);
+  }
+  return board;
+}
+
+// Full boards dealt round-robin over `kinds` types, and sparser boards with
+// some pairs taken out at random, so that every outcome turns up.
+Board RandomBoard(std::mt19937& rng, int kinds, int pairs) {
+  std::vector<TileType> cells;
+  for (int pair = 0; pair < pairs; ++pair) cells.insert(cells.end(), 2, pair % kinds + 1);
+  cells.resize(kCellCount, kBlank);
+  for (std::size_t i = cells.size() - 1; i > 0; --i) std::swap(cells[i], cells[rng() % (i + 1)]);
+  Board board;
+  for (CellIndex k = 1; k <= kCellCount; ++k)
+    board.at(k).type = cells[static_cast<std::size_t>(k - 1)];
+  return board;
+}
+
+TEST(PlannerTest, ReadingOrderPairsAreWhatTheStepRemovesOneAfterAnother) {
+  Board board = StuckButClearable();
+  const std::vector<RemovedPair> expected = ReadingOrderPairs(board);
+  testing::RecordingPoster poster;
+  testing::FakeTimer timer;
+  testing::FakeEventPump events;
+  std::vector<RemovedPair> removed;
+  while (const auto pair = EliminateOnePair(board, 1, 0, StepTargets{poster, timer, events})) {
+    removed.push_back(*pair);
+  }
+  EXPECT_EQ(removed, expected);
+  EXPECT_EQ(removed.size(), 84u);
+  EXPECT_EQ(board.TileCount(), 208 - 2 * 84);
+}
+
+TEST(PlannerTest, ClearsABoardTheFixedOrderLeavesStuck) {
+  const Board board = StuckButClearable();
+  const Plan plan = PlanFullClear(board);
+  EXPECT_EQ(plan.outcome, PlanOutcome::kSearchClears);
+  EXPECT_EQ(plan.pairs.size(), 104u);
+  EXPECT_EQ(Replay(board, plan.pairs).TileCount(), 0);
+}
+
+TEST(PlannerTest, KeepsTheFixedOrderWhenItClears) {
+  const Board board = BoardFromText({"C...C", ".CC", "AB.BA"});
+  const Plan plan = PlanFullClear(board);
+  EXPECT_EQ(plan.outcome, PlanOutcome::kReadingOrderClears);
+  EXPECT_EQ(plan.pairs, ReadingOrderPairs(board));
+  EXPECT_EQ(plan.steps, 0);
+}
+
+TEST(PlannerTest, BoardsNoOrderClearsKeepTheFixedOrder) {
+  const struct {
+    const char* name;
+    Board board;
+  } cases[] = {
+      // Each pair's corners are the other pair's tiles, in the grid's corner.
+      {"deadlock", BoardFromText({"AB", "BA"})},
+      // The deadlock beside a pair that goes: the fixed order still takes it.
+      {"deadlock beside a pair", BoardFromText({"AB..CC", "BA"})},
+      // Three tiles of one type: one is always left.
+      {"odd count", BoardFromText({"A.A.A"})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(MayClear(c.board));
+    const Plan plan = PlanFullClear(c.board);
+    EXPECT_EQ(plan.outcome, PlanOutcome::kNoClear);
+    EXPECT_EQ(plan.pairs, ReadingOrderPairs(c.board));
+  }
+  EXPECT_TRUE(MayClear(StuckButClearable()));
+}
+
+TEST(PlannerTest, OutOfStepsFallsBackToTheFixedOrder) {
+  const Board board = StuckButClearable();
+  const Plan plan = PlanFullClear(board, 100);
+  EXPECT_EQ(plan.outcome, PlanOutcome::kGaveUp);
+  EXPECT_EQ(plan.pairs, ReadingOrderPairs(board));
+  // The same limit gives the same answer: the bound is a count, not a clock.
+  EXPECT_EQ(PlanFullClear(board, 100).steps, plan.steps);
+}
+
+TEST(PlannerTest, EveryPlanReplaysValidlyOnRandomBoards) {
+  std::mt19937 rng(20260101);
+  int searched = 0;
+  for (int i = 0; i < 48; ++i) {
+    const int kinds = 4 + static_cast<int>(rng() % 33);
+    const int pairs = i % 2 == 0 ? 104 : 20 + static_cast<int>(rng() % 80);
+    SCOPED_TRACE(::testing::Message()
+                 << "board " << i << ": " << kinds << " types, " << pairs << " pairs");
+    const Board board = RandomBoard(rng, kinds, pairs);
+    const Plan plan = PlanFullClear(board);
+    const Board left = Replay(board, plan.pairs);
+    const std::vector<RemovedPair> reading = ReadingOrderPairs(board);
+    if (plan.Clears()) {
+      EXPECT_EQ(left.TileCount(), 0);
+    } else {
+      EXPECT_EQ(plan.pairs, reading);
+    }
+    if (reading.size() * 2 == static_cast<std::size_t>(board.TileCount())) {
+      EXPECT_EQ(plan.outcome, PlanOutcome::kReadingOrderClears);
+      EXPECT_EQ(plan.pairs, reading);
+    } else {
+      EXPECT_NE(plan.outcome, PlanOutcome::kReadingOrderClears);
+      searched += plan.outcome == PlanOutcome::kSearchClears;
+    }
+  }
+  // The set must exercise the search, not only the fixed order.
+  EXPECT_GT(searched, 0);
+}
+
+}  // namespace
+}  // namespace marlovex
