@@ -5,8 +5,9 @@
 // limit. Not part of the test suite: it runs for minutes.
 //
 //   marlovex_plan_survey [BOARDS [LONG_STEPS [KINDS...]]]
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,6 +31,13 @@ struct Row {
   std::vector<double> ms;           // plan time of every board
   std::vector<double> searched_ms;  // plan time where the fixed order did not clear
 };
+
+// This thread's processor time: the machine is shared.
+double ThreadMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 double Percentile(std::vector<double> values, double fraction) {
   if (values.empty()) return 0;
@@ -62,11 +70,9 @@ int main(int argc, char** argv) {
     for (int seed = 1; seed <= boards; ++seed) {
       const marlovex::Board board =
           marlovex::bench::SeededFullBoard(kinds, static_cast<std::uint32_t>(seed));
-      const auto start = std::chrono::steady_clock::now();
+      const double start = ThreadMs();
       const Plan plan = marlovex::PlanFullClear(board);
-      const double ms =
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-              .count();
+      const double ms = ThreadMs() - start;
       ++row.boards;
       row.ms.push_back(ms);
       if (plan.outcome != PlanOutcome::kReadingOrderClears) row.searched_ms.push_back(ms);
@@ -97,7 +103,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     rows.push_back(std::move(row));
   }
-  std::printf("\nplan time (this build):\n");
+  std::printf("\nplan time (processor time, this build):\n");
   for (std::size_t i = 0; i < rows.size(); ++i) {
     std::printf(" %d kinds\n", kinds_list[i]);
     PrintTimes("all boards", rows[i].ms);

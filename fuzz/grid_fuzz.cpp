@@ -1,6 +1,7 @@
 // Any text given to the command-line tool as a grid must be either refused
 // with a message naming it, or read as a board that writes back to the same
 // text and that the solver plays to the end by the game's rules.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -54,6 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   REQUIRE(run.clicks.size() == 2 * run.pairs.size());
   REQUIRE(replay.TileCount() == run.final_board.TileCount());
-  REQUIRE(!cli::FormatSolveJson(run).empty() && !cli::FormatSolveText(run).empty());
+  // The reports tell the same: a line per pair then the tiles left, and JSON
+  // that states the same count and closes.
+  const std::string remaining = std::to_string(run.final_board.TileCount());
+  const std::string report = cli::FormatSolveText(run);
+  REQUIRE(static_cast<std::size_t>(std::count(report.begin(), report.end(), '\n')) ==
+          run.pairs.size() + 1);
+  REQUIRE(report.ends_with("remaining " + remaining + "\n"));
+  const std::string json = cli::FormatSolveJson(run);
+  REQUIRE(json.find("\"remaining\": " + remaining + ",") != std::string::npos);
+  REQUIRE(json.ends_with("]}\n"));
   return 0;
 }

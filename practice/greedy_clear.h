@@ -4,6 +4,7 @@
 // use it to promise a board the assistant clears (or, on purpose, cannot).
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game_board.h"
@@ -17,7 +18,9 @@ struct RemovedPair {
   friend bool operator==(const RemovedPair&, const RemovedPair&) = default;
 };
 
-// Removes the pairs from board and returns them in removal order.
-std::vector<RemovedPair> ClearInReadingOrder(GameBoard& board);
+// Removes the pairs from board and returns them in removal order; `never`,
+// when given, is a pair the clearing passes over.
+std::vector<RemovedPair> ClearInReadingOrder(GameBoard& board,
+                                             std::optional<RemovedPair> never = std::nullopt);
 
 }  // namespace marlovex::practice

@@ -16,16 +16,19 @@ struct Plan {
   int pairs;      // shuffled pairs, the deadlock block not counted
   int kinds;      // pair i gets kind i % kinds + 1
   bool deadlock;  // add the "A B / B A" block of kinds kinds + 1 and kinds + 2
+  bool decoy;     // and one more pair of kind kinds + 1, placed at random
 };
 
 Plan PlanOf(LayoutKind kind) {
   switch (kind) {
     case LayoutKind::kFull:
-      return {104, 26, false};
+      return {104, 26, false, false};
     case LayoutKind::kSparse:
-      return {36, 18, false};
+      return {36, 18, false, false};
     case LayoutKind::kStuck:
-      return {102, 26, true};
+      return {102, 26, true, false};
+    case LayoutKind::kTricky:
+      return {101, 26, true, true};
   }
   assert(false);
   return {};
@@ -39,9 +42,15 @@ void Shuffle(std::vector<T>& items, Rng& rng) {
   }
 }
 
+struct Drawn {
+  Kinds kinds;
+  std::optional<RemovedPair> decoy;  // in reading order
+};
+
 // One random board of the plan; it may or may not clear as promised.
-Kinds Draw(const Plan& plan, Rng& rng) {
+Drawn Draw(const Plan& plan, Rng& rng) {
   GameBoard board;
+  Drawn drawn;
   std::vector<Cell> free;
   if (plan.deadlock) {
     const Cell corner{1 + rng.Below(kColumns - 1), 1 + rng.Below(kRows - 1)};
@@ -56,13 +65,36 @@ Kinds Draw(const Plan& plan, Rng& rng) {
     if (board.IsBlank(CellOfSlot(slot))) free.push_back(CellOfSlot(slot));
   }
   Shuffle(free, rng);
-  assert(static_cast<int>(free.size()) >= 2 * plan.pairs);
+  assert(static_cast<int>(free.size()) >= 2 * (plan.pairs + (plan.decoy ? 1 : 0)));
   for (int i = 0; i < plan.pairs; ++i) {
     const TileKind kind = i % plan.kinds + 1;
     board.Set(free[static_cast<std::size_t>(2 * i)], kind);
     board.Set(free[static_cast<std::size_t>(2 * i + 1)], kind);
   }
-  return board.kinds();
+  if (plan.decoy) {
+    Cell first = free[static_cast<std::size_t>(2 * plan.pairs)];
+    Cell second = free[static_cast<std::size_t>(2 * plan.pairs + 1)];
+    if (SlotOf(second) < SlotOf(first)) std::swap(first, second);
+    board.Set(first, plan.kinds + 1);
+    board.Set(second, plan.kinds + 1);
+    drawn.decoy = RemovedPair{first, second};
+  }
+  drawn.kinds = board.kinds();
+  return drawn;
+}
+
+// Whether the board clears as the layout promises. A tricky board must
+// leave the block to the reading order, and be cleared completely when the
+// same clearing never pairs the decoy tiles with each other: then they go
+// with the block's own two, and the block opens.
+bool KeepsPromise(LayoutKind kind, const Drawn& drawn) {
+  GameBoard trial(drawn.kinds);
+  ClearInReadingOrder(trial);
+  if (trial.TilesLeft() != TilesLeftByReadingOrder(kind)) return false;
+  if (!drawn.decoy) return true;
+  GameBoard other_order(drawn.kinds);
+  ClearInReadingOrder(other_order, drawn.decoy);
+  return other_order.TilesLeft() == 0;
 }
 
 }  // namespace
@@ -71,6 +103,7 @@ std::optional<LayoutKind> ParseLayoutKind(std::string_view name) {
   if (name == "full") return LayoutKind::kFull;
   if (name == "sparse") return LayoutKind::kSparse;
   if (name == "stuck") return LayoutKind::kStuck;
+  if (name == "tricky") return LayoutKind::kTricky;
   return std::nullopt;
 }
 
@@ -82,6 +115,8 @@ std::string_view NameOf(LayoutKind kind) {
       return "sparse";
     case LayoutKind::kStuck:
       return "stuck";
+    case LayoutKind::kTricky:
+      return "tricky";
   }
   return "?";
 }
@@ -101,10 +136,9 @@ Kinds MakeLayout(std::uint64_t seed, LayoutKind kind) {
   Kinds kinds{};
   for (std::uint64_t attempt = 0; attempt < kMaxAttempts; ++attempt) {
     Rng rng(MixSeed(seed, kLayoutPurpose, attempt));
-    kinds = Draw(plan, rng);
-    GameBoard trial(kinds);
-    ClearInReadingOrder(trial);
-    if (trial.TilesLeft() == TilesLeftByReadingOrder(kind)) break;
+    const Drawn drawn = Draw(plan, rng);
+    kinds = drawn.kinds;
+    if (KeepsPromise(kind, drawn)) break;
   }
   return kinds;
 }

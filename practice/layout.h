@@ -3,9 +3,13 @@
 //   sparse - 72 tiles (36 pairs of 18 kinds) scattered over the board;
 //   stuck  - a full board holding a 2 x 2 block "A B / B A" of two kinds found
 //            nowhere else: no path of two turns joins either pair, so at least
-//            those four tiles always stay.
+//            those four tiles always stay;
+//   tricky - a stuck board whose block kind A has two more tiles elsewhere:
+//            the reading-order clearing pairs those two with each other and
+//            leaves the block, while pairing each with one of the block's A
+//            tiles opens the block and clears the whole board.
 // full and sparse boards are cleared completely by the reading-order clearing
-// of greedy_clear.h, and a stuck board down to its block.
+// of greedy_clear.h; stuck and tricky boards down to the block.
 #pragma once
 
 #include <cstdint>
@@ -16,12 +20,13 @@
 
 namespace marlovex::practice {
 
-enum class LayoutKind { kFull, kSparse, kStuck };
+enum class LayoutKind { kFull, kSparse, kStuck, kTricky };
 
 std::optional<LayoutKind> ParseLayoutKind(std::string_view name);
 std::string_view NameOf(LayoutKind kind);
 
-// Tiles the reading-order clearing leaves on this layout: 0, or 4 for stuck.
+// Tiles the reading-order clearing leaves on this layout: 0, or 4 for stuck
+// and tricky.
 int TilesLeftByReadingOrder(LayoutKind kind);
 
 // The highest kind number the layout uses.

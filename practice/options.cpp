@@ -28,7 +28,7 @@ std::string Quoted(std::string_view s) {
 }  // namespace
 
 std::string_view Usage() {
-  return "usage: practice-game [--seed N] [--layout full|sparse|stuck] [--log PATH]\n"
+  return "usage: practice-game [--seed N] [--layout full|sparse|stuck|tricky] [--log PATH]\n"
          "                     [--x X] [--y Y] [--print-layout] [--help]\n";
 }
 
@@ -57,7 +57,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       }
     } else if (name == "--layout") {
       const std::optional<LayoutKind> kind = ParseLayoutKind(value);
-      if (!kind) return "--layout needs full, sparse or stuck, not " + Quoted(value);
+      if (!kind) return "--layout needs full, sparse, stuck or tricky, not " + Quoted(value);
       options.layout = *kind;
     } else if (name == "--log") {
       if (value.empty()) return "--log needs a file name";

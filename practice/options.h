@@ -1,5 +1,5 @@
 // The practice game's command line:
-//   practice-game --seed N --layout full|sparse|stuck --log PATH [--x X --y Y]
+//   practice-game --seed N --layout full|sparse|stuck|tricky --log PATH [--x X --y Y]
 //   practice-game --seed N --layout KIND --print-layout
 // Every option may be left out: seed 1, layout full, no log, window at
 // (400, 160). Arguments arrive as UTF-8.

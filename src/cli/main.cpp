@@ -18,8 +18,8 @@ constexpr int kExitBadInput = 2;
 
 constexpr std::string_view kUsage =
     "usage: marlovex-cli board [--json] SNAPSHOT.bmp...\n"
-    "       marlovex-cli solve [--json] SNAPSHOT.bmp\n"
-    "       marlovex-cli solve [--json] --grid GRID.txt\n"
+    "       marlovex-cli solve [--json] [--order planned|reading] SNAPSHOT.bmp\n"
+    "       marlovex-cli solve [--json] [--order planned|reading] --grid GRID.txt\n"
     "       marlovex-cli --help\n"
     "\n"
     "board   recognises the board in each picture, taken as successive Home presses\n"
@@ -29,6 +29,9 @@ constexpr std::string_view kUsage =
     "solve   removes pairs in the assistant's order until none links, and prints\n"
     "        each pair as 'col,row col,row' (1-based), then 'remaining N'.\n"
     "        --json prints {\"pairs\", \"clicks\", \"remaining\", \"types\"} instead.\n"
+    "        --order planned (the default, as the assistant does with planning on)\n"
+    "        first plans a clear of the whole board and plays it; --order reading\n"
+    "        takes the fixed order alone, as the assistant does with planning off.\n"
     "\n"
     "SNAPSHOT.bmp is a picture of the game window's outer rectangle, an\n"
     "uncompressed BMP file (the assistant captures 24-bit ones).\n"
@@ -81,12 +84,22 @@ int RunBoard(const std::vector<std::string_view>& args) {
 
 int RunSolve(const std::vector<std::string_view>& args) {
   bool json = false;
+  marlovex::cli::SolveOrder order = marlovex::cli::SolveOrder::kPlanned;
   std::string grid_path;
   std::vector<std::string> snapshots;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (arg == "--json") {
       json = true;
+    } else if (arg == "--order") {
+      const std::string_view value = i + 1 < args.size() ? args[++i] : std::string_view();
+      if (value == "planned") {
+        order = marlovex::cli::SolveOrder::kPlanned;
+      } else if (value == "reading") {
+        order = marlovex::cli::SolveOrder::kReading;
+      } else {
+        return Fail("--order needs 'planned' or 'reading' (see --help)");
+      }
     } else if (arg == "--grid") {
       if (i + 1 >= args.size()) return Fail("--grid needs a file name");
       grid_path = std::string(args[++i]);
@@ -110,7 +123,7 @@ int RunSolve(const std::vector<std::string_view>& args) {
     if (!read.error.empty()) return Fail(read.error);
     board = std::move(read.boards.front());
   }
-  const marlovex::cli::SolveRun run = marlovex::cli::SolveToEnd(std::move(board));
+  const marlovex::cli::SolveRun run = marlovex::cli::SolveToEnd(std::move(board), order);
   Print(json ? marlovex::cli::FormatSolveJson(run) : marlovex::cli::FormatSolveText(run));
   return kExitOk;
 }

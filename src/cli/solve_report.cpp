@@ -4,6 +4,7 @@
 
 #include "cli/board_format.h"
 #include "gamewin/message_poster.h"
+#include "solver/planner.h"
 
 namespace marlovex::cli {
 namespace {
@@ -38,14 +39,16 @@ void AppendQuad(std::string& out, std::int32_t a, std::int32_t b, std::int32_t c
 
 }  // namespace
 
-SolveRun SolveToEnd(Board board) {
+SolveRun SolveToEnd(Board board, SolveOrder order) {
   SolveRun run;
   ClickRecorder recorder(run.clicks);
   DetachedTimer timer;
   NoEventPump pause;
   const StepTargets targets{recorder, timer, pause};
+  PlanCursor plan;
+  if (order == SolveOrder::kPlanned) plan.Reset(PlanFullClear(board).pairs);
   while (const std::optional<RemovedPair> pair =
-             EliminateOnePair(board, kNoWindow, kSpeedInitial, targets)) {
+             EliminatePlannedPair(board, plan, kNoWindow, kSpeedInitial, targets)) {
     run.pairs.push_back(*pair);
   }
   run.final_board = std::move(board);

@@ -8,6 +8,7 @@
 #include "board/board.h"
 #include "board/geometry.h"
 #include "solver/eliminate.h"
+#include "solver/planned_step.h"
 
 namespace marlovex::cli {
 
@@ -17,8 +18,14 @@ struct SolveRun {
   Board final_board;
 };
 
-// Calls EliminateOnePair until it finds no pair.
-SolveRun SolveToEnd(Board board);
+// Which pairs the run takes, as the assistant's planning checkbox chooses.
+enum class SolveOrder {
+  kPlanned,  // a full-clear plan made first, as after Home with planning on
+  kReading,  // the fixed order alone, as with planning off
+};
+
+// Calls the assistant's elimination step until it finds no pair.
+SolveRun SolveToEnd(Board board, SolveOrder order = SolveOrder::kPlanned);
 
 // "c1,r1 c2,r2" per pair, then "remaining N".
 std::string FormatSolveText(const SolveRun& run);

@@ -345,7 +345,8 @@ Colour Image::pixel(std::int32_t x, std::int32_t y) const {
       return Rgb(p[2], p[1], p[0]);
     }
     case 16: {
-      const std::uint32_t v = row[2 * x] | row[2 * x + 1] << 8;  // 0RRRRRGGGGGBBBBB
+      // 0RRRRRGGGGGBBBBB, little-endian
+      const std::uint32_t v = std::uint32_t{row[2 * x]} | std::uint32_t{row[2 * x + 1]} << 8;
       return Rgb(Widen5(v >> 10 & 31), Widen5(v >> 5 & 31), Widen5(v & 31));
     }
     case 8:
@@ -371,8 +372,9 @@ void Image::setPixel(std::int32_t x, std::int32_t y, Colour colour) {
       return;
     }
     case 16: {
-      const std::uint32_t v =
-          (Red(colour) >> 3) << 10 | (Green(colour) >> 3) << 5 | Blue(colour) >> 3;
+      const std::uint32_t v = std::uint32_t{Red(colour)} >> 3 << 10 |
+                              std::uint32_t{Green(colour)} >> 3 << 5 |
+                              std::uint32_t{Blue(colour)} >> 3;
       row[2 * x] = static_cast<unsigned char>(v & 0xFF);
       row[2 * x + 1] = static_cast<unsigned char>(v >> 8);
       return;

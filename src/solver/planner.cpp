@@ -21,6 +21,9 @@ Board TypesOf(const Board& board) {
   return types;
 }
 
+// The first turn of each search; each later turn doubles it.
+constexpr std::int64_t kFirstShare = 8'000;
+
 std::size_t Slot(CellIndex k) { return static_cast<std::size_t>(k); }
 
 // Depth-first search over the sets of pairs that clear the board. At each
@@ -33,8 +36,7 @@ std::size_t Slot(CellIndex k) { return static_cast<std::size_t>(k); }
 // line the search follows is exactly the fixed order.
 class Searcher {
  public:
-  Searcher(const Board& board, std::int64_t step_limit)
-      : work_(TypesOf(board)), step_limit_(step_limit) {
+  Searcher(const Board& board, bool reverse) : work_(TypesOf(board)), reverse_(reverse) {
     std::map<TileType, std::size_t> kinds;
     for (CellIndex k = 1; k <= kCellCount; ++k) {
       const TileType t = work_.at(k).type;
@@ -123,19 +125,22 @@ class Searcher {
   // else branches on the lowest tile that has a linkable partner.
   Result Branch() {
     if (!MayClearNow()) return Result::kStuck;
-    CellIndex p = 0;
+    const bool rev = reverse_;
+    CellIndex p = rev ? kCellCount + 1 : 0;
     std::vector<CellIndex> partners;
     while (partners.empty()) {
-      if (++p > kCellCount) return Result::kStuck;
+      p += rev ? -1 : 1;
+      if (p < 1 || p > kCellCount) return Result::kStuck;
       if (work_.at(p).type == kBlank) continue;
       for (const CellIndex j : same_kind_[kind_of_[Slot(p)]]) {
-        if (j <= p || work_.at(j).type == kBlank || Forbidden(p, j)) continue;
-        if (Links(work_, p, j)) partners.push_back(j);
+        if ((rev ? j >= p : j <= p) || work_.at(j).type == kBlank || Forbidden(p, j)) continue;
+        if (Links(work_, std::min(p, j), std::max(p, j))) partners.push_back(j);
       }
     }
+    if (rev) std::reverse(partners.begin(), partners.end());
 
     for (const CellIndex q : partners) {
-      Play(p, q);
+      Play(std::min(p, q), std::max(p, q));
       const Result result = Search();
       if (result == Result::kCleared) return result;
       Unplay();
@@ -154,6 +159,14 @@ class Searcher {
     return result;
   }
 
+  // Searches from the start again with `steps` more link tests to spend.
+  // What the table learnt in earlier runs still holds, so a run picks up
+  // about where the last one stopped.
+  Result Run(std::int64_t steps) {
+    step_limit_ = steps_ + steps;
+    return Search();
+  }
+
   std::vector<RemovedPair> TakePath() { return std::move(path_); }
   std::int64_t steps() const { return steps_; }
 
@@ -164,7 +177,16 @@ class Searcher {
     return CanLink(board, PosOf(a), PosOf(b));
   }
 
+  // Forbidden pairs count in the state only while both their tiles stand.
+  void FlipForbiddenOf(CellIndex k) {
+    for (const CellIndex j : same_kind_[kind_of_[Slot(k)]]) {
+      if (j != k && work_.at(j).type != kBlank && Forbidden(k, j)) hash_ ^= PairKey(k, j);
+    }
+  }
+
   void Play(CellIndex p, CellIndex q) {
+    FlipForbiddenOf(p);
+    FlipForbiddenOf(q);
     hash_ ^= CellKey(p) ^ CellKey(q);
     path_.push_back(RemovedPair{PosOf(p), PosOf(q)});
     path_types_.push_back(work_.at(p).type);
@@ -181,6 +203,8 @@ class Searcher {
     work_.set_type(pair.first, type);
     work_.set_type(pair.second, type);
     tiles_left_ += 2;
+    FlipForbiddenOf(IndexOf(pair.first));
+    FlipForbiddenOf(IndexOf(pair.second));
   }
 
   bool HasAllowedPartner(CellIndex k) const {
@@ -196,8 +220,9 @@ class Searcher {
   bool Forbidden(CellIndex a, CellIndex b) const { return forbidden_[PairSlot(a, b)]; }
   void SetForbidden(CellIndex a, CellIndex b, bool value) {
     forbidden_[PairSlot(a, b)] = value;
-    hash_ ^= Mix(PairSlot(a, b) + 0x100000);
+    hash_ ^= PairKey(a, b);
   }
+  static std::uint64_t PairKey(CellIndex a, CellIndex b) { return Mix(PairSlot(a, b) + 0x100000); }
 
   static std::uint64_t Mix(std::uint64_t z) {
     z += 0x9E3779B97F4A7C15ull;
@@ -219,7 +244,8 @@ class Searcher {
   std::unordered_set<std::uint64_t> failed_;
   int tiles_left_ = 0;
   std::int64_t steps_ = 0;
-  std::int64_t step_limit_;
+  std::int64_t step_limit_ = 0;
+  bool reverse_;
 };
 
 }  // namespace
@@ -240,27 +266,38 @@ Plan PlanFullClear(const Board& board, std::int64_t step_limit) {
   plan.pairs = ReadingOrderPairs(board);
   if (plan.pairs.size() * 2 == static_cast<std::size_t>(board.TileCount())) return plan;
 
-  Searcher searcher(board, step_limit);
+  // Two searches taking turns with doubling shares of the steps: one from
+  // the first cell, one from the last. Their hard boards differ a lot (the
+  // first proves most dead boards sooner, the second finds most clears
+  // sooner), and turns keep either from spending everything on one.
+  std::array<Searcher, 2> searchers = {Searcher(board, true), Searcher(board, false)};
   plan.outcome = PlanOutcome::kNoClear;
-  if (searcher.EvenCounts() && searcher.MayClearNow()) {
-    switch (searcher.Search()) {
-      case Searcher::Result::kCleared:
-        plan.outcome = PlanOutcome::kSearchClears;
-        plan.pairs = searcher.TakePath();
+  if (searchers[0].EvenCounts() && searchers[0].MayClearNow()) {
+    plan.outcome = PlanOutcome::kGaveUp;
+    std::int64_t spent = searchers[0].steps();
+    for (std::int64_t share = kFirstShare; spent < step_limit; share *= 2) {
+      for (Searcher& searcher : searchers) {
+        const std::int64_t before = searcher.steps();
+        const Searcher::Result result = searcher.Run(std::min(share, step_limit - spent));
+        spent += searcher.steps() - before;
+        if (result == Searcher::Result::kOutOfSteps) continue;
+        if (result == Searcher::Result::kCleared) {
+          plan.outcome = PlanOutcome::kSearchClears;
+          plan.pairs = searcher.TakePath();
+        } else {
+          plan.outcome = PlanOutcome::kNoClear;
+        }
+        spent = step_limit;
         break;
-      case Searcher::Result::kStuck:
-        break;
-      case Searcher::Result::kOutOfSteps:
-        plan.outcome = PlanOutcome::kGaveUp;
-        break;
+      }
     }
   }
-  plan.steps = searcher.steps();
+  plan.steps = searchers[0].steps() + searchers[1].steps();
   return plan;
 }
 
 bool MayClear(const Board& board) {
-  Searcher searcher(board, 0);
+  Searcher searcher(board, false);
   return searcher.EvenCounts() && searcher.MayClearNow();
 }
 

@@ -5,6 +5,7 @@
 #include "board/board.h"
 #include "board/recognition.h"
 #include "gamewin/window_handle.h"
+#include "solver/planned_step.h"
 #include "solver/run_control.h"
 #include "ui/game_binding.h"
 #include "ui/hotkeys.h"
@@ -21,6 +22,8 @@ struct AssistantState {
   int run_pairs = 0;                     // pairs removed by the current auto-run
   HotkeyIds hotkeys;
   SpeedSetting speed = kSpeedInitial;  // the slider's position
+  bool planning = true;                // the full-clear planning checkbox
+  PlanCursor plan;                     // made at Home while planning is on
 };
 
 }  // namespace marlovex

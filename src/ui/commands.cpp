@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "board/recognition.h"
-#include "solver/eliminate.h"
+#include "solver/planned_step.h"
+#include "solver/planner.h"
 
 namespace marlovex {
 namespace {
@@ -16,17 +17,25 @@ bool Is(std::int32_t id, std::int32_t registered) { return registered != 0 && id
 std::optional<RemovedPair> EliminateOnce(AssistantState& state, Platform& platform) {
   // Speed and window are read at each pass: a slider move or a hotkey handled
   // during an earlier pass's pause takes effect from the next one.
-  return EliminateOnePair(state.board, state.game_window, state.speed,
-                          StepTargets{platform.poster, platform.timer, platform.events});
+  return EliminatePlannedPair(state.board, state.plan, state.game_window, state.speed,
+                              StepTargets{platform.poster, platform.timer, platform.events});
+}
+
+// Nothing while planning is off: the step then takes the fixed order.
+std::vector<RemovedPair> PlanFor(bool planning, const Board& board) {
+  if (!planning) return {};
+  return PlanFullClear(board).pairs;
 }
 
 void OnHome(AssistantState& state, Platform& platform, const std::vector<WindowEntry>& candidates) {
-  // Read into a board of its own and take it only once the whole read is
-  // done: running out of memory halfway leaves the model as it was.
+  // Read and plan into objects of their own and take them only once both
+  // are done: running out of memory halfway leaves the model as it was.
   Board board;
   GameBinding binding;
   const HomeRead read = ReadGame(board, state.recognition, platform.snapshots, candidates, binding);
+  std::vector<RemovedPair> plan = PlanFor(state.planning, board);
   state.board = std::move(board);
+  state.plan.Reset(std::move(plan));
   state.binding = std::move(binding);
   state.game_window = state.binding.window;
   switch (read.outcome) {
@@ -108,8 +117,15 @@ std::u16string OnSpeedChanged(AssistantState& state, SpeedSetting position) {
   return caption + u" Ms";
 }
 
+void OnPlanningToggled(AssistantState& state, bool on) {
+  std::vector<RemovedPair> plan = PlanFor(on, state.board);
+  state.planning = on;
+  state.plan.Reset(std::move(plan));
+}
+
 void ShutDown(AssistantState& state) {
   state.board.Reset();
+  state.plan.Clear();
   state.recognition = RecognitionState{};
   state.game_window = kNoWindow;
   state.binding = GameBinding{};

@@ -30,10 +30,10 @@ struct Platform {
 };
 
 // Locates the windows carrying the game's title, then: Home reads the board
-// of the first that holds a plausible one and binds the board to it; F2
-// starts the auto-run, F1 stops it and removes one pair, both only when the
-// window found is the bound one. Each key leaves its outcome in
-// state.status. Returns 0.
+// of the first that holds a plausible one, binds the board to it (and plans
+// its clearing while planning is on); F2 starts the auto-run, F1 stops it
+// and removes one pair, both only when the window found is the bound one.
+// Each key leaves its outcome in state.status. Returns 0.
 int OnHotkey(AssistantState& state, Platform& platform, std::int32_t id);
 
 // One auto-run tick: kPassesPerTick elimination steps. When the auto-run
@@ -43,6 +43,10 @@ void OnTimerTick(AssistantState& state, Platform& platform);
 // The slider moved: keeps the new speed and returns the caption for the
 // label beside the slider ("25 Ms").
 std::u16string OnSpeedChanged(AssistantState& state, SpeedSetting position);
+
+// The planning checkbox changed: off drops the plan at once, so the next
+// pass takes the fixed order's pair; on plans again from the model.
+void OnPlanningToggled(AssistantState& state, bool on);
 
 // The exit hook, run once when the message loop ends: releases the model
 // (every cell's picture, the last snapshot, the blank template) so nothing of

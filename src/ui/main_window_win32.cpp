@@ -28,6 +28,7 @@ constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINI
 constexpr wchar_t kInstructions[] =
     L"\r\n每次开始请按下[Home]键\r\n\r\n按下[F1]键可消除一个\r\n\r\n按下[F2]键可消除全部\r\n\r\n";
 constexpr wchar_t kSpeedTitle[] = L"速度调节:";
+constexpr wchar_t kPlanningText[] = L"整盘规划";
 
 struct Placement {
   int left;
@@ -42,6 +43,8 @@ constexpr Placement kInstructionsPlace{49, 6, 151, 80};
 constexpr Placement kSpeedTitlePlace{13, 136, 64, 16};
 constexpr Placement kSpeedValuePlace{200, 136, 40, 16};
 constexpr Placement kSliderPlace{8, 152, 239, 20};
+// In the free band between the instructions and the speed title.
+constexpr Placement kPlanningPlace{13, 114, 120, 16};
 // Two 12-pixel lines: the longest status sentence wraps once.
 constexpr Placement kStatusPlace{13, 178, 234, 28};
 
@@ -165,9 +168,9 @@ LRESULT CALLBACK MainWindow::WindowProc(HWND window, UINT message, WPARAM wparam
   } catch (...) {
     // Nothing may unwind through the system's frames that called us
     // (DispatchMessageW, SendMessageW). The only exception the handlers can
-    // raise is running out of memory while reading the board, which leaves
-    // the model as it was; the key press is dropped, and a window that could
-    // not be made is refused.
+    // raise is running out of memory while reading or planning the board,
+    // which leaves the model as it was; the key press or click is dropped,
+    // and a window that could not be made is refused.
     return message == WM_CREATE ? -1 : 0;
   }
 }
@@ -190,6 +193,13 @@ LRESULT MainWindow::Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lp
       // the message.
       if (lparam == 0) break;
       OnSliderMoved(reinterpret_cast<HWND>(lparam));
+      return 0;
+    case WM_COMMAND:
+      // A button reports a click to its parent as WM_COMMAND with
+      // BN_CLICKED in the high word of wParam and its handle in lParam; the
+      // application returns 0 when it processes the message.
+      if (HIWORD(wparam) != BN_CLICKED || lparam == 0) break;
+      OnPlanningClicked(reinterpret_cast<HWND>(lparam));
       return 0;
     case WM_DESTROY:
       OnDestroy();
@@ -217,6 +227,8 @@ bool MainWindow::OnCreate(HWND window) {
       CreateChild(window, WC_STATICW, L"", SS_LEFT, kHotkeyTargetLabelId, kHotkeyTargetPlace, dpi),
       CreateChild(window, WC_STATICW, kInstructions, WS_VISIBLE | SS_LEFT, kInstructionsLabelId,
                   kInstructionsPlace, dpi),
+      CreateChild(window, WC_BUTTONW, kPlanningText, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
+                  kPlanningCheckboxId, kPlanningPlace, dpi),
       CreateChild(window, WC_STATICW, kSpeedTitle, WS_VISIBLE | SS_LEFT, kSpeedTitleLabelId,
                   kSpeedTitlePlace, dpi),
       CreateChild(window, WC_STATICW, L"", WS_VISIBLE | SS_LEFT, kSpeedValueLabelId,
@@ -239,6 +251,8 @@ bool MainWindow::OnCreate(HWND window) {
   SendMessageW(slider, TBM_SETPAGESIZE, 0, 1);
   SendMessageW(slider, TBM_SETTICFREQ, 1, 0);
   SendMessageW(slider, TBM_SETPOS, TRUE, state_.speed);
+  SendDlgItemMessageW(window, kPlanningCheckboxId, BM_SETCHECK,
+                      state_.planning ? BST_CHECKED : BST_UNCHECKED, 0);
   // The value label shows the same caption a slider move would give.
   SetDlgItemTextW(window, kSpeedValueLabelId, Wide(OnSpeedChanged(state_, state_.speed)).c_str());
 
@@ -288,6 +302,13 @@ void MainWindow::OnSliderMoved(HWND slider) {
   if (position == state_.speed) return;
   SetDlgItemTextW(window_.Get(), kSpeedValueLabelId,
                   Wide(OnSpeedChanged(state_, position)).c_str());
+}
+
+void MainWindow::OnPlanningClicked(HWND checkbox) {
+  if (GetDlgCtrlID(checkbox) != kPlanningCheckboxId) return;
+  // BS_AUTOCHECKBOX has already flipped its state when it reports the click.
+  const bool on = SendMessageW(checkbox, BM_GETCHECK, 0, 0) == BST_CHECKED;
+  if (on != state_.planning) OnPlanningToggled(state_, on);
 }
 
 void MainWindow::OnDestroy() {

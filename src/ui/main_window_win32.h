@@ -1,5 +1,5 @@
-// The assistant's one window: the instructions, the speed slider with its
-// value, the notification-area icon, and the target of the hotkeys and of
+// The assistant's one window: the instructions, the planning checkbox, the
+// speed slider with its value, the notification-area icon, and the target of the hotkeys and of
 // the auto-run timer. Its window procedure only dispatches; what each
 // hotkey, tick and slider move does is decided by the portable handlers.
 #pragma once
@@ -22,7 +22,8 @@ inline constexpr int kInstructionsLabelId = 102;  // 标签2
 inline constexpr int kSpeedTitleLabelId = 103;    // 标签3
 inline constexpr int kSpeedValueLabelId = 104;    // 标签4
 inline constexpr int kSpeedSliderId = 105;        // 滑块条1
-inline constexpr int kStatusLabelId = 106;        // the status line under the slider
+inline constexpr int kPlanningCheckboxId = 106;   // full-clear planning on or off
+inline constexpr int kStatusLabelId = 107;        // the status line under the slider
 
 // The shell tells our notification-area icons apart by this number.
 inline constexpr UINT kTrayIconId = 1;
@@ -57,6 +58,7 @@ class MainWindow {
   void OnHotkeyPressed(WPARAM id);
   void OnAutoTimerTick();
   void OnSliderMoved(HWND slider);
+  void OnPlanningClicked(HWND checkbox);
   // Shows the status of the last event under the slider and as the
   // notification icon's tooltip, when it changed.
   void ShowStatus();

@@ -8,10 +8,10 @@ source "$(dirname "$0")/lib.sh"
 xdotool mousemove 0 0  # keep the real pointer off every window under test
 
 # The pairs marlovex-cli predicts for a picture of the game window, as
-# "c1,r1 c2,r2" lines.
+# "c1,r1 c2,r2" lines; arguments go to solve (--order reading).
 predicted_pairs() {
   wintool capture game "$(winepath -w "$E2E_WORK/game.bmp")" || fail "could not capture the game"
-  wine "$CLI_EXE" solve "$(winepath -w "$E2E_WORK/game.bmp")" 2>&1 | tr -d '\r' |
+  wine "$CLI_EXE" solve "$@" "$(winepath -w "$E2E_WORK/game.bmp")" 2>&1 | tr -d '\r' |
     grep -v '^remaining' || true
 }
 
@@ -83,7 +83,7 @@ start_cover() {
     "$(winepath -w "$E2E_WORK/cover.mouse" 2>/dev/null)" "${@:6}"
   wait_until 30 test -e "$E2E_WORK/cover.mouse" || fail "the cover window did not start"
   wait_until 30 wintool find cover || fail "the cover window is not visible"
-  sleep 0.5  # painted before anything captures the screen under it
+  wait_until 30 game_picture_settled || fail "the screen under the cover does not settle"
 }
 
 # The mouse messages the cover has received, one line each.
@@ -106,16 +106,6 @@ shows_top_left() {
   wintool capture game "$(winepath -w "$E2E_WORK/now.bmp")" || return 1
   convert "$E2E_WORK/full.bmp" -crop "$1x$2+0+0" +repage "$E2E_WORK/top-left.bmp" &&
     [[ $(compare -metric AE "$E2E_WORK/top-left.bmp" "$E2E_WORK/now.bmp" null: 2>&1) == 0 ]]
-}
-
-# The board marlovex-cli reads from the game's picture has as many tiles as
-# the game says it has: nothing is missing from the picture or drawn twice.
-reads_as_tiles_left() {
-  wintool capture game "$(winepath -w "$E2E_WORK/now.bmp")" || return 1
-  local read
-  read=$(wine "$CLI_EXE" board "$(winepath -w "$E2E_WORK/now.bmp")" 2>/dev/null | tr -d '\r' |
-    tr ' ' '\n' | grep -c '^[1-9]')
-  [[ $read -eq $(status_value tiles) ]]
 }
 
 # "gdi N user N private N handles N" for the assistant's process. Wine now
@@ -283,7 +273,7 @@ case_game_partly_covered() {
   # Uncovered, the board reads right again and the assistant plays on.
   wintool close cover || fail "could not close the cover"
   wait_until 20 exited "$cover" || fail "the cover did not close"
-  sleep 1  # the game repaints what the cover hid
+  wait_until 30 shows_its_board || fail "the game does not repaint what the cover hid"
   local before
   before=$(status_value tiles)
   press_home
@@ -316,7 +306,7 @@ case_game_resized_small() {
 
   # Given its size back, the game is read right and cleared.
   wintool resize game 640 600 || fail "could not give the game its size back"
-  wait_until 20 reads_as_tiles_left || fail "the game grown back does not show the tiles it has"
+  wait_until 20 shows_its_board || fail "the game grown back does not show the tiles it has"
   expect_full_clear_as_predicted "the game grown back"
   [[ -z $(cover_messages) ]] || fail "another window received mouse messages: $(cover_messages)"
   alive "$assistant" || fail "the assistant exited"
@@ -462,6 +452,44 @@ case_thousand_homes_no_leak() {
   [[ $(status_value downs) -eq 4 && $(status_value ups) -eq 4 ]] ||
     fail "expected 4 presses and releases, got $(status_value downs) and $(status_value ups)"
   [[ -z $(cover_messages) ]] || fail "another window received mouse messages: $(cover_messages)"
+  alive "$assistant" || fail "the assistant exited"
+}
+
+# A tricky board leaves four tiles to the fixed order; planned (the
+# checkbox's state at start), Home and F2 clear it in the order marlovex-cli
+# predicts, and the game's own link rule takes every pair.
+case_tricky_board_cleared_as_planned() {
+  local assistant game
+  start_assistant assistant
+  start_game game 1 tricky
+  predicted_pairs --order reading >"$E2E_WORK/reading.txt"
+  [[ $(wc -l <"$E2E_WORK/reading.txt") -eq 102 ]] ||
+    fail "the fixed order was to leave 4 tiles, predicted $(wc -l <"$E2E_WORK/reading.txt") pairs"
+  expect_full_clear_as_predicted "the tricky board"
+  alive "$assistant" || fail "the assistant exited"
+}
+
+# With the checkbox unchecked (clicked as a user would), the assistant is
+# the fixed-order assistant: Home and F2 remove exactly the pairs
+# solve --order reading predicts and leave the tiles it says.
+case_planning_unchecked_plays_reading_order() {
+  local assistant game
+  start_assistant assistant
+  [[ $(wintool click assistant planning) == unchecked ]] || fail "could not uncheck planning"
+  start_game game 1 tricky
+  predicted_pairs --order reading >"$E2E_WORK/predicted.txt"
+  local pairs
+  pairs=$(wc -l <"$E2E_WORK/predicted.txt")
+  ((pairs == 102)) || fail "the fixed order was to leave 4 tiles, predicted $pairs pairs"
+  press_home
+  press F2
+  expect_clicks_for_pairs "$pairs"
+  [[ $(status_value tiles) -eq 4 ]] || fail "expected 4 tiles left, the game has $(status_value tiles)"
+  removals >"$E2E_WORK/removed.txt"
+  diff -u "$E2E_WORK/predicted.txt" "$E2E_WORK/removed.txt" ||
+    fail "the removals differ from solve --order reading"
+
+  [[ $(wintool click assistant planning) == checked ]] || fail "could not check planning again"
   alive "$assistant" || fail "the assistant exited"
 }
 

@@ -59,8 +59,13 @@ alive() { kill -0 "$1" 2>/dev/null; }
 
 wintool() { wine "$WINTOOL_EXE" "$@" 2>/dev/null | tr -d '\r'; }
 
-# The X window of the assistant, found by its ASCII caption.
-assistant_xid() { xdotool search --onlyvisible --name '^Marlovexv23\.1$' 2>/dev/null | head -n1; }
+# The X window of the assistant, found by its ASCII caption, which the
+# window tool knows from the build.
+assistant_xid() {
+  [[ -n ${E2E_ASSISTANT_CAPTION:-} ]] || E2E_ASSISTANT_CAPTION=$(wintool caption)
+  [[ -n $E2E_ASSISTANT_CAPTION ]] || return 1
+  xdotool search --onlyvisible --name "^${E2E_ASSISTANT_CAPTION//./\\.}\$" 2>/dev/null | head -n1
+}
 
 # start_assistant VAR: starts marlovex.exe and waits for its window.
 start_assistant() {
@@ -80,8 +85,29 @@ start_game() {
     --log "$(winepath -w "$log_file" 2>/dev/null)" "${@:5}"
   wait_until 60 test -s "$log_file.status" || fail "the practice game did not start"
   wait_until 30 wintool find game || fail "the game window is not visible"
-  # Give the game a moment to paint before anything captures it.
-  sleep 0.5
+  wait_until 30 shows_its_board "$name" || fail "the game does not show its board"
+}
+
+# shows_its_board [NAME]: the board marlovex-cli reads from a picture of the
+# game has as many tiles as the game says it has, so the game has painted
+# all of it and nothing lies over it.
+shows_its_board() {
+  local name=${1:-game}
+  wintool capture game "$(winepath -w "$E2E_WORK/now.bmp")" || return 1
+  local read
+  read=$(wine "$CLI_EXE" board "$(winepath -w "$E2E_WORK/now.bmp")" 2>/dev/null | tr -d '\r' |
+    tr ' ' '\n' | grep -c '^[1-9]')
+  [[ $read -eq $(status_value tiles "$name") ]]
+}
+
+# Two pictures of the game in a row are the same: whatever was opened,
+# moved or closed over it has been painted. With no game there is nothing
+# to wait for.
+game_picture_settled() {
+  wintool find game >/dev/null || return 0
+  wintool capture game "$(winepath -w "$E2E_WORK/settle-a.bmp")" &&
+    wintool capture game "$(winepath -w "$E2E_WORK/settle-b.bmp")" &&
+    cmp -s "$E2E_WORK/settle-a.bmp" "$E2E_WORK/settle-b.bmp"
 }
 
 game_log() { echo "$E2E_WORK/${1:-game}.log"; }

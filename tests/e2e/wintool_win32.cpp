@@ -4,7 +4,7 @@
 // close, minimise, restore or resize a window of another process, take the
 // same snapshot the assistant takes, put a window of its own on the screen
 // that tells whether anything clicked it, read a process's resource use,
-// and hand the assistant many hotkey messages at once.
+// hand the assistant many hotkey messages at once, and click its checkbox.
 //
 //   wintool find game|message|cover|assistant   prints the window handle; exit 1 if none
 //   wintool text message            prints the message box's text as UTF-8
@@ -23,6 +23,10 @@
 //   wintool hotkey assistant f1|f2|home N
 //                                   posts N WM_HOTKEY messages for that key to it,
 //                                   then prints "posted N"
+//   wintool click assistant planning
+//                                   clicks the planning checkbox, then prints
+//                                   "checked" or "unchecked"
+//   wintool caption                 prints the assistant's caption as UTF-8
 #include <windows.h>
 // psapi.h needs the types windows.h declares.
 #include <psapi.h>
@@ -57,7 +61,9 @@ constexpr char kUsageText[] =
     "       wintool cover X Y W H LOG [TITLE]\n"
     "       wintool status assistant\n"
     "       wintool resources assistant\n"
-    "       wintool hotkey assistant f1|f2|home N\n";
+    "       wintool hotkey assistant f1|f2|home N\n"
+    "       wintool click assistant planning\n"
+    "       wintool caption\n";
 
 constexpr std::u16string_view kCoverTitle = u"marlovex cover";
 constexpr wchar_t kCoverClass[] = L"MarlovexE2eCover";
@@ -279,6 +285,11 @@ int RunCover(int x, int y, int width, int height, const wchar_t* log_path,
 }
 
 int Run(int argc, wchar_t** argv) {
+  if (argc == 2 && std::wstring_view(argv[1]) == L"caption") {
+    std::printf("%s\n",
+                marlovex::win32::Utf8(marlovex::win32::Wide(marlovex::kAssistantCaption)).c_str());
+    return kFound;
+  }
   if (argc < 3) return kUsage;
   const std::wstring_view verb = argv[1];
 
@@ -333,6 +344,16 @@ int Run(int argc, wchar_t** argv) {
     return Resize(target, *width, *height);
   }
   if (verb == L"resources") return PrintResources(target);
+  if (verb == L"click" && argc == 4 && std::wstring_view(argv[3]) == L"planning") {
+    const HWND checkbox = ::GetDlgItem(target, marlovex::win32::kPlanningCheckboxId);
+    if (checkbox == nullptr) return kNotFound;
+    // BM_CLICK presses and releases the button as the mouse would, and the
+    // button tells its parent as it does for a real click.
+    ::SendMessageW(checkbox, BM_CLICK, 0, 0);
+    const bool checked = ::SendMessageW(checkbox, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    std::printf("%s\n", checked ? "checked" : "unchecked");
+    return kFound;
+  }
   if (verb == L"hotkey" && argc == 5) {
     const std::optional<HotkeyMessage> key = HotkeyNamed(argv[3]);
     const std::optional<int> count = ParseInt(argv[4]);

@@ -12,7 +12,8 @@
 namespace marlovex::practice {
 namespace {
 
-constexpr LayoutKind kAllKinds[] = {LayoutKind::kFull, LayoutKind::kSparse, LayoutKind::kStuck};
+constexpr LayoutKind kAllKinds[] = {LayoutKind::kFull, LayoutKind::kSparse, LayoutKind::kStuck,
+                                    LayoutKind::kTricky};
 constexpr std::uint64_t kSeeds[] = {0, 1, 2, 7, 12345, std::numeric_limits<std::uint64_t>::max()};
 
 struct Expected {
@@ -24,6 +25,7 @@ constexpr Expected kExpected[] = {
     {LayoutKind::kFull, 208, 1},
     {LayoutKind::kSparse, 72, 137},
     {LayoutKind::kStuck, 208, 1},
+    {LayoutKind::kTricky, 208, 1},
 };
 
 // Every layout the tests look at, made once: drawing a layout replays its
@@ -64,7 +66,7 @@ TEST(PracticeLayoutTest, CountsAndKindsPerLayout) {
   }
 }
 
-TEST(PracticeLayoutTest, ReadingOrderClearsFullAndSparseBoardsAndStopsAtTheStuckBlock) {
+TEST(PracticeLayoutTest, ReadingOrderClearsFullAndSparseBoardsAndStopsAtTheBlock) {
   for (LayoutKind kind : kAllKinds) {
     for (std::uint64_t seed : kSeeds) {
       SCOPED_TRACE(testing::Message() << NameOf(kind) << " seed " << seed);

@@ -71,7 +71,7 @@ TEST(PracticeOptionsTest, RefusedCommandLinesSayWhatIsWrong) {
       {{"--seed", "18446744073709551616"}, "not '18446744073709551616'"},
       {{"--seed", "12abc"}, "not '12abc'"},
       {{"--seed", ""}, "not ''"},
-      {{"--layout", "easy"}, "--layout needs full, sparse or stuck, not 'easy'"},
+      {{"--layout", "easy"}, "--layout needs full, sparse, stuck or tricky, not 'easy'"},
       {{"--log"}, "--log needs a value"},
       {{"--log", ""}, "--log needs a file name"},
       {{"--x", "1e3"}, "--x needs a whole number"},

@@ -1,56 +1,35 @@
 #include "tile_art.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cstdint>
 #include <limits>
 #include <set>
 #include <string>
 
+#include "board/geometry.h"
+#include "board/recognition.h"
+#include "image/image.h"
+#include "image/packed_size.h"
+
 namespace marlovex::practice {
 namespace {
 
-void PutLe(std::string& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i) & 0xFF);
-}
+static_assert(kTileWidth == kCellWidth && kTileHeight == kCellHeight,
+              "a tile fills the cell the assistant cuts out");
 
-// A 26 x 30 picture as the assistant stores a captured cell: a 24-bit BMP
-// file, 54 header bytes then bottom-up rows of blue, green, red padded to 80.
+// The picture as the assistant stores a captured cell: the image object's
+// serialization of a 24-bit picture of the cell's size.
 std::string AsCellBmp(const TilePicture& picture) {
-  std::string out;
-  out += "BM";
-  PutLe(out, 2454, 4);  // file size
-  PutLe(out, 0, 4);     // two reserved fields
-  PutLe(out, 54, 4);    // offset of the pixel rows
-  PutLe(out, 40, 4);    // info header size
-  PutLe(out, kTileWidth, 4);
-  PutLe(out, kTileHeight, 4);                    // positive: bottom-up
-  PutLe(out, 1, 2);                              // planes
-  PutLe(out, 24, 2);                             // bits per pixel
-  for (int i = 0; i < 6; ++i) PutLe(out, 0, 4);  // compression .. important colours
-  for (int y = kTileHeight - 1; y >= 0; --y) {
+  Image cell;
+  cell.create(kCellWidth, kCellHeight, 24);
+  for (int y = 0; y < kTileHeight; ++y) {
     for (int x = 0; x < kTileWidth; ++x) {
       const Rgb c = PixelAt(picture, x, y);
-      out += static_cast<char>(c.b);
-      out += static_cast<char>(c.g);
-      out += static_cast<char>(c.r);
+      cell.setPixel(x, y, marlovex::Rgb(c.r, c.g, c.b));
     }
-    out += std::string(2, '\0');
   }
-  EXPECT_EQ(out.size(), 2454u);
-  return out;
-}
-
-// The assistant's measure of detail: 8 header bytes plus zlib level 6.
-std::size_t PackedSize(const std::string& bytes) {
-  uLongf size = compressBound(static_cast<uLong>(bytes.size()));
-  std::string packed(size, '\0');
-  EXPECT_EQ(
-      compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
-                reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uLong>(bytes.size()), 6),
-      Z_OK);
-  return 8 + size;
+  return cell.serialize();
 }
 
 // The pictures as a screen of 16 bits per pixel (5-6-5) would show them.
@@ -66,9 +45,9 @@ std::string Quantized565(const TilePicture& picture) {
 
 constexpr std::uint64_t kSeeds[] = {1, 7, std::numeric_limits<std::uint64_t>::max()};
 
-// Far above the 80 bytes under which a cell is taken for blank, so no tile
-// comes near that line.
-constexpr std::size_t kDetailedEnough = 400;
+// Far above the line under which a cell is taken for blank, so no tile comes
+// near it.
+constexpr std::size_t kDetailedEnough = 5 * kBlankPackedLimit;
 
 TEST(PracticeTileArtTest, EveryPictureIsDetailedAndDistinct) {
   for (std::uint64_t seed : kSeeds) {
@@ -89,7 +68,7 @@ TEST(PracticeTileArtTest, EveryPictureIsDetailedAndDistinct) {
 TEST(PracticeTileArtTest, BlankCellPacksBelowTheBlankLine) {
   TilePicture blank;
   blank.fill(kBackground);
-  EXPECT_LT(PackedSize(AsCellBmp(blank)), 80u);
+  EXPECT_LT(PackedSize(AsCellBmp(blank)), kBlankPackedLimit);
 }
 
 TEST(PracticeTileArtTest, NoPictureShowsTheBackgroundColour) {

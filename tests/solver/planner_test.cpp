@@ -7,6 +7,7 @@
 
 #include "solver/link.h"
 #include "support/fakes.h"
+#include "support/stuck_board.h"
 #include "support/text_board.h"
 
 namespace marlovex {
@@ -14,23 +15,7 @@ namespace {
 
 using testing::BoardFromText;
 
-// A full board of 26 types on which the fixed order removes 84 pairs and
-// then finds none, while another order clears it.
-Board StuckButClearable() {
-  return BoardFromText({
-      "ZWIQBTVTXKYVMGTPOXH",
-      "RSMFPQIBPXRPEDEVHFL",
-      "FIIRYZIWBAKBSJLPZAM",
-      "LNYKZVNJBEMYXQGECSU",
-      "TVZOVQMDUKGCODLQRGE",
-      "TKRBWOIFAEPCXTGKADL",
-      "WPXCJIHDIHOUSCYZLJG",
-      "ZQRLQYYDOWJZJBUANYO",
-      "JSDNFSQNGKCCOHBWMWJ",
-      "UNAAARELHCKSPVUE.ST",
-      "FNHXUFMHGVRTFDWNMXU",
-  });
-}
+Board StuckButClearable() { return testing::StuckButClearableBoard(); }
 
 // Plays the pairs on a copy of the board, checking each is two tiles of
 // one type that link at that moment; returns the board left.
@@ -72,8 +57,8 @@ TEST(PlannerTest, ReadingOrderPairsAreWhatTheStepRemovesOneAfterAnother) {
     removed.push_back(*pair);
   }
   EXPECT_EQ(removed, expected);
-  EXPECT_EQ(removed.size(), 84u);
-  EXPECT_EQ(board.TileCount(), 208 - 2 * 84);
+  EXPECT_EQ(removed.size(), static_cast<std::size_t>(testing::kStuckBoardReadingOrderPairs));
+  EXPECT_EQ(board.TileCount(), 208 - 2 * testing::kStuckBoardReadingOrderPairs);
 }
 
 TEST(PlannerTest, ClearsABoardTheFixedOrderLeavesStuck) {

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "cli/grid_file.h"
+#include "solver/planner.h"
 #include "support/fakes.h"
+#include "support/stuck_board.h"
 #include "support/text_board.h"
 #include "tools/board_picture.h"
 
@@ -347,6 +349,93 @@ TEST_F(CommandsTest, AnAutoRunOnAStuckBoardSaysNoPairIsLeft) {
   EXPECT_EQ(Status(), u"已消除 0 对，剩 4 块，无可消除的对");
   OnHotkey(state, platform, kF1);
   EXPECT_EQ(Status(), u"无可消除的对，剩 4 块");
+}
+
+// Home on a board the fixed order leaves stuck, then F2: the clicks of
+// every pair removed, in order, and the board left.
+struct AutoRun {
+  std::vector<RemovedPair> removed;
+  int tiles_left = 0;
+};
+
+class PlanningTest : public CommandsTest {
+ protected:
+  PlanningTest() { snapshots.picture = tools::BoardSnapshot(testing::StuckButClearableBoard()); }
+
+  // The pair each group of six posted messages clicked.
+  std::vector<RemovedPair> PairsFromClicks() const {
+    std::vector<RemovedPair> pairs;
+    for (std::size_t i = 0; i + 6 <= poster.messages.size(); i += 6) {
+      pairs.push_back({CellAt(poster.messages[i].lparam), CellAt(poster.messages[i + 3].lparam)});
+    }
+    return pairs;
+  }
+
+  static CellPos CellAt(std::int64_t lparam) {
+    for (CellIndex k = 1; k <= kCellCount; ++k) {
+      const PixelPoint point = ClickPoint(PosOf(k));
+      if (lparam == point.x + point.y * 65536) return PosOf(k);
+    }
+    ADD_FAILURE() << "click off every cell";
+    return {};
+  }
+};
+
+TEST_F(PlanningTest, HomeThenF2ClearsABoardTheFixedOrderLeavesStuck) {
+  EXPECT_TRUE(state.planning);
+  OnHotkey(state, platform, kHome);
+  const Plan plan = PlanFullClear(state.board);
+  ASSERT_EQ(plan.outcome, PlanOutcome::kSearchClears);
+  OnHotkey(state, platform, kF2);
+  OnTimerTick(state, platform);
+  OnTimerTick(state, platform);
+  EXPECT_EQ(state.board.TileCount(), 0);
+  EXPECT_EQ(PairsFromClicks(), plan.pairs);
+}
+
+TEST_F(PlanningTest, WithPlanningOffTheAssistantClicksTheFixedOrder) {
+  OnPlanningToggled(state, false);
+  OnHotkey(state, platform, kHome);
+  const std::vector<RemovedPair> reading = ReadingOrderPairs(state.board);
+  OnHotkey(state, platform, kF2);
+  OnTimerTick(state, platform);
+  OnTimerTick(state, platform);
+  EXPECT_EQ(PairsFromClicks(), reading);
+  EXPECT_EQ(state.board.TileCount(), 208 - 2 * testing::kStuckBoardReadingOrderPairs);
+}
+
+TEST_F(PlanningTest, TogglingTakesEffectAtTheNextPair) {
+  OnHotkey(state, platform, kHome);
+  for (int i = 0; i < 10; ++i) OnHotkey(state, platform, kF1);
+  // Off: the very next pair is the fixed order's on the board as it is.
+  OnPlanningToggled(state, false);
+  const std::optional<RemovedPair> first = FindFirstPair(state.board);
+  OnHotkey(state, platform, kF1);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(PairsFromClicks().back(), *first);
+  // On again: a new plan from the model, which still clears the board.
+  OnPlanningToggled(state, true);
+  const Plan plan = PlanFullClear(state.board);
+  const std::size_t clicked = PairsFromClicks().size();
+  OnHotkey(state, platform, kF2);
+  OnTimerTick(state, platform);
+  OnTimerTick(state, platform);
+  const std::vector<RemovedPair> pairs = PairsFromClicks();
+  EXPECT_EQ(
+      std::vector<RemovedPair>(pairs.begin() + static_cast<std::ptrdiff_t>(clicked), pairs.end()),
+      plan.pairs);
+  EXPECT_TRUE(plan.Clears());
+  EXPECT_EQ(state.board.TileCount(), 0);
+}
+
+TEST_F(PlanningTest, AStalePlanFallsBackToTheFixedOrder) {
+  OnHotkey(state, platform, kHome);
+  // The model changes behind the plan (as a Home would, were it not to plan).
+  state.board = BoardFromText({"AB", "", "", "", "BA"});
+  OnHotkey(state, platform, kF2);
+  OnTimerTick(state, platform);
+  EXPECT_EQ(PairsFromClicks(), (std::vector<RemovedPair>{{{1, 1}, {2, 5}}, {{2, 1}, {1, 5}}}));
+  EXPECT_EQ(state.board.TileCount(), 0);
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ namespace marlovex::win32 {
 namespace {
 
 using testing::KeyIsFree;
-using testing::PumpFor;
 using testing::PumpUntil;
+using testing::PumpUntilReferenceTicks;
 
 // One game window, which shows no picture.
 class CountingLocator final : public WindowLocator {
@@ -134,6 +134,29 @@ TEST_F(MainWindowTest, OpensWithItsControlsInPlace) {
   EXPECT_EQ(state.hotkeys.home, 33003);
 }
 
+TEST_F(MainWindowTest, PlanningCheckboxStartsCheckedAndTurnsPlanningOffAndOn) {
+  const HWND checkbox = Control(kPlanningCheckboxId);
+  ASSERT_NE(checkbox, nullptr);
+  RECT place;
+  GetWindowRect(checkbox, &place);
+  MapWindowPoints(nullptr, window.Handle(), reinterpret_cast<POINT*>(&place), 2);
+  EXPECT_EQ(place.left, 13);
+  EXPECT_EQ(place.top, 114);
+  EXPECT_EQ(place.right, 133);
+  EXPECT_EQ(place.bottom, 130);
+  EXPECT_EQ(Text(checkbox), L"整盘规划");
+  EXPECT_TRUE(IsWindowVisible(checkbox));
+
+  EXPECT_EQ(SendMessageW(checkbox, BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_TRUE(state.planning);
+  // A click, as the mouse or the space bar would give it.
+  SendMessageW(checkbox, BM_CLICK, 0, 0);
+  EXPECT_EQ(SendMessageW(checkbox, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_FALSE(state.planning);
+  SendMessageW(checkbox, BM_CLICK, 0, 0);
+  EXPECT_TRUE(state.planning);
+}
+
 TEST_F(MainWindowTest, SliderMovesSetTheSpeedAndItsLabel) {
   struct Step {
     WPARAM key;
@@ -166,7 +189,7 @@ TEST_F(MainWindowTest, HotkeysAndTimerTicksReachTheCommands) {
   EXPECT_EQ(timer.Period(), 1);
   EXPECT_TRUE(PumpUntil([&] { return events.pauses.size() >= 88; }, 3000));
   EXPECT_EQ(timer.Period(), 0);
-  PumpFor(100);
+  PumpUntilReferenceTicks(5);  // no further tick follows
   EXPECT_EQ(events.pauses, std::vector<std::int32_t>(88, 10));
   EXPECT_EQ(Text(Control(kStatusLabelId)), L"已消除 0 对，棋盘已清空");
 

@@ -79,6 +79,30 @@ inline void PumpFor(DWORD ms) {
   PumpUntil([] { return false; }, ms);
 }
 
+// Dispatches this thread's messages, showing each to `observe` first, until
+// a window timer of its own with period `period_ms` has fired `ticks` times.
+// For checks that something does not happen: any timer of a shorter period
+// still running, and any message already on its way, has had its chance by
+// then, however slowly the machine runs. (The system sends WM_TIMER only
+// when the queue holds nothing else, so the reference fires after what was
+// already queued.)
+inline void PumpUntilReferenceTicks(int ticks, UINT period_ms = 20,
+                                    const std::function<void(const MSG&)>& observe = {}) {
+  constexpr UINT_PTR kReferenceTimerId = 1;
+  int fired = 0;
+  TestWindow reference([&](UINT message, WPARAM wparam, LPARAM) {
+    if (message == WM_TIMER && wparam == kReferenceTimerId) ++fired;
+  });
+  SetTimer(reference.Handle(), kReferenceTimerId, period_ms, nullptr);
+  MSG msg;
+  while (fired < ticks && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    if (observe) observe(msg);
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+  KillTimer(reference.Handle(), kReferenceTimerId);
+}
+
 // Runs `body` on a thread of its own with a window of its own, the way
 // another program would act; waits for it to finish.
 inline void OnAnotherThread(const std::function<void(HWND)>& body) {

@@ -8,8 +8,8 @@
 namespace marlovex::win32 {
 namespace {
 
-using testing::PumpFor;
 using testing::PumpUntil;
+using testing::PumpUntilReferenceTicks;
 using testing::TestWindow;
 
 // A window counting the auto-run timer's ticks.
@@ -32,9 +32,12 @@ TEST(WindowTimerTest, FiresWhileRunningAndStopsAtZero) {
 
   timer.SetPeriod(0);
   EXPECT_EQ(timer.Period(), 0);
-  PumpFor(20);  // a tick generated before the stop may still be delivered
+  // A tick generated before the stop may still be delivered.
+  PumpUntilReferenceTicks(1);
   const int at_stop = counter.ticks;
-  PumpFor(200);
+  // A 1 ms timer still running would tick many times while a 20 ms one
+  // ticks five times.
+  PumpUntilReferenceTicks(5);
   EXPECT_EQ(counter.ticks, at_stop);
 }
 
@@ -43,12 +46,13 @@ TEST(WindowTimerTest, ANewPeriodReplacesTheOldOne) {
   WindowTimer timer;
   timer.Attach(counter.window.Handle());
   timer.SetPeriod(10);
+  const ULONGLONG set_at = GetTickCount64();
   timer.SetPeriod(400);
   EXPECT_EQ(timer.Period(), 400);
-  // A fast timer left running beside the slow one would tick here.
-  PumpFor(250);
-  EXPECT_EQ(counter.ticks, 0);
-  EXPECT_TRUE(PumpUntil([&] { return counter.ticks >= 1; }, 2000));
+  // The first tick comes a whole slow period after the change; a fast timer
+  // left running beside the slow one would tick long before.
+  ASSERT_TRUE(PumpUntil([&] { return counter.ticks >= 1; }, 5000));
+  EXPECT_GE(GetTickCount64() - set_at, 350u);
 }
 
 TEST(WindowTimerTest, StaysStoppedWithoutAWindow) {
@@ -67,15 +71,9 @@ TEST(WindowTimerTest, StaysStoppedWithoutAWindow) {
 
   // Neither a thread timer (a WM_TIMER without a window) nor a tick of the
   // detached window arrives.
-  const ULONGLONG deadline = GetTickCount64() + 200;
-  while (GetTickCount64() < deadline) {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_TIMER && msg.hwnd == nullptr) ++thread_ticks;
-      DispatchMessageW(&msg);
-    }
-    Sleep(5);
-  }
+  PumpUntilReferenceTicks(5, 20, [&](const MSG& msg) {
+    if (msg.message == WM_TIMER && msg.hwnd == nullptr) ++thread_ticks;
+  });
   EXPECT_EQ(thread_ticks, 0);
   EXPECT_EQ(counter.ticks, 0);
 }
@@ -87,9 +85,9 @@ TEST(WindowTimerTest, DestroyingTheTimerStopsIt) {
     timer.Attach(counter.window.Handle());
     timer.SetPeriod(1);
   }
-  PumpFor(20);
+  PumpUntilReferenceTicks(1);
   const int at_stop = counter.ticks;
-  PumpFor(150);
+  PumpUntilReferenceTicks(5);
   EXPECT_EQ(counter.ticks, at_stop);
 }
 

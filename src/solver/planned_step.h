@@ -1,0 +1,34 @@
+// The elimination step with a plan made in advance: it plays the plan's
+// next pair while that pair still fits the model, and otherwise the fixed
+// order's step, so a stale plan can never click a pair that does not link.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "board/board.h"
+#include "solver/eliminate.h"
+
+namespace marlovex {
+
+// The pairs still to play, first the next one.
+struct PlanCursor {
+  std::vector<RemovedPair> pairs;
+  std::size_t next = 0;
+
+  void Reset(std::vector<RemovedPair> plan) {
+    pairs = std::move(plan);
+    next = 0;
+  }
+  void Clear() { Reset({}); }
+};
+
+// Removes the plan's next pair when both its cells still hold tiles of one
+// type that link on the model; else drops what is left of the plan (it no
+// longer fits the board) and runs EliminateOnePair.
+std::optional<RemovedPair> EliminatePlannedPair(Board& board, PlanCursor& plan,
+                                                WindowHandle game_window, SpeedSetting speed,
+                                                StepTargets targets);
+
+}  // namespace marlovex
