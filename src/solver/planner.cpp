@@ -8,7 +8,7 @@
 #include <optional>
 #include <unordered_set>
 
-#include "solver/link.h"
+#include "solver/link_grid.h"
 
 namespace marlovex {
 namespace {
@@ -27,19 +27,21 @@ constexpr std::int64_t kFirstShare = 8'000;
 std::size_t Slot(CellIndex k) { return static_cast<std::size_t>(k); }
 
 // Depth-first search over the sets of pairs that clear the board. At each
-// node it takes the lowest tile that has a linkable partner and branches on
-// each such partner, then on "none of these", which forbids those pairs in
-// that subtree. Removing tiles only opens paths, so a pair that links now
-// links after any other removal: any clear can play one of those pairs
-// first, or pairs that tile later with a partner that does not link yet.
-// Each set of pairs is thus reached once, not once per order, and the first
-// line the search follows is exactly the fixed order.
+// node it takes the lowest tile (or, searching in reverse, the highest) that
+// has a linkable partner and branches on each such partner, then on "none
+// of these", which forbids those pairs in that subtree. Removing tiles only
+// opens paths, so a pair that links now links after any other removal: any
+// clear can play one of those pairs first, or pairs that tile later with a
+// partner that does not link yet. Each set of pairs is thus reached once,
+// not once per order; searching forward, the first line followed is the
+// fixed order itself, so the search starts where that order gets stuck.
 class Searcher {
  public:
-  Searcher(const Board& board, bool reverse) : work_(TypesOf(board)), reverse_(reverse) {
+  Searcher(const Board& board, bool reverse) : grid_(board), reverse_(reverse) {
+    for (CellIndex k = 1; k <= kCellCount; ++k) types_[Slot(k)] = board.at(k).type;
     std::map<TileType, std::size_t> kinds;
     for (CellIndex k = 1; k <= kCellCount; ++k) {
-      const TileType t = work_.at(k).type;
+      const TileType t = types_[Slot(k)];
       if (t == kBlank) continue;
       const auto [it, added] = kinds.emplace(t, same_kind_.size());
       if (added) same_kind_.emplace_back();
@@ -63,28 +65,27 @@ class Searcher {
   // tile removed in any order is in the set, by induction over the order,
   // since the board at its removal has no more blanks than that one.
   bool MayClearNow() {
-    for (CellIndex k = 1; k <= kCellCount; ++k) open_.at(k).type = work_.at(k).type;
+    open_ = grid_;
     std::array<bool, kCellCount + 1> may_go{};
     int unsettled = tiles_left_;
     std::vector<std::pair<CellIndex, CellIndex>> joined;
     // Whether k joins through partner j; a partner already in the set
     // stands on the board for the test.
     const auto try_join = [&](CellIndex k, CellIndex j) {
-      if (work_.at(k).type == kBlank || work_.at(j).type == kBlank || Forbidden(k, j)) return false;
+      if (IsBlank(k) || IsBlank(j) || Forbidden(k, j)) return false;
       if (may_go[Slot(k)] && may_go[Slot(j)]) return false;
-      const TileType t = work_.at(k).type;
       for (const CellIndex c : {k, j}) {
-        if (may_go[Slot(c)]) open_.at(c).type = t;
+        if (may_go[Slot(c)]) open_.SetBlank(PosOf(c), false);
       }
       const bool links = Links(open_, std::min(k, j), std::max(k, j));
       for (const CellIndex c : {k, j}) {
-        if (may_go[Slot(c)]) open_.at(c).type = kBlank;
+        if (may_go[Slot(c)]) open_.SetBlank(PosOf(c), true);
       }
       if (!links) return false;
       for (const CellIndex c : {k, j}) {
         if (may_go[Slot(c)]) continue;
         may_go[Slot(c)] = true;
-        open_.at(c).type = kBlank;
+        open_.SetBlank(PosOf(c), true);
         --unsettled;
       }
       joined.emplace_back(k, j);
@@ -96,7 +97,7 @@ class Searcher {
     for (bool grew = true; grew && unsettled > 0;) {
       grew = false;
       for (CellIndex k = 1; k <= kCellCount; ++k) {
-        if (work_.at(k).type == kBlank || may_go[Slot(k)]) continue;
+        if (IsBlank(k) || may_go[Slot(k)]) continue;
         for (const CellIndex j : same_kind_[kind_of_[Slot(k)]]) {
           if (j != k && try_join(k, j)) {
             grew = true;
@@ -131,10 +132,10 @@ class Searcher {
     while (partners.empty()) {
       p += rev ? -1 : 1;
       if (p < 1 || p > kCellCount) return Result::kStuck;
-      if (work_.at(p).type == kBlank) continue;
+      if (IsBlank(p)) continue;
       for (const CellIndex j : same_kind_[kind_of_[Slot(p)]]) {
-        if ((rev ? j >= p : j <= p) || work_.at(j).type == kBlank || Forbidden(p, j)) continue;
-        if (Links(work_, std::min(p, j), std::max(p, j))) partners.push_back(j);
+        if ((rev ? j >= p : j <= p) || IsBlank(j) || Forbidden(p, j)) continue;
+        if (Links(grid_, std::min(p, j), std::max(p, j))) partners.push_back(j);
       }
     }
     if (rev) std::reverse(partners.begin(), partners.end());
@@ -171,16 +172,22 @@ class Searcher {
   std::int64_t steps() const { return steps_; }
 
  private:
-  bool Links(const Board& board, CellIndex a, CellIndex b) {
+  bool Links(const LinkGrid& grid, CellIndex a, CellIndex b) {
     assert(a < b);
     ++steps_;
-    return CanLink(board, PosOf(a), PosOf(b));
+    return grid.Links(PosOf(a), PosOf(b));
+  }
+
+  bool IsBlank(CellIndex k) const { return types_[Slot(k)] == kBlank; }
+  void SetType(CellIndex k, TileType type) {
+    types_[Slot(k)] = type;
+    grid_.SetBlank(PosOf(k), type == kBlank);
   }
 
   // Forbidden pairs count in the state only while both their tiles stand.
   void FlipForbiddenOf(CellIndex k) {
     for (const CellIndex j : same_kind_[kind_of_[Slot(k)]]) {
-      if (j != k && work_.at(j).type != kBlank && Forbidden(k, j)) hash_ ^= PairKey(k, j);
+      if (j != k && !IsBlank(j) && Forbidden(k, j)) hash_ ^= PairKey(k, j);
     }
   }
 
@@ -189,9 +196,9 @@ class Searcher {
     FlipForbiddenOf(q);
     hash_ ^= CellKey(p) ^ CellKey(q);
     path_.push_back(RemovedPair{PosOf(p), PosOf(q)});
-    path_types_.push_back(work_.at(p).type);
-    work_.at(p).type = kBlank;
-    work_.at(q).type = kBlank;
+    path_types_.push_back(types_[Slot(p)]);
+    SetType(p, kBlank);
+    SetType(q, kBlank);
     tiles_left_ -= 2;
   }
   void Unplay() {
@@ -200,8 +207,8 @@ class Searcher {
     path_.pop_back();
     path_types_.pop_back();
     hash_ ^= CellKey(IndexOf(pair.first)) ^ CellKey(IndexOf(pair.second));
-    work_.set_type(pair.first, type);
-    work_.set_type(pair.second, type);
+    SetType(IndexOf(pair.first), type);
+    SetType(IndexOf(pair.second), type);
     tiles_left_ += 2;
     FlipForbiddenOf(IndexOf(pair.first));
     FlipForbiddenOf(IndexOf(pair.second));
@@ -209,9 +216,8 @@ class Searcher {
 
   bool HasAllowedPartner(CellIndex k) const {
     const std::vector<CellIndex>& cells = same_kind_[kind_of_[Slot(k)]];
-    return std::any_of(cells.begin(), cells.end(), [&](CellIndex j) {
-      return j != k && work_.at(j).type != kBlank && !Forbidden(k, j);
-    });
+    return std::any_of(cells.begin(), cells.end(),
+                       [&](CellIndex j) { return j != k && !IsBlank(j) && !Forbidden(k, j); });
   }
 
   static std::size_t PairSlot(CellIndex a, CellIndex b) {
@@ -232,8 +238,9 @@ class Searcher {
   }
   static std::uint64_t CellKey(CellIndex k) { return Mix(Slot(k)); }
 
-  Board work_;
-  Board open_;  // the relaxation's board
+  std::array<TileType, kCellCount + 1> types_{};  // the board as the search stands
+  LinkGrid grid_;                                 // its blank cells
+  LinkGrid open_;                                 // the relaxation's board
   std::vector<std::pair<CellIndex, CellIndex>> last_joined_;
   std::array<std::size_t, kCellCount + 1> kind_of_{};
   std::vector<std::vector<CellIndex>> same_kind_;
@@ -267,18 +274,23 @@ Plan PlanFullClear(const Board& board, std::int64_t step_limit) {
   if (plan.pairs.size() * 2 == static_cast<std::size_t>(board.TileCount())) return plan;
 
   // Two searches taking turns with doubling shares of the steps: one from
-  // the first cell, one from the last. Their hard boards differ a lot (the
-  // first proves most dead boards sooner, the second finds most clears
-  // sooner), and turns keep either from spending everything on one.
+  // the last cell, one from the first. Their hard boards differ a lot: the
+  // first finds most of the clears the fixed order misses within a few
+  // thousand steps, the second proves most dead boards sooner and finds the
+  // clears the first takes long over, so it gets twice the share. Turns
+  // keep either from spending everything on one board it cannot settle.
   std::array<Searcher, 2> searchers = {Searcher(board, true), Searcher(board, false)};
+  constexpr std::array<std::int64_t, 2> kShareWeight = {1, 2};
   plan.outcome = PlanOutcome::kNoClear;
   if (searchers[0].EvenCounts() && searchers[0].MayClearNow()) {
     plan.outcome = PlanOutcome::kGaveUp;
     std::int64_t spent = searchers[0].steps();
     for (std::int64_t share = kFirstShare; spent < step_limit; share *= 2) {
-      for (Searcher& searcher : searchers) {
+      for (std::size_t turn = 0; turn < searchers.size(); ++turn) {
+        Searcher& searcher = searchers[turn];
         const std::int64_t before = searcher.steps();
-        const Searcher::Result result = searcher.Run(std::min(share, step_limit - spent));
+        const Searcher::Result result =
+            searcher.Run(std::min(share * kShareWeight[turn], step_limit - spent));
         spent += searcher.steps() - before;
         if (result == Searcher::Result::kOutOfSteps) continue;
         if (result == Searcher::Result::kCleared) {

@@ -20,7 +20,7 @@ namespace marlovex {
 
 // Link tests a plan may spend, sized so that the hardest board still takes
 // well under 50 ms in a Release build on a modest machine.
-inline constexpr std::int64_t kPlanStepLimit = 500'000;
+inline constexpr std::int64_t kPlanStepLimit = 600'000;
 
 enum class PlanOutcome {
   kReadingOrderClears,  // the fixed order clears the board; the plan is that order
@@ -32,7 +32,7 @@ enum class PlanOutcome {
 struct Plan {
   std::vector<RemovedPair> pairs;  // in the order to play them, earlier cell first
   PlanOutcome outcome = PlanOutcome::kReadingOrderClears;
-  std::int64_t steps = 0;  // link tests spent, the fixed order's included
+  std::int64_t steps = 0;  // link tests the search spent (0 when the fixed order clears)
 
   bool Clears() const {
     return outcome == PlanOutcome::kReadingOrderClears || outcome == PlanOutcome::kSearchClears;

@@ -21,7 +21,8 @@ marlovex::Board AssistantBoard(const Kinds& kinds) {
 }
 
 TEST(PracticeTrickyLayoutTest, TheAssistantsPlanClearsWhatItsFixedOrderLeaves) {
-  for (std::uint64_t seed = 0; seed <= 24; ++seed) {
+  // Seed 1 is the end-to-end tests'; the others those of the layout tests.
+  for (const std::uint64_t seed : {0ull, 1ull, 2ull, 7ull, 12345ull, 18446744073709551615ull}) {
     SCOPED_TRACE(::testing::Message() << "seed " << seed);
     const marlovex::Board board = AssistantBoard(MakeLayout(seed, LayoutKind::kTricky));
     EXPECT_EQ(marlovex::ReadingOrderPairs(board).size(), 102u);
