@@ -49,15 +49,22 @@ void CheckSamePixels(const Image& a, const Image& b) {
 
 // Types as recognition promises them: 0 exactly for cells showing the blank
 // template, otherwise equal types for equal pictures only, numbered 1, 2,
-// 3, ... in order of first appearance.
-void CheckTypes(const Board& board, const RecognitionState& state) {
+// 3, ... in order of first appearance. The template is the one kept, or, for
+// a doubtful board, the one this read tried and dropped: the picture of its
+// first blank cell. Only a plausible board keeps one it did not have.
+void CheckTypes(const Board& board, const RecognitionState& state, bool had_template) {
+  std::string_view blank = state.blank_template;
+  for (CellIndex k = 1; blank.empty() && k <= marlovex::kCellCount; ++k) {
+    if (board.at(k).type == marlovex::kBlank) blank = board.at(k).image;
+  }
+  REQUIRE(had_template || state.blank_template.empty() || marlovex::Summarise(board).Plausible());
   std::map<std::string_view, TileType> seen;  // views of the board's own pictures
   TileType next = 1;
   for (CellIndex k = 1; k <= marlovex::kCellCount; ++k) {
     const marlovex::BoardCell& cell = board.at(k);
     // Cells have the snapshot's depth: 2454 bytes for 24 bits.
     REQUIRE(!cell.image.empty() && cell.image.size() == board.at(1).image.size());
-    if (!state.blank_template.empty() && cell.image == state.blank_template) {
+    if (!blank.empty() && cell.image == blank) {
       REQUIRE(cell.type == marlovex::kBlank);
       continue;
     }
@@ -111,11 +118,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RecognitionState state;
   Board board;
   marlovex::CaptureBoard(board, state, source, kGameWindow);
-  CheckTypes(board, state);
+  CheckTypes(board, state, false);
   TileType first_types[marlovex::kCellCount];
   for (CellIndex k = 1; k <= marlovex::kCellCount; ++k) first_types[k - 1] = board.at(k).type;
+  const bool had_template = !state.blank_template.empty();
   marlovex::CaptureBoard(board, state, source, kGameWindow);
-  CheckTypes(board, state);
+  CheckTypes(board, state, had_template);
   for (CellIndex k = 1; k <= marlovex::kCellCount; ++k) {
     REQUIRE(board.at(k).type == first_types[k - 1]);
   }

@@ -83,14 +83,20 @@ void EarlierPictures::Add(std::uint64_t hash, CellIndex k) {
   slots_[at] = Slot{hash, k};
 }
 
-void CaptureBoard(Board& board, RecognitionState& state, SnapshotSource& source,
-                  WindowHandle game_window) {
+BoardSummary CaptureBoard(Board& board, RecognitionState& state, SnapshotSource& source,
+                          WindowHandle game_window) {
   // The snapshot bytes go to the bitmap, which keeps a snapshot's buffer as
   // it is instead of copying 1.4 MB. A failed load (no window gives the empty
   // string) leaves no image, which ScanBoard reads as a board without tiles.
   state.snapshot_bitmap.load(source.WindowSnapshot(game_window));
   state.type_counter = 0;
+  const bool on_trial = state.blank_template.empty();
   ScanBoard(board, state);
+  const BoardSummary summary = Summarise(board);
+  // The cells read as blank stay blank for this read; only the next one
+  // looks for a template again.
+  if (on_trial && !summary.Plausible()) state.blank_template.clear();
+  return summary;
 }
 
 void ScanBoard(Board& board, RecognitionState& state) {

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "board/board.h"
+#include "board/plausibility.h"
 #include "gamewin/snapshot.h"
 #include "image/image.h"
 #include "image/packed_size.h"
@@ -23,9 +24,13 @@ inline constexpr std::size_t kBlankPackedLimit = 80;
 
 // What recognition keeps between captures, for the life of the process.
 struct RecognitionState {
-  // The picture of an empty cell: the first cell picture ever seen that packs
-  // below kBlankPackedLimit. Empty until then; once set, never changed, even
-  // when a later capture shows another game.
+  // The picture of an empty cell: the first cell picture that packs below
+  // kBlankPackedLimit in a read that gave a plausible board. A scan without
+  // one takes its first such picture on trial, and CaptureBoard forgets it
+  // again unless the board read with it is plausible, so that one misread
+  // (a look-alike window, a covered or shrunken game) cannot spoil every
+  // later read. Once kept, never changed, even when a later capture shows
+  // another game.
   CellImage blank_template;
   // The last tile type handed out; restarts at 0 with every capture.
   TileType type_counter = 0;
@@ -40,9 +45,11 @@ struct RecognitionState {
 // cells get type 0, tiles get types 1, 2, 3, ... by first appearance in
 // CellIndex order, and every cell keeps the picture it was read from. With no
 // picture (no window, or bytes that are not a BMP) every cell becomes blank
-// with an empty picture and the template is left alone.
-void CaptureBoard(Board& board, RecognitionState& state, SnapshotSource& source,
-                  WindowHandle game_window);
+// with an empty picture and the template is left alone. Returns what the
+// read found; a template taken on trial by this read is kept only when the
+// board is plausible.
+BoardSummary CaptureBoard(Board& board, RecognitionState& state, SnapshotSource& source,
+                          WindowHandle game_window);
 
 // The steps of CaptureBoard, each usable on its own.
 

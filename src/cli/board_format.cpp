@@ -1,5 +1,7 @@
 #include "cli/board_format.h"
 
+#include "board/plausibility.h"
+
 namespace marlovex::cli {
 
 std::string TypesJson(const Board& board) {
@@ -40,9 +42,28 @@ std::string FormatBoardsJson(const std::vector<Board>& boards) {
   std::string out = "{\"boards\": [";
   for (std::size_t i = 0; i < boards.size(); ++i) {
     if (i > 0) out += ", ";
-    out += "{\"types\": " + TypesJson(boards[i]) + "}";
+    const BoardSummary summary = Summarise(boards[i]);
+    out += "{\"types\": " + TypesJson(boards[i]) + ", \"tiles\": " + std::to_string(summary.tiles) +
+           ", \"kinds\": " + std::to_string(summary.kinds) + ", \"warnings\": [";
+    const std::vector<std::string_view> warnings = Warnings(boards[i]);
+    for (std::size_t w = 0; w < warnings.size(); ++w) {
+      if (w > 0) out += ", ";
+      out += '"';
+      out += warnings[w];
+      out += '"';
+    }
+    out += "]}";
   }
   return out + "]}\n";
+}
+
+std::vector<std::string_view> Warnings(const Board& board) {
+  const BoardSummary summary = Summarise(board);
+  std::vector<std::string_view> codes;
+  for (const Doubt doubt : kAllDoubts) {
+    if (summary.Has(doubt)) codes.push_back(DoubtCode(doubt));
+  }
+  return codes;
 }
 
 }  // namespace marlovex::cli

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/board.h"
@@ -17,7 +18,12 @@ std::string TypesText(const Board& board);
 // Each board as 11 lines of 19 types, boards separated by a blank line.
 std::string FormatBoardsText(const std::vector<Board>& boards);
 
-// {"boards": [{"types": [[19 ints] x 11 rows]}, ...]}
+// {"boards": [{"types": [[19 ints] x 11 rows], "tiles": N, "kinds": N,
+// "warnings": ["odd-kind-count", ...]}, ...]}
 std::string FormatBoardsJson(const std::vector<Board>& boards);
+
+// Why the board does not look like a game in progress, as short English
+// codes ("odd-kind-count"); none for a plausible board.
+std::vector<std::string_view> Warnings(const Board& board);
 
 }  // namespace marlovex::cli

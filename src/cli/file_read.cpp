@@ -9,8 +9,12 @@ namespace marlovex::cli {
 
 std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t limit,
                                          std::string& error) {
+  // The name is UTF-8; on Windows the path becomes UTF-16, which opens
+  // names the ANSI code page cannot spell.
+  const std::filesystem::path name(
+      std::u8string(reinterpret_cast<const char8_t*>(path.data()), path.size()));
   std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
+  const auto status = std::filesystem::status(name, ec);
   if (ec || !std::filesystem::exists(status)) {
     error = path + ": cannot open: no such file";
     return std::nullopt;
@@ -19,7 +23,13 @@ std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t li
     error = path + ": is a directory";
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
+  // A FIFO, a device or a socket may never end, or block opening: a FIFO
+  // without a writer waits for one for ever.
+  if (!std::filesystem::is_regular_file(status)) {
+    error = path + ": not a regular file";
+    return std::nullopt;
+  }
+  std::ifstream in(name, std::ios::binary);
   if (!in) {
     error = path + ": cannot open: " + std::strerror(errno);
     return std::nullopt;

@@ -8,8 +8,8 @@
 
 namespace marlovex::cli {
 
-// Reads a whole file of at most `limit` bytes; on failure returns nothing and
-// sets `error` to "PATH: reason".
+// Reads a whole regular file of at most `limit` bytes, its name given in
+// UTF-8; on failure returns nothing and sets `error` to "PATH: reason".
 std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t limit,
                                          std::string& error);
 

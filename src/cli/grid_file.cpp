@@ -54,18 +54,22 @@ GridRead ParseGrid(std::string_view text, std::string_view name) {
   Board board;
   int rows_read = 0;
   int line_number = 0;
-  std::size_t line_start = 0;
+  // Editors on Windows start UTF-8 files with a byte-order mark.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::size_t line_start = text.substr(0, 3) == kByteOrderMark ? kByteOrderMark.size() : 0;
   while (line_start < text.size()) {
     std::size_t line_end = text.find('\n', line_start);
     if (line_end == std::string_view::npos) line_end = text.size();
-    const std::string_view line = text.substr(line_start, line_end - line_start);
+    // A '#' starts a comment that runs to the end of its line.
+    std::string_view line = text.substr(line_start, line_end - line_start);
+    line = line.substr(0, line.find('#'));
     line_start = line_end + 1;
     ++line_number;
     const std::string where = prefix + ":" + std::to_string(line_number) + ": ";
 
     std::size_t first = 0;
     while (first < line.size() && IsSpace(line[first])) ++first;
-    if (first == line.size() || line[first] == '#') continue;
+    if (first == line.size()) continue;
 
     if (rows_read == kRows) {
       result.error = where + "more than " + std::to_string(kRows) + " rows";

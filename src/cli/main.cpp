@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/board_format.h"
+#include "cli/command_line.h"
 #include "cli/grid_file.h"
 #include "cli/snapshot_file.h"
 #include "cli/solve_report.h"
@@ -62,8 +63,22 @@ int RunBoard(const std::vector<std::string_view>& args) {
 
   const marlovex::cli::BoardsRead read = marlovex::cli::RecogniseSnapshotFiles(snapshots);
   if (!read.error.empty()) return Fail(read.error);
-  Print(json ? marlovex::cli::FormatBoardsJson(read.boards)
-             : marlovex::cli::FormatBoardsText(read.boards));
+  if (json) {
+    Print(marlovex::cli::FormatBoardsJson(read.boards));
+    return kExitOk;
+  }
+  // A doubtful board is still a board read: it is printed, and the run
+  // succeeds, with a word on stderr.
+  for (std::size_t i = 0; i < read.boards.size(); ++i) {
+    const std::vector<std::string_view> warnings = marlovex::cli::Warnings(read.boards[i]);
+    if (warnings.empty()) continue;
+    std::string codes;
+    for (const std::string_view code : warnings)
+      codes += (codes.empty() ? "" : ", ") + std::string(code);
+    std::fprintf(stderr, "marlovex-cli: warning: %s: doubtful board (%s)\n", snapshots[i].c_str(),
+                 codes.c_str());
+  }
+  Print(marlovex::cli::FormatBoardsText(read.boards));
   return kExitOk;
 }
 
@@ -116,7 +131,8 @@ int RunSolve(const std::vector<std::string_view>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const std::vector<std::string> utf8_args = marlovex::cli::Utf8Arguments(argc, argv);
+  const std::vector<std::string_view> args(utf8_args.begin(), utf8_args.end());
   if (args.empty()) return Fail("no command given (see --help)");
   const std::string_view command = args.front();
   if (command == "--help" || command == "-h" || command == "help") {

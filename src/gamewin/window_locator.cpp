@@ -2,13 +2,26 @@
 
 namespace marlovex {
 
+bool TitleMatches(const WindowEntry& entry, std::u16string_view fragment) {
+  const std::u16string_view title = std::u16string_view(entry.title).substr(0, kMaxTitleLength);
+  std::u16string quoted(title.size() + 2, u'\'');
+  title.copy(quoted.data() + 1, title.size());
+  return quoted.find(fragment) != std::u16string::npos;
+}
+
+std::vector<WindowEntry> MatchingWindows(const std::vector<WindowEntry>& visible_windows,
+                                         std::u16string_view fragment) {
+  std::vector<WindowEntry> matching;
+  for (const WindowEntry& entry : visible_windows) {
+    if (TitleMatches(entry, fragment)) matching.push_back(entry);
+  }
+  return matching;
+}
+
 WindowHandle FirstMatchingWindow(const std::vector<WindowEntry>& visible_windows,
                                  std::u16string_view fragment) {
   for (const WindowEntry& entry : visible_windows) {
-    const std::u16string_view title = std::u16string_view(entry.title).substr(0, kMaxTitleLength);
-    std::u16string quoted(title.size() + 2, u'\'');
-    title.copy(quoted.data() + 1, title.size());
-    if (quoted.find(fragment) != std::u16string::npos) return entry.handle;
+    if (TitleMatches(entry, fragment)) return entry.handle;
   }
   return kNoWindow;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,20 +23,38 @@ inline constexpr std::size_t kMaxTitleLength = 255;
 struct WindowEntry {
   WindowHandle handle = kNoWindow;
   std::u16string title;
+  // Its outer size in pixels, and whether it is minimised (then its size is
+  // that of its bar, and it shows nothing of its content).
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  bool minimised = false;
 };
 
-// The first entry whose title, cut to kMaxTitleLength units and put between
-// single quotes, contains `fragment` (case-sensitive); kNoWindow if none.
-// The quotes let a fragment that starts or ends with ' match only at the
-// start or end of a title.
+// Whether the entry's title, cut to kMaxTitleLength units and put between
+// single quotes, contains `fragment` (case-sensitive). The quotes let a
+// fragment that starts or ends with ' match only at the start or end of a
+// title.
+bool TitleMatches(const WindowEntry& entry, std::u16string_view fragment);
+
+// The entries whose titles match, in the given order.
+std::vector<WindowEntry> MatchingWindows(const std::vector<WindowEntry>& visible_windows,
+                                         std::u16string_view fragment);
+
+// The first entry whose title matches; kNoWindow if none.
 WindowHandle FirstMatchingWindow(const std::vector<WindowEntry>& visible_windows,
                                  std::u16string_view fragment);
 
 class WindowLocator {
  public:
   virtual ~WindowLocator() = default;
-  // Lists the visible top-level windows and returns FirstMatchingWindow.
-  virtual WindowHandle FindWindowByFilters(std::u16string_view fragment) = 0;
+  // Lists the visible top-level windows and returns MatchingWindows: every
+  // window that may be the game, topmost first.
+  virtual std::vector<WindowEntry> FindWindowsByFilters(std::u16string_view fragment) = 0;
+  // The topmost of them, kNoWindow if none.
+  WindowHandle FindWindowByFilters(std::u16string_view fragment) {
+    const std::vector<WindowEntry> found = FindWindowsByFilters(fragment);
+    return found.empty() ? kNoWindow : found.front().handle;
+  }
 };
 
 }  // namespace marlovex

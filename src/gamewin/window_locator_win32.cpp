@@ -22,15 +22,20 @@ std::vector<WindowEntry> VisibleTopLevelWindows() {
     // with 256 units a title keeps its first 255.
     wchar_t title[kMaxTitleLength + 1];
     const int length = GetWindowTextW(window, title, static_cast<int>(kMaxTitleLength + 1));
+    // The outer rectangle, the one a snapshot copies; a window gone
+    // meanwhile reads as 0 x 0.
+    RECT rect{};
+    GetWindowRect(window, &rect);
     visible.push_back(
         {FromHwnd(window),
-         Utf16(std::wstring_view(title, length > 0 ? static_cast<std::size_t>(length) : 0))});
+         Utf16(std::wstring_view(title, length > 0 ? static_cast<std::size_t>(length) : 0)),
+         rect.right - rect.left, rect.bottom - rect.top, IsIconic(window) != FALSE});
   }
   return visible;
 }
 
-WindowHandle Win32WindowLocator::FindWindowByFilters(std::u16string_view fragment) {
-  return FirstMatchingWindow(VisibleTopLevelWindows(), fragment);
+std::vector<WindowEntry> Win32WindowLocator::FindWindowsByFilters(std::u16string_view fragment) {
+  return MatchingWindows(VisibleTopLevelWindows(), fragment);
 }
 
 }  // namespace marlovex::win32

@@ -7,10 +7,10 @@ namespace marlovex::win32 {
 
 class Win32WindowLocator final : public WindowLocator {
  public:
-  WindowHandle FindWindowByFilters(std::u16string_view fragment) override;
+  std::vector<WindowEntry> FindWindowsByFilters(std::u16string_view fragment) override;
 };
 
-// The visible top-level windows with their titles, topmost first.
+// The visible top-level windows with their titles and sizes, topmost first.
 std::vector<WindowEntry> VisibleTopLevelWindows();
 
 }  // namespace marlovex::win32

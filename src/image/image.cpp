@@ -73,7 +73,9 @@ std::string_view Describe(BmpError error) {
     case BmpError::kNone:
       return "no error";
     case BmpError::kTooShort:
-      return "too short for a BMP file (under 54 bytes)";
+      return "too short for a BMP file (under 18 bytes)";
+    case BmpError::kHeaderCut:
+      return "BMP info header cut short";
     case BmpError::kNotBmp:
       return "not a BMP file (no 'BM' signature)";
     case BmpError::kHeaderSize:
@@ -160,13 +162,16 @@ void Image::create(std::int32_t width, std::int32_t height, std::int32_t depth) 
   }
 }
 
-BmpError Image::load(std::string file) {
-  Clear();
-  const std::string_view bytes = file;
-  if (bytes.size() < kHeadersSize) return BmpError::kTooShort;
-  if (bytes[0] != 'B' || bytes[1] != 'M') return BmpError::kNotBmp;
+std::variant<BmpHeader, BmpError> ReadBmpHeader(std::string_view bytes) {
+  // The file header and the info header's own size field: enough to know
+  // which header follows and so how long the headers are.
+  constexpr std::size_t kSizeFieldEnd = kFileHeaderSize + 4;
+  if (bytes.size() >= 2 && (bytes[0] != 'B' || bytes[1] != 'M')) return BmpError::kNotBmp;
+  if (bytes.size() < kSizeFieldEnd) return BmpError::kTooShort;
   const std::uint32_t rows_offset = ReadU32(bytes, 10);
-  const std::uint32_t header_size = ReadU32(bytes, 14);
+  const std::uint32_t info_size = ReadU32(bytes, 14);
+  if (info_size != kInfoHeaderSize && info_size != kCoreHeaderSize) return BmpError::kHeaderSize;
+  if (bytes.size() < kFileHeaderSize + info_size) return BmpError::kHeaderCut;
 
   std::int64_t width = 0;
   std::int64_t height = 0;
@@ -175,27 +180,24 @@ BmpError Image::load(std::string file) {
   std::uint32_t compression = kBiRgb;
   std::uint32_t colours_used = 0;
   std::size_t table_entry_size = 4;
-  if (header_size == kInfoHeaderSize) {
+  if (info_size == kInfoHeaderSize) {
     width = ReadI32(bytes, 18);
     height = ReadI32(bytes, 22);
     planes = ReadU16(bytes, 26);
     depth = ReadU16(bytes, 28);
     compression = ReadU32(bytes, 30);
     colours_used = ReadU32(bytes, 46);
-  } else if (header_size == kCoreHeaderSize) {
+  } else {
     width = ReadU16(bytes, 18);
     height = ReadU16(bytes, 20);
     planes = ReadU16(bytes, 22);
     depth = ReadU16(bytes, 24);
     table_entry_size = 3;
-  } else {
-    return BmpError::kHeaderSize;
   }
 
   if (planes != 1) return BmpError::kPlanes;
   // BITMAPCOREHEADER allows only 1, 4, 8 and 24 bits per pixel.
-  if (!IsSupportedDepth(depth) ||
-      (header_size == kCoreHeaderSize && (depth == 16 || depth == 32))) {
+  if (!IsSupportedDepth(depth) || (info_size == kCoreHeaderSize && (depth == 16 || depth == 32))) {
     return BmpError::kBitCount;
   }
   if (compression != kBiRgb) return BmpError::kCompression;
@@ -203,7 +205,7 @@ BmpError Image::load(std::string file) {
   if (height == 0) return BmpError::kHeight;
   const bool top_down = height < 0;
   const std::int64_t rows = top_down ? -height : height;  // 64-bit: -INT32_MIN fits
-  if (width > kMaxSide || rows > kMaxSide) return BmpError::kTooLarge;
+  if (width > Image::kMaxSide || rows > Image::kMaxSide) return BmpError::kTooLarge;
 
   // A colour-used count of 0 means the full table of 2^depth entries. Tables
   // of 16- to 32-bit pictures are optional hints and are not read.
@@ -213,7 +215,7 @@ BmpError Image::load(std::string file) {
     if (colours_used > full) return BmpError::kColourTable;
     table_entries = colours_used == 0 ? full : colours_used;
   }
-  const std::size_t table_at = kFileHeaderSize + header_size;
+  const std::size_t table_at = kFileHeaderSize + info_size;
   const std::size_t table_end = table_at + table_entries * table_entry_size;  // at most 1078
   if (table_end > bytes.size()) return BmpError::kColourTable;
   if (rows_offset < table_end || rows_offset > bytes.size()) return BmpError::kPixelOffset;
@@ -224,6 +226,34 @@ BmpError Image::load(std::string file) {
   if (stride * static_cast<std::size_t>(rows) > bytes.size() - rows_offset) {
     return BmpError::kTruncatedPixels;
   }
+  return BmpHeader{info_size,
+                   static_cast<std::int32_t>(width),
+                   static_cast<std::int32_t>(rows),
+                   top_down,
+                   static_cast<std::int32_t>(depth),
+                   table_at,
+                   table_entries,
+                   table_entry_size,
+                   rows_offset,
+                   stride};
+}
+
+BmpError Image::load(std::string file) {
+  Clear();
+  const std::string_view bytes = file;
+  const std::variant<BmpHeader, BmpError> read = ReadBmpHeader(bytes);
+  if (const BmpError* error = std::get_if<BmpError>(&read)) return *error;
+  const BmpHeader& header = std::get<BmpHeader>(read);
+  const std::int64_t width = header.width;
+  const std::int64_t rows = header.rows;
+  const std::int64_t depth = header.depth;
+  const bool top_down = header.top_down;
+  const std::size_t header_size = header.info_size;
+  const std::size_t table_entries = header.table_entries;
+  const std::size_t table_entry_size = header.table_entry_size;
+  const std::size_t table_at = header.table_at;
+  const std::size_t rows_offset = header.rows_offset;
+  const std::size_t stride = header.stride;
 
   const auto used = static_cast<std::size_t>((width * depth + 7) / 8);
   const auto signed_depth = static_cast<std::int32_t>(depth);

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace marlovex {
 
@@ -29,7 +30,8 @@ constexpr Colour Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 // Why `Image::load` refused a byte string, one value per check.
 enum class BmpError {
   kNone,
-  kTooShort,         // under the 54 bytes of a file header and an info header
+  kTooShort,         // under the 18 bytes of a file header and an info header's size
+  kHeaderCut,        // the file ends inside its info header
   kNotBmp,           // no "BM" signature
   kHeaderSize,       // info header neither BITMAPINFOHEADER (40) nor BITMAPCOREHEADER (12)
   kPlanes,           // planes other than 1
@@ -45,6 +47,25 @@ enum class BmpError {
 
 // A short English phrase for messages: "no 'BM' signature".
 std::string_view Describe(BmpError error);
+
+// What the headers of a BMP file say, every field checked against the
+// others and against the file's length.
+struct BmpHeader {
+  std::size_t info_size = 0;  // 40 (BITMAPINFOHEADER) or 12 (BITMAPCOREHEADER)
+  std::int32_t width = 0;     // 1..Image::kMaxSide
+  std::int32_t rows = 0;      // 1..Image::kMaxSide, the height without its sign
+  bool top_down = false;      // a negative height: rows stored top row first
+  std::int32_t depth = 0;     // 1, 4, 8, 16, 24 or 32 (core headers: not 16 or 32)
+  std::size_t table_at = 0;   // where the colour table starts
+  std::size_t table_entries = 0;
+  std::size_t table_entry_size = 0;  // 4 (RGBQUAD) or 3 (RGBTRIPLE, core headers)
+  std::size_t rows_offset = 0;       // after the table, and the rows fit before the end
+  std::size_t stride = 0;            // bytes per row, padding included
+};
+
+// Checks the headers of `bytes`, before anything is allocated: the header,
+// or the first thing found wrong.
+std::variant<BmpHeader, BmpError> ReadBmpHeader(std::string_view bytes);
 
 class Image {
  public:

@@ -7,14 +7,19 @@
 #include "gamewin/window_handle.h"
 #include "solver/planned_step.h"
 #include "solver/run_control.h"
+#include "ui/game_binding.h"
 #include "ui/hotkeys.h"
+#include "ui/status.h"
 
 namespace marlovex {
 
 struct AssistantState {
   Board board;                           // all blank until the first Home
   RecognitionState recognition;          // blank template, type counter, last snapshot
-  WindowHandle game_window = kNoWindow;  // located again on every hotkey
+  WindowHandle game_window = kNoWindow;  // where clicks go; located again on every hotkey
+  GameBinding binding;                   // the window the board was read from
+  StatusEvent status;                    // what the status line says
+  int run_pairs = 0;                     // pairs removed by the current auto-run
   HotkeyIds hotkeys;
   SpeedSetting speed = kSpeedInitial;  // the slider's position
   bool planning = true;                // the full-clear planning checkbox

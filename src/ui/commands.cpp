@@ -1,6 +1,8 @@
 #include "ui/commands.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "board/recognition.h"
 #include "solver/planned_step.h"
@@ -12,11 +14,11 @@ namespace {
 // A key whose registration failed keeps identifier 0 and must never match.
 bool Is(std::int32_t id, std::int32_t registered) { return registered != 0 && id == registered; }
 
-void EliminateOnce(AssistantState& state, Platform& platform) {
+std::optional<RemovedPair> EliminateOnce(AssistantState& state, Platform& platform) {
   // Speed and window are read at each pass: a slider move or a hotkey handled
   // during an earlier pass's pause takes effect from the next one.
-  EliminatePlannedPair(state.board, state.plan, state.game_window, state.speed,
-                       StepTargets{platform.poster, platform.timer, platform.events});
+  return EliminatePlannedPair(state.board, state.plan, state.game_window, state.speed,
+                              StepTargets{platform.poster, platform.timer, platform.events});
 }
 
 // Nothing while planning is off: the step then takes the fixed order.
@@ -25,36 +27,87 @@ std::vector<RemovedPair> PlanFor(bool planning, const Board& board) {
   return PlanFullClear(board).pairs;
 }
 
+void OnHome(AssistantState& state, Platform& platform, const std::vector<WindowEntry>& candidates) {
+  // Read and plan into objects of their own and take them only once both
+  // are done: running out of memory halfway leaves the model as it was.
+  Board board;
+  GameBinding binding;
+  const HomeRead read = ReadGame(board, state.recognition, platform.snapshots, candidates, binding);
+  std::vector<RemovedPair> plan = PlanFor(state.planning, board);
+  state.board = std::move(board);
+  state.plan.Reset(std::move(plan));
+  state.binding = std::move(binding);
+  state.game_window = state.binding.window;
+  switch (read.outcome) {
+    case HomeOutcome::kRead:
+      state.status = {StatusKind::kBoardRead, read.summary};
+      break;
+    case HomeOutcome::kNoGame:
+      state.status = {StatusKind::kNoGame};
+      break;
+    case HomeOutcome::kMinimised:
+      state.status = {StatusKind::kMinimised};
+      break;
+    case HomeOutcome::kTooSmall:
+      state.status = {StatusKind::kTooSmall};
+      break;
+  }
+}
+
+// F1 and F2 click only the window whose board was read; without one they
+// say why and do nothing else.
+bool FindBoundGame(AssistantState& state, const std::vector<WindowEntry>& candidates) {
+  state.game_window = PlayableWindow(state.binding, candidates);
+  if (state.game_window != kNoWindow) return true;
+  state.status = {candidates.empty()                  ? StatusKind::kNoGame
+                  : state.binding.window == kNoWindow ? StatusKind::kPressHome
+                                                      : StatusKind::kWindowChanged};
+  return false;
+}
+
 }  // namespace
 
 int OnHotkey(AssistantState& state, Platform& platform, std::int32_t id) {
   // Every key follows the game window, so a restarted game is found again.
-  state.game_window = platform.locator.FindWindowByFilters(kGameTitleFragment);
+  const std::vector<WindowEntry> candidates =
+      platform.locator.FindWindowsByFilters(kGameTitleFragment);
 
-  if (Is(id, state.hotkeys.home)) {
-    // Read and plan into objects of their own and take them only once both
-    // are done: running out of memory halfway leaves the model as it was.
-    Board read;
-    CaptureBoard(read, state.recognition, platform.snapshots, state.game_window);
-    std::vector<RemovedPair> plan = PlanFor(state.planning, read);
-    state.board = std::move(read);
-    state.plan.Reset(std::move(plan));
-  }
-  if (Is(id, state.hotkeys.f2)) {
+  if (Is(id, state.hotkeys.home)) OnHome(state, platform, candidates);
+  if (Is(id, state.hotkeys.f2) && FindBoundGame(state, candidates)) {
+    state.run_pairs = 0;
+    state.status = {StatusKind::kAutoRunStarted};
     platform.timer.SetPeriod(kAutoRunPeriodMs);
   }
   if (Is(id, state.hotkeys.f1)) {
     platform.timer.SetPeriod(0);
-    EliminateOnce(state, platform);
-    platform.events.ProcessPendingEvents();
+    if (FindBoundGame(state, candidates)) {
+      const bool removed = EliminateOnce(state, platform).has_value();
+      state.status = {
+          removed ? StatusKind::kPairRemoved : StatusKind::kNoPair, {}, 0, state.board.TileCount()};
+      platform.events.ProcessPendingEvents();
+    }
   }
   return 0;
 }
 
 void OnTimerTick(AssistantState& state, Platform& platform) {
   // A fixed number of passes, not "until the board is empty": once no pair
-  // is left each remaining pass stops the timer again and pauses.
-  for (int pass = 0; pass < kPassesPerTick; ++pass) EliminateOnce(state, platform);
+  // is left each remaining pass stops the timer again and pauses. The status
+  // changes once, when the pass that finds no pair stops a running timer.
+  // A tick queued before F1 or F2 found no window whose board was read
+  // would only empty the model: clicks to no window go nowhere.
+  if (state.game_window == kNoWindow) {
+    platform.timer.SetPeriod(0);
+    return;
+  }
+  for (int pass = 0; pass < kPassesPerTick; ++pass) {
+    const bool running = platform.timer.Period() > 0;
+    if (EliminateOnce(state, platform)) {
+      ++state.run_pairs;
+    } else if (running) {
+      state.status = {StatusKind::kAutoRunStopped, {}, state.run_pairs, state.board.TileCount()};
+    }
+  }
 }
 
 std::u16string OnSpeedChanged(AssistantState& state, SpeedSetting position) {
@@ -75,6 +128,7 @@ void ShutDown(AssistantState& state) {
   state.plan.Clear();
   state.recognition = RecognitionState{};
   state.game_window = kNoWindow;
+  state.binding = GameBinding{};
 }
 
 }  // namespace marlovex

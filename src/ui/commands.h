@@ -29,12 +29,15 @@ struct Platform {
   EventPump& events;
 };
 
-// Locates the game window, then: Home captures the board (and plans its
-// clearing while planning is on), F2 starts the auto-run, F1 stops it and
-// removes one pair. Returns 0.
+// Locates the windows carrying the game's title, then: Home reads the board
+// of the first that holds a plausible one, binds the board to it (and plans
+// its clearing while planning is on); F2 starts the auto-run, F1 stops it
+// and removes one pair, both only when the window found is the bound one.
+// Each key leaves its outcome in state.status. Returns 0.
 int OnHotkey(AssistantState& state, Platform& platform, std::int32_t id);
 
-// One auto-run tick: kPassesPerTick elimination steps.
+// One auto-run tick: kPassesPerTick elimination steps. When the auto-run
+// stops, state.status says what it did.
 void OnTimerTick(AssistantState& state, Platform& platform);
 
 // The slider moved: keeps the new speed and returns the caption for the

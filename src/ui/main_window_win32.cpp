@@ -16,11 +16,12 @@ constexpr wchar_t kClassName[] = L"MarlovexMainWindow";
 // The icon's name in the resource script.
 constexpr wchar_t kIconResource[] = L"APPICON";
 
-// Outer rectangle of the window, frame and caption included.
+// Outer rectangle of the window, frame and caption included, at 96 DPI; 37
+// pixels taller than the controls above the status line need, to hold it.
 constexpr int kWindowLeft = 50;
 constexpr int kWindowTop = 50;
 constexpr int kWindowWidth = 262;
-constexpr int kWindowHeight = 211;
+constexpr int kWindowHeight = 248;
 // A fixed-size window: no sizing border, no maximize box.
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
@@ -36,7 +37,7 @@ struct Placement {
   int height;
 };
 
-// Client coordinates.
+// Client coordinates at 96 DPI.
 constexpr Placement kHotkeyTargetPlace{32, 56, 157, 16};
 constexpr Placement kInstructionsPlace{49, 6, 151, 80};
 constexpr Placement kSpeedTitlePlace{13, 136, 64, 16};
@@ -44,12 +45,28 @@ constexpr Placement kSpeedValuePlace{200, 136, 40, 16};
 constexpr Placement kSliderPlace{8, 152, 239, 20};
 // In the free band between the instructions and the speed title.
 constexpr Placement kPlanningPlace{13, 114, 120, 16};
+// Two 12-pixel lines: the longest status sentence wraps once.
+constexpr Placement kStatusPlace{13, 178, 234, 28};
+
+// The process is DPI-aware (see the manifest), so the system does not scale
+// this window: every length is given at 96 DPI and scaled here to the
+// display's, the font's with it, so that text and the slider's thumb and
+// ticks keep their room on a scaled display.
+int Scaled(int length, UINT dpi) { return MulDiv(length, static_cast<int>(dpi), 96); }
+
+UINT SystemDpi() {
+  const HDC screen = GetDC(nullptr);
+  const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
+  if (screen != nullptr) ReleaseDC(nullptr, screen);
+  return dpi > 0 ? static_cast<UINT>(dpi) : 96;
+}
 
 HWND CreateChild(HWND parent, const wchar_t* window_class, const wchar_t* text, DWORD style, int id,
-                 const Placement& place) {
+                 const Placement& place, UINT dpi) {
   // A child window's hMenu argument carries its control identifier.
-  return CreateWindowExW(0, window_class, text, WS_CHILD | style, place.left, place.top,
-                         place.width, place.height, parent,
+  return CreateWindowExW(0, window_class, text, WS_CHILD | style, Scaled(place.left, dpi),
+                         Scaled(place.top, dpi), Scaled(place.width, dpi),
+                         Scaled(place.height, dpi), parent,
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
 }
 
@@ -59,9 +76,9 @@ HWND CreateChild(HWND parent, const wchar_t* window_class, const wchar_t* text, 
 // and stays inside its label. GB2312_CHARSET makes the mapper, which weighs
 // the character set above the face name, pick a face that has the Chinese
 // glyphs where SimSun is missing, rather than draw empty boxes.
-UniqueFont CreateLabelFont() {
+UniqueFont CreateLabelFont(UINT dpi) {
   LOGFONTW font{};
-  font.lfHeight = 12;
+  font.lfHeight = Scaled(12, dpi);
   font.lfWeight = FW_NORMAL;
   font.lfCharSet = GB2312_CHARSET;
   font.lfQuality = DEFAULT_QUALITY;
@@ -123,9 +140,10 @@ bool MainWindow::Create(HINSTANCE instance, int show_command) {
   // The window records itself in WM_NCCREATE, so window_ is set here even
   // though CreateWindowExW has not returned yet; if WM_CREATE fails the
   // window is already gone again when it returns nullptr.
+  const UINT dpi = SystemDpi();
   if (CreateWindowExW(0, MAKEINTATOM(class_.Atom()), Wide(kAssistantCaption).c_str(), kWindowStyle,
-                      kWindowLeft, kWindowTop, kWindowWidth, kWindowHeight, nullptr, nullptr,
-                      instance, this) == nullptr) {
+                      kWindowLeft, kWindowTop, Scaled(kWindowWidth, dpi),
+                      Scaled(kWindowHeight, dpi), nullptr, nullptr, instance, this) == nullptr) {
     return false;
   }
   ShowWindow(window_.Get(), show_command);
@@ -197,7 +215,8 @@ bool MainWindow::OnCreate(HWND window) {
   resources_ = std::make_unique<Resources>();
   Resources& res = *resources_;
 
-  res.font = CreateLabelFont();
+  const UINT dpi = SystemDpi();
+  res.font = CreateLabelFont(dpi);
   if (!res.font) return false;
 
   // Child windows are destroyed by the system right after the parent's
@@ -205,17 +224,20 @@ bool MainWindow::OnCreate(HWND window) {
   // lies across the instruction label; visible, its empty background
   // would paint over a line of the instructions, so it stays hidden.
   const HWND children[] = {
-      CreateChild(window, WC_STATICW, L"", SS_LEFT, kHotkeyTargetLabelId, kHotkeyTargetPlace),
+      CreateChild(window, WC_STATICW, L"", SS_LEFT, kHotkeyTargetLabelId, kHotkeyTargetPlace, dpi),
       CreateChild(window, WC_STATICW, kInstructions, WS_VISIBLE | SS_LEFT, kInstructionsLabelId,
-                  kInstructionsPlace),
+                  kInstructionsPlace, dpi),
       CreateChild(window, WC_BUTTONW, kPlanningText, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
-                  kPlanningCheckboxId, kPlanningPlace),
+                  kPlanningCheckboxId, kPlanningPlace, dpi),
       CreateChild(window, WC_STATICW, kSpeedTitle, WS_VISIBLE | SS_LEFT, kSpeedTitleLabelId,
-                  kSpeedTitlePlace),
+                  kSpeedTitlePlace, dpi),
       CreateChild(window, WC_STATICW, L"", WS_VISIBLE | SS_LEFT, kSpeedValueLabelId,
-                  kSpeedValuePlace),
+                  kSpeedValuePlace, dpi),
       CreateChild(window, TRACKBAR_CLASSW, L"", WS_VISIBLE | WS_TABSTOP | TBS_HORZ | TBS_AUTOTICKS,
-                  kSpeedSliderId, kSliderPlace),
+                  kSpeedSliderId, kSliderPlace, dpi),
+      // SS_NOPREFIX: an ampersand in a sentence is a character, not a mnemonic.
+      CreateChild(window, WC_STATICW, L"", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, kStatusLabelId,
+                  kStatusPlace, dpi),
   };
   for (const HWND child : children) {
     if (child == nullptr) return false;
@@ -246,14 +268,31 @@ bool MainWindow::OnCreate(HWND window) {
   // keys registered before it.
   res.hotkeys = std::make_unique<Win32HotkeyRegistrar>(window);
   state_.hotkeys = RegisterHotkeys(*res.hotkeys);
+  ShowStatus();
   return true;
 }
 
 void MainWindow::OnHotkeyPressed(WPARAM id) {
   OnHotkey(state_, platform_, static_cast<std::int32_t>(id));
+  ShowStatus();
 }
 
-void MainWindow::OnAutoTimerTick() { OnTimerTick(state_, platform_); }
+void MainWindow::OnAutoTimerTick() {
+  OnTimerTick(state_, platform_);
+  ShowStatus();
+}
+
+void MainWindow::ShowStatus() {
+  // Ticks come a thousand times a second during an auto-run; the text
+  // changes only when the run stops, and only a change is drawn.
+  std::wstring text = Wide(StatusText(state_.status));
+  if (text == shown_status_ || window_.Get() == nullptr) return;
+  SetDlgItemTextW(window_.Get(), kStatusLabelId, text.c_str());
+  if (resources_ != nullptr) {
+    resources_->tray_icon.SetTip((Wide(kAssistantCaption) + L"\n" + text).c_str());
+  }
+  shown_status_ = std::move(text);
+}
 
 void MainWindow::OnSliderMoved(HWND slider) {
   if (GetDlgCtrlID(slider) != kSpeedSliderId) return;

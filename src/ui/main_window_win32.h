@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 
 #include "ui/assistant_state.h"
 #include "ui/commands.h"
@@ -22,6 +23,7 @@ inline constexpr int kSpeedTitleLabelId = 103;    // 标签3
 inline constexpr int kSpeedValueLabelId = 104;    // 标签4
 inline constexpr int kSpeedSliderId = 105;        // 滑块条1
 inline constexpr int kPlanningCheckboxId = 106;   // full-clear planning on or off
+inline constexpr int kStatusLabelId = 107;        // the status line under the slider
 
 // The shell tells our notification-area icons apart by this number.
 inline constexpr UINT kTrayIconId = 1;
@@ -57,6 +59,9 @@ class MainWindow {
   void OnAutoTimerTick();
   void OnSliderMoved(HWND slider);
   void OnPlanningClicked(HWND checkbox);
+  // Shows the status of the last event under the slider and as the
+  // notification icon's tooltip, when it changed.
+  void ShowStatus();
   void OnDestroy();
   void OnFinalMessage();
 
@@ -66,6 +71,7 @@ class MainWindow {
   RegisteredClass class_;
   UniqueWindow window_;
   std::unique_ptr<Resources> resources_;
+  std::wstring shown_status_;
 };
 
 }  // namespace marlovex::win32

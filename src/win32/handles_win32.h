@@ -280,6 +280,19 @@ class TrayIcon : public UniqueHandle<TrayIconTraits> {
     if (!Shell_NotifyIconW(NIM_ADD, &data)) return {};
     return TrayIcon(Handle(window, id));
   }
+
+  // Replaces the tooltip (NIM_MODIFY with NIF_TIP, cut to 127 characters);
+  // does nothing when there is no icon.
+  void SetTip(const wchar_t* tip) const {
+    if (!*this) return;
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof data;
+    data.hWnd = Get().first;
+    data.uID = Get().second;
+    data.uFlags = NIF_TIP;
+    lstrcpynW(data.szTip, tip, ARRAYSIZE(data.szTip));
+    Shell_NotifyIconW(NIM_MODIFY, &data);
+  }
 };
 
 }  // namespace marlovex::win32

@@ -100,7 +100,7 @@ TEST(RecognitionTest, FullBoardGetsTypesByFirstAppearanceAndEachCellItsPicture) 
 
 TEST(RecognitionTest, BlankFirstCellFoundsTheTemplateAndIsBlank) {
   const Board drawn = BoardFromText({
-      "..AB.....C",
+      "..AB......",
       "B...A",
       "",
       "CC...............AA",
@@ -116,15 +116,18 @@ TEST(RecognitionTest, BlankFirstCellFoundsTheTemplateAndIsBlank) {
 
 TEST(RecognitionTest, PlainTileSeenFirstBecomesTheBlankPicture) {
   const Board drawn =
-      BoardFromText({"AB", "A", "", "", "", "", "", "", "", "", "..................C"});
+      BoardFromText({"AB", "AB", "", "", "", "", "", "", "", "", ".................CC"});
   Image picture = tools::DrawBoard(drawn);
   const Colour plain = Rgb(200, 0, 0);
   tools::FillRect(picture, CaptureRect({3, 1}), plain);
   tools::FillRect(picture, CaptureRect({5, 2}), plain);
+  tools::FillRect(picture, CaptureRect({7, 3}), plain);
   FakeSnapshots snapshots(std::move(picture).serialize());
   RecognitionState state;
   Board board;
-  CaptureBoard(board, state, snapshots, 1);
+  // Every kind still comes out even (the 200 empty cells are one kind), so
+  // the read is plausible and the plain tile's picture is kept.
+  EXPECT_TRUE(CaptureBoard(board, state, snapshots, 1).Plausible());
 
   EXPECT_EQ(state.blank_template, PlainCell(plain));
   Board expected;  // A 1, B 2, the empty cells one tile type 3, the plain tile blank
@@ -133,9 +136,48 @@ TEST(RecognitionTest, PlainTileSeenFirstBecomesTheBlankPicture) {
   expected.at(CellPos{2, 1}).type = 2;
   expected.at(CellPos{3, 1}).type = kBlank;
   expected.at(CellPos{1, 2}).type = 1;
+  expected.at(CellPos{2, 2}).type = 2;
   expected.at(CellPos{5, 2}).type = kBlank;
+  expected.at(CellPos{7, 3}).type = kBlank;
+  expected.at(CellPos{18, 11}).type = 4;
   expected.at(CellPos{19, 11}).type = 4;
   ExpectTypes(board, expected);
+}
+
+// A window that only looks like the game (a page, a text, a shrunken game)
+// reads as a doubtful board. Its blank picture is tried for that read only:
+// the next read finds the game's own, and the game reads right.
+TEST(RecognitionTest, ADoubtfulReadKeepsNoTemplate) {
+  Image page = tools::DrawBoard(Board{});
+  tools::FillRect(page, PixelRect{0, 0, page.width(), page.height()}, Rgb(255, 255, 255));
+  for (const CellPos cell : {CellPos{4, 2}, CellPos{5, 2}, CellPos{9, 6}}) {  // three glyphs
+    tools::DrawTile(page, CaptureRect(cell), 10 + cell.col);
+  }
+  const Board game = BoardFromText({"A.B", "", "BA"});
+  struct Case {
+    std::string name;
+    std::string doubtful;
+  };
+  const Case cases[] = {
+      {"a page", std::move(page).serialize()},
+      {"a game too small for its board", tools::BoardSnapshot(game, 300, 300)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecognitionState state;
+    Board board;
+    FakeSnapshots doubtful(c.doubtful);
+    EXPECT_FALSE(CaptureBoard(board, state, doubtful, 1).Plausible());
+    EXPECT_TRUE(state.blank_template.empty());
+
+    FakeSnapshots real(tools::BoardSnapshot(game));
+    const BoardSummary read = CaptureBoard(board, state, real, 1);
+    EXPECT_TRUE(read.Plausible());
+    EXPECT_EQ(read.tiles, 4);
+    EXPECT_EQ(read.kinds, 2);
+    EXPECT_EQ(state.blank_template, PlainCell(tools::kBackground));
+    ExpectTypes(board, Renumbered(game));
+  }
 }
 
 TEST(RecognitionTest, WithoutACompressibleCellEmptyCellsShareOneTileType) {
@@ -200,12 +242,12 @@ TEST(RecognitionTest, CellsOutsideASmallSnapshotReadBlack) {
     }
   }
 
-  // A picture too small to reach the board: every cell is black, the first
-  // black cell becomes the template, and the board is empty.
+  // A picture too small to reach the board: every cell is black and reads
+  // as blank, but an empty board founds no template.
   RecognitionState fresh;
   FakeSnapshots tiny(tools::BoardSnapshot(drawn, 10, 10));
   CaptureBoard(board, fresh, tiny, 1);
-  EXPECT_EQ(fresh.blank_template, PlainCell(0));
+  EXPECT_TRUE(fresh.blank_template.empty());
   EXPECT_EQ(board.TileCount(), 0);
 }
 

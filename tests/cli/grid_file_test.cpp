@@ -4,6 +4,11 @@
 
 #include <string>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace marlovex::cli {
 namespace {
 
@@ -35,6 +40,28 @@ TEST(GridFileTest, ReadsRowsSkippingCommentsBlankLinesAndCarriageReturns) {
   EXPECT_EQ(read.board->type({3, 1}), 3);
   EXPECT_EQ(read.board->type({19, 1}), 2147483647);
   EXPECT_EQ(read.board->TileCount(), 4);
+}
+
+// What editors and people add to a grid: a byte-order mark (Notepad's
+// UTF-8), a note after the values.
+TEST(GridFileTest, AcceptsAByteOrderMarkAndCommentsAfterValues) {
+  std::string text =
+      "\xEF\xBB\xBF"
+      "7 7";
+  for (int i = 0; i < kColumns - 2; ++i) text += " 0";
+  text += " # a note\n";
+  text += "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19#no space before it\n";
+  text += Rows(9);
+  const GridRead read = ParseGrid(text, "g.txt");
+  ASSERT_TRUE(read.board) << read.error;
+  EXPECT_EQ(read.board->type({1, 1}), 7);
+  EXPECT_EQ(read.board->type({2, 1}), 7);
+  EXPECT_EQ(read.board->type({19, 2}), 19);
+  EXPECT_EQ(read.board->TileCount(), 21);
+
+  // A mark anywhere else is no number.
+  EXPECT_EQ(ParseGrid(Row("0") + "\xEF\xBB\xBF" + Rows(10), "g.txt").error,
+            "g.txt:2: column 1: not a number: '???0'");
 }
 
 TEST(GridFileTest, LastLineNeedsNoNewline) {
@@ -88,6 +115,18 @@ TEST(GridFileTest, MissingFileAndDirectoryAreReported) {
             "/nonexistent/grid.txt: cannot open: no such file");
   EXPECT_EQ(ReadGridFile("/").error, "/: is a directory");
 }
+
+#ifndef _WIN32
+// A FIFO without a writer would block the open for ever.
+TEST(GridFileTest, OnlyRegularFilesAreRead) {
+  const std::string fifo = ::testing::TempDir() + "grid-fifo.txt";
+  ::unlink(fifo.c_str());
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(ReadGridFile(fifo).error, fifo + ": not a regular file");
+  ::unlink(fifo.c_str());
+  EXPECT_EQ(ReadGridFile("/dev/null").error, "/dev/null: not a regular file");
+}
+#endif
 
 }  // namespace
 }  // namespace marlovex::cli

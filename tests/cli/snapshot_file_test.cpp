@@ -51,7 +51,7 @@ TEST(SnapshotFileTest, AFileThatFailsNamesItselfAndGivesNoBoards) {
   const std::string bad = WriteFile("bad.bmp", "BM not really");
   const BoardsRead read = RecogniseSnapshotFiles({good, bad, good});
   EXPECT_TRUE(read.boards.empty());
-  EXPECT_EQ(read.error, bad + ": too short for a BMP file (under 54 bytes)");
+  EXPECT_EQ(read.error, bad + ": too short for a BMP file (under 18 bytes)");
 }
 
 }  // namespace

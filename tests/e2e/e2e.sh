@@ -68,17 +68,19 @@ expect_clicks_for_pairs() {
     fail "expected $clicks presses and releases, got $(status_value downs) and $(status_value ups)"
 }
 
-# start_cover VAR X Y W H: a plain window of wintool's lying at X,Y that
-# logs every mouse message it receives to $E2E_WORK/cover.mouse. Over the
-# game it stands for another program's window; away from it, for every
-# window a click meant for the game must not reach.
+# start_cover VAR X Y W H [TITLE]: a plain window of wintool's lying at X,Y
+# that logs every mouse message it receives to $E2E_WORK/cover.mouse. Over
+# the game it stands for another program's window; away from it, for every
+# window a click meant for the game must not reach. With a title carrying
+# the game's ("连连看角色 ..."), it stands for a look-alike: a browser tab, a
+# text file, a folder.
 start_cover() {
   local -n cover_pid=$1
   # A window created under the pointer gets a stray WM_MOUSEMOVE.
   xdotool mousemove 0 0
   rm -f "$E2E_WORK/cover.mouse"
   start_wine cover_pid "$WINTOOL_EXE" cover "$2" "$3" "$4" "$5" \
-    "$(winepath -w "$E2E_WORK/cover.mouse" 2>/dev/null)"
+    "$(winepath -w "$E2E_WORK/cover.mouse" 2>/dev/null)" "${@:6}"
   wait_until 30 test -e "$E2E_WORK/cover.mouse" || fail "the cover window did not start"
   wait_until 30 wintool find cover || fail "the cover window is not visible"
   wait_until 30 game_picture_settled || fail "the screen under the cover does not settle"
@@ -86,6 +88,17 @@ start_cover() {
 
 # The mouse messages the cover has received, one line each.
 cover_messages() { grep '^mouse' "$E2E_WORK/cover.mouse" || true; }
+
+# A look-alike large enough to hold a board, beside a game started with
+# $GAME_BESIDE (the game at the left edge, the look-alike to its right), so
+# that neither hides the other, and both below the assistant's window.
+GAME_BESIDE=(--x 0 --y 300)
+start_lookalike() { start_cover "$1" 660 300 600 600 "连连看角色 - 攻略.txt"; }
+
+# The assistant's status line, as GetWindowTextW reads it.
+assistant_status() { wintool status assistant; }
+status_line_is() { [[ $(assistant_status) == "$1" ]]; }
+status_line_matches() { [[ $(assistant_status) =~ $1 ]]; }
 
 # shows_top_left W H: the game's picture is the top-left W x H of the one
 # taken at its full size ($E2E_WORK/full.bmp), pixel for pixel.
@@ -279,33 +292,110 @@ case_game_resized_small() {
 
   wintool resize game 400 300 || fail "could not make the game smaller"
   wait_until 20 shows_top_left 400 300 || fail "the smaller game does not show the top left of its board"
-  # Cells beyond the smaller picture read as black, and being the first
-  # plain cells they become the blank template: only pairs that link across
-  # that black are read and clicked.
+  # Too small to hold the board, the game is not read: nothing is clicked,
+  # and no blank picture is taken from the black beyond its edge.
+  press_home
+  wait_until 20 status_line_is "游戏窗口太小，未读取棋盘" ||
+    fail "the status line says '$(assistant_status)' after Home on the small game"
+  press F2
+  wait_until 20 status_line_is "请先按 Home 读取棋盘" ||
+    fail "the status line says '$(assistant_status)' after F2 on the small game"
+  [[ $(status_value downs) -eq 0 && $(status_value ups) -eq 0 ]] ||
+    fail "the small game received $(status_value downs) presses and $(status_value ups) releases"
+  alive "$assistant" || fail "the assistant exited"
+
+  # Given its size back, the game is read right and cleared.
+  wintool resize game 640 600 || fail "could not give the game its size back"
+  wait_until 20 shows_its_board || fail "the game grown back does not show the tiles it has"
+  expect_full_clear_as_predicted "the game grown back"
+  [[ -z $(cover_messages) ]] || fail "another window received mouse messages: $(cover_messages)"
+  alive "$assistant" || fail "the assistant exited"
+}
+
+# A window titled like the game lies above it: Home passes it over, reads
+# the game, and the game alone is clicked and cleared.
+case_lookalike_above_game() {
+  local assistant game cover
+  start_assistant assistant
+  start_game game 7 full game "${GAME_BESIDE[@]}"
+  start_lookalike cover
+  expect_full_clear_as_predicted "the game under a look-alike"
+  [[ -z $(cover_messages) ]] || fail "the look-alike received mouse messages: $(cover_messages)"
+  alive "$assistant" || fail "the assistant exited"
+}
+
+# A window titled like the game comes above it after Home: F2 clicks
+# nothing, anywhere, and says so, until Home is pressed again.
+case_lookalike_after_home() {
+  local assistant game cover
+  start_assistant assistant
+  start_game game 7 full game "${GAME_BESIDE[@]}"
+  press_home
+  start_lookalike cover
+  press F2
+  wait_until 20 status_line_is "游戏窗口已变，请按 Home 重新读取" ||
+    fail "the status line says '$(assistant_status)' after F2"
+  [[ $(status_value downs) -eq 0 ]] || fail "the game received $(status_value downs) presses"
+  [[ -z $(cover_messages) ]] || fail "the look-alike received mouse messages: $(cover_messages)"
+
+  expect_full_clear_as_predicted "the game after Home again"
+  [[ -z $(cover_messages) ]] || fail "the look-alike received mouse messages: $(cover_messages)"
+  alive "$assistant" || fail "the assistant exited"
+}
+
+# Home with only a look-alike open reads it and warns; its plain picture
+# must not become the blank cell of the game read next, or the game's empty
+# cells would read as one kind of tile and draw clicks.
+case_lookalike_read_first() {
+  local assistant game cover
+  start_assistant assistant
+  start_lookalike cover
+  press_home
+  wait_until 20 status_line_matches "^已读取 0 块，0 种；" ||
+    fail "the status line says '$(assistant_status)' after Home on the look-alike"
+  wintool close cover || fail "could not close the look-alike"
+  wait_until 20 exited "$cover" || fail "the look-alike did not close"
+
+  start_game game 21 sparse game "${GAME_BESIDE[@]}"
   predicted_pairs >"$E2E_WORK/predicted.txt"
   local pairs
   pairs=$(wc -l <"$E2E_WORK/predicted.txt")
-  ((pairs > 0)) || fail "nothing to click in the smaller game; the checks below would prove nothing"
+  ((pairs > 0)) || fail "marlovex-cli predicts no pair; the check below would prove nothing"
   press_home
   press F2
   expect_clicks_for_pairs "$pairs"
-  [[ -z $(cover_messages) ]] || fail "another window received mouse messages: $(cover_messages)"
   alive "$assistant" || fail "the assistant exited"
+}
 
-  wintool resize game 640 600 || fail "could not give the game its size back"
-  wait_until 20 shows_its_board || fail "the game grown back does not show the tiles it has"
-  # The blank template stays the black one, so the game's blank cells read
-  # as tiles of one kind; pairs still go as the assistant clears its way.
-  local before
-  before=$(status_value tiles)
-  press_home
+# The status line after each kind of event, read from the window.
+case_status_line() {
+  local assistant game game2
+  start_assistant assistant
+  wait_until 20 status_line_is "尚未读取棋盘" || fail "the status line says '$(assistant_status)' at start"
+  press Home
+  wait_until 20 status_line_is "未找到游戏窗口" ||
+    fail "the status line says '$(assistant_status)' with no game"
+
+  start_game game 5 stuck
+  press Home
+  wait_until 20 status_line_matches "^已读取 $(status_value tiles) 块，[0-9]+ 种$" ||
+    fail "the status line says '$(assistant_status)' after Home on the stuck game"
   press F2
-  wait_until 60 tiles_below "$before" || fail "no pair removed at full size: $before tiles left"
-  wait_until 60 steady_for downs 1.5 || fail "the second auto-run does not stop"
-  [[ $(status_value downs) -eq $(status_value ups) ]] ||
-    fail "$(status_value downs) presses but $(status_value ups) releases"
-  [[ -z $(cover_messages) ]] || fail "another window received mouse messages: $(cover_messages)"
-  alive "$assistant" || fail "the assistant exited"
+  wait_until 60 status_line_matches "^已消除 [0-9]+ 对，剩 [0-9]+ 块，无可消除的对$" ||
+    fail "the status line says '$(assistant_status)' after F2 on the stuck game"
+  [[ $(assistant_status) == "已消除 $(($(removals | wc -l))) 对，剩 $(status_value tiles) 块，无可消除的对" ]] ||
+    fail "the status line says '$(assistant_status)'; the game shows $(status_value tiles) tiles"
+  wintool close game || fail "could not close the game"
+  wait_until 20 exited "$game" || fail "the game did not close"
+
+  start_game game2 9 full game2
+  press Home
+  wait_until 20 status_line_matches "^已读取 208 块，[0-9]+ 种$" ||
+    fail "the status line says '$(assistant_status)' after Home on the full game"
+  press F2
+  wait_until 60 status_line_is "已消除 104 对，棋盘已清空" ||
+    fail "the status line says '$(assistant_status)' after F2 on the full game"
+  [[ $(status_value tiles game2) -eq 0 ]] || fail "the game shows $(status_value tiles game2) tiles"
 }
 
 case_game_restarted_between_homes() {

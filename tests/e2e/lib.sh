@@ -74,14 +74,15 @@ start_assistant() {
   wait_until 60 assistant_xid || fail "the assistant's window did not appear"
 }
 
-# start_game VAR SEED LAYOUT [NAME]: starts the practice game logging to
-# $E2E_WORK/NAME.log and waits until it has drawn its board.
+# start_game VAR SEED LAYOUT [NAME [OPTION...]]: starts the practice game
+# logging to $E2E_WORK/NAME.log, with any further options of its own (--x X
+# --y Y), and waits until it has drawn its board.
 start_game() {
   local -n game_pid=$1
   local seed=$2 layout=$3 name=${4:-game}
   local log_file="$E2E_WORK/$name.log"
   start_wine game_pid "$PRACTICE_EXE" --seed "$seed" --layout "$layout" \
-    --log "$(winepath -w "$log_file" 2>/dev/null)"
+    --log "$(winepath -w "$log_file" 2>/dev/null)" "${@:5}"
   wait_until 60 test -s "$log_file.status" || fail "the practice game did not start"
   wait_until 30 wintool find game || fail "the game window is not visible"
   wait_until 30 shows_its_board "$name" || fail "the game does not show its board"

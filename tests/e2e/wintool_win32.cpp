@@ -12,9 +12,12 @@
 //   wintool capture game OUT.bmp    writes the game window's snapshot
 //   wintool minimize|restore game   and waits until the window is so
 //   wintool resize game W H         gives it an outer size of W x H, its corner kept
-//   wintool cover X Y W H LOG       shows a plain window there until it is closed,
+//   wintool cover X Y W H LOG [TITLE]
+//                                   shows a plain window there until it is closed,
 //                                   appending a line to LOG for each mouse message
-//                                   it receives ("mouse 0x0201 wparam 1 lparam ...")
+//                                   it receives ("mouse 0x0201 wparam 1 lparam ...");
+//                                   titled "连连看角色 ..." it is a look-alike of the game
+//   wintool status assistant        prints the assistant's status line as UTF-8
 //   wintool resources assistant     prints "gdi N user N private N handles N" for the
 //                                   process of that window (private bytes, handles)
 //   wintool hotkey assistant f1|f2|home N
@@ -55,7 +58,8 @@ constexpr char kUsageText[] =
     "usage: wintool find|text|close|minimize|restore game|message|cover|assistant\n"
     "       wintool capture game OUT.bmp\n"
     "       wintool resize game W H\n"
-    "       wintool cover X Y W H LOG\n"
+    "       wintool cover X Y W H LOG [TITLE]\n"
+    "       wintool status assistant\n"
     "       wintool resources assistant\n"
     "       wintool hotkey assistant f1|f2|home N\n"
     "       wintool click assistant planning\n"
@@ -75,16 +79,27 @@ HWND WindowTitled(std::u16string_view title) {
   return nullptr;
 }
 
-// The game is found exactly as the assistant finds it; the others by their
-// exact captions.
+bool IsCover(HWND window) {
+  wchar_t class_name[64] = {};
+  ::GetClassNameW(window, class_name, 64);
+  return std::wstring_view(class_name) == kCoverClass;
+}
+
+// The game is the topmost window carrying its title, as the assistant's
+// locator lists them, that is not a cover titled like it; the others are
+// found by their exact captions, the cover by its class, whatever its title.
 HWND FindTarget(std::wstring_view what) {
   if (what == L"message") return WindowTitled(marlovex::kHotkeyFailureCaption);
-  if (what == L"cover") return WindowTitled(kCoverTitle);
+  if (what == L"cover") return ::FindWindowW(kCoverClass, nullptr);
   if (what == L"assistant") return WindowTitled(marlovex::kAssistantCaption);
   if (what != L"game") return nullptr;
   marlovex::win32::Win32WindowLocator locator;
-  const marlovex::WindowHandle found = locator.FindWindowByFilters(marlovex::kGameTitleFragment);
-  return found == marlovex::kNoWindow ? nullptr : marlovex::win32::ToHwnd(found);
+  for (const marlovex::WindowEntry& entry :
+       locator.FindWindowsByFilters(marlovex::kGameTitleFragment)) {
+    const HWND window = marlovex::win32::ToHwnd(entry.handle);
+    if (!IsCover(window)) return window;
+  }
+  return nullptr;
 }
 
 // The text of a message box sits in its static child control.
@@ -235,7 +250,8 @@ LRESULT CALLBACK CoverProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
 // A borderless, topmost window of one plain colour that never takes the
 // focus: it stands for any other program's window lying over the game or
 // beside it.
-int RunCover(int x, int y, int width, int height, const wchar_t* log_path) {
+int RunCover(int x, int y, int width, int height, const wchar_t* log_path,
+             const std::wstring& title) {
   marlovex::win32::UniqueFile log(
       ::CreateFileW(log_path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -251,7 +267,6 @@ int RunCover(int x, int y, int width, int height, const wchar_t* log_path) {
       marlovex::win32::RegisteredClass::Register(window_class);
   if (!registered) return kNotFound;
 
-  const std::wstring title = marlovex::win32::Wide(kCoverTitle);
   const marlovex::win32::UniqueWindow window(
       ::CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
                         MAKEINTATOM(registered.Atom()), title.c_str(), WS_POPUP, x, y, width,
@@ -279,13 +294,14 @@ int Run(int argc, wchar_t** argv) {
   const std::wstring_view verb = argv[1];
 
   if (verb == L"cover") {
-    if (argc != 7) return kUsage;
+    if (argc != 7 && argc != 8) return kUsage;
     const std::optional<int> x = ParseInt(argv[2]);
     const std::optional<int> y = ParseInt(argv[3]);
     const std::optional<int> width = ParseInt(argv[4]);
     const std::optional<int> height = ParseInt(argv[5]);
     if (!x || !y || !width || !height || *width <= 0 || *height <= 0) return kUsage;
-    return RunCover(*x, *y, *width, *height, argv[6]);
+    return RunCover(*x, *y, *width, *height, argv[6],
+                    argc == 8 ? std::wstring(argv[7]) : marlovex::win32::Wide(kCoverTitle));
   }
 
   const HWND target = FindTarget(argv[2]);
@@ -293,6 +309,12 @@ int Run(int argc, wchar_t** argv) {
 
   if (verb == L"find") {
     std::printf("%d\n", marlovex::win32::FromHwnd(target));
+    return kFound;
+  }
+  if (verb == L"status") {
+    wchar_t text[256] = {};
+    ::GetWindowTextW(::GetDlgItem(target, marlovex::win32::kStatusLabelId), text, 256);
+    std::printf("%s\n", marlovex::win32::Utf8(text).c_str());
     return kFound;
   }
   if (verb == L"text") {

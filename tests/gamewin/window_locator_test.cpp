@@ -44,5 +44,20 @@ TEST(FirstMatchingWindowTest, PicksTheFirstVisibleWindowWhoseTitleHoldsTheFragme
   }
 }
 
+// Home looks at every window that may be the game, in Z-order, with what it
+// needs to know before reading one.
+TEST(MatchingWindowsTest, KeepsEveryMatchInOrderWithItsSize) {
+  const std::vector<WindowEntry> visible = {{4, u"连连看角色 - 搜索结果", 1024, 768, false},
+                                            {5, u"Notepad", 800, 600, false},
+                                            {6, u"连连看角色", 160, 24, true}};
+  const std::vector<WindowEntry> found = MatchingWindows(visible, u"连连看角色");
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].handle, 4);
+  EXPECT_EQ(found[0].width, 1024);
+  EXPECT_EQ(found[1].handle, 6);
+  EXPECT_TRUE(found[1].minimised);
+  EXPECT_TRUE(MatchingWindows(visible, u"nobody").empty());
+}
+
 }  // namespace
 }  // namespace marlovex

@@ -277,8 +277,8 @@ TEST(ImageTest, TopDownRowsAreHeldBottomUp) {
 }
 
 TEST(ImageTest, LoadReadsCoreHeadersColourTablesAndDropsPaddingBytes) {
-  // BITMAPCOREHEADER, 8 bits, a 2-entry table of 3-byte entries, one row of
-  // 3 pixels. Padded to the 54 bytes a file must have.
+  // BITMAPCOREHEADER, 1 bit, a 2-entry table of 3-byte entries, one row of
+  // 3 pixels, and bytes to spare after it.
   std::string core = "BM";
   PutLe(core, 0, 4);   // file size
   PutLe(core, 0, 4);   // reserved
@@ -332,6 +332,34 @@ TEST(ImageTest, LoadReadsCoreHeadersColourTablesAndDropsPaddingBytes) {
   EXPECT_EQ(reused.pixel(1, 1), Rgb(0x33, 0x22, 0x11));
 }
 
+// The smallest files of each header: a 12-byte header leaves a whole file
+// shorter than a 40-byte header alone.
+TEST(ImageTest, LoadReadsTheSmallestFileOfEachHeader) {
+  std::string core = "BM";
+  PutLe(core, 30, 4);                          // file size
+  PutLe(core, 0, 4);                           // reserved
+  PutLe(core, 26, 4);                          // offset of the pixel rows: right after the headers
+  PutLe(core, 12, 4);                          // header size: BITMAPCOREHEADER
+  PutLe(core, 1, 2);                           // width
+  PutLe(core, 1, 2);                           // height
+  PutLe(core, 1, 2);                           // planes
+  PutLe(core, 24, 2);                          // bits per pixel
+  core += std::string("\x30\x20\x10\x00", 4);  // blue, green, red, padding
+  ASSERT_EQ(core.size(), 30u);
+  Image image;
+  ASSERT_EQ(image.load(core), BmpError::kNone);
+  EXPECT_EQ(image.pixel(0, 0), Rgb(0x10, 0x20, 0x30));
+  EXPECT_EQ(image.load(core.substr(0, 25)), BmpError::kHeaderCut);
+  EXPECT_EQ(image.load(core.substr(0, 29)), BmpError::kTruncatedPixels);
+
+  BmpFields info;
+  info.width = info.height = 1;
+  info.body = std::string("\x30\x20\x10\x00", 4);
+  ASSERT_EQ(info.Bytes().size(), 58u);
+  ASSERT_EQ(image.load(info.Bytes()), BmpError::kNone);
+  EXPECT_EQ(image.pixel(0, 0), Rgb(0x10, 0x20, 0x30));
+}
+
 TEST(ImageTest, LoadRefusesMalformedFilesLeavingNoImage) {
   struct Case {
     const char* name;
@@ -346,7 +374,8 @@ TEST(ImageTest, LoadRefusesMalformedFilesLeavingNoImage) {
   const std::string good = BmpFields{}.Bytes();
   const Case cases[] = {
       {"empty", "", BmpError::kTooShort},
-      {"53 bytes", good.substr(0, 53), BmpError::kTooShort},
+      {"17 bytes", good.substr(0, 17), BmpError::kTooShort},
+      {"53 bytes", good.substr(0, 53), BmpError::kHeaderCut},
       {"magic", with([](BmpFields& f) { f.magic[1] = 'A'; }), BmpError::kNotBmp},
       {"BITMAPV4HEADER", with([](BmpFields& f) { f.header_size = 108; }), BmpError::kHeaderSize},
       {"header size 0", with([](BmpFields& f) { f.header_size = 0; }), BmpError::kHeaderSize},

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/grid_file.h"
@@ -24,26 +26,35 @@ constexpr std::int32_t kF1 = 33001;
 constexpr std::int32_t kF2 = 33002;
 constexpr std::int32_t kHome = 33003;
 
-// Hands out a fresh handle on every search, so a test can tell which search
-// a later action used.
+constexpr WindowHandle kGame = 100;
+
+WindowEntry GameWindow(WindowHandle handle, std::u16string title = u"连连看角色 练习") {
+  return {handle, std::move(title), 800, 600, false};
+}
+
+// The windows carrying the title, topmost first: the game alone unless a
+// test says otherwise.
 class FakeLocator final : public WindowLocator {
  public:
-  WindowHandle FindWindowByFilters(std::u16string_view fragment) override {
+  std::vector<WindowEntry> FindWindowsByFilters(std::u16string_view fragment) override {
     fragments.emplace_back(fragment);
-    return next_handle++;
+    return windows;
   }
   std::vector<std::u16string> fragments;
-  WindowHandle next_handle = 100;
+  std::vector<WindowEntry> windows{GameWindow(kGame)};
 };
 
-// Serves a fixed picture and remembers which window it was asked for.
+// Serves a picture per window (`picture` for any other) and remembers which
+// windows it was asked for.
 class FakeSnapshots final : public SnapshotSource {
  public:
   std::string WindowSnapshot(WindowHandle window) override {
     windows.push_back(window);
-    return picture;
+    const auto it = pictures.find(window);
+    return it != pictures.end() ? it->second : picture;
   }
   std::string picture;
+  std::map<WindowHandle, std::string> pictures;
   std::vector<WindowHandle> windows;
 };
 
@@ -60,6 +71,15 @@ class CommandsTest : public ::testing::Test {
 
   int PairsClicked() const { return static_cast<int>(poster.messages.size() / 6); }
 
+  // As if Home had read `board` from the game window.
+  void Read(Board board) {
+    state.board = std::move(board);
+    state.binding = GameBinding{kGame, {}};
+    state.game_window = kGame;
+  }
+
+  std::u16string Status() const { return StatusText(state.status); }
+
   AssistantState state;
   FakeLocator locator;
   FakeSnapshots snapshots;
@@ -70,19 +90,20 @@ class CommandsTest : public ::testing::Test {
 };
 
 TEST_F(CommandsTest, EveryKeyLocatesTheGameWindowFirst) {
+  snapshots.picture = tools::BoardSnapshot(FullBoard());
   for (const std::int32_t id : {kF1, kF2, kHome}) {
     SCOPED_TRACE(id);
-    const WindowHandle expected = locator.next_handle;
     EXPECT_EQ(OnHotkey(state, platform, id), 0);
-    EXPECT_EQ(state.game_window, expected);
     EXPECT_EQ(locator.fragments.back(), u"连连看角色");
   }
+  EXPECT_EQ(locator.fragments.size(), 3u);
   // Home captured the window it had just located.
-  EXPECT_EQ(snapshots.windows, std::vector<WindowHandle>{102});
+  EXPECT_EQ(snapshots.windows, std::vector<WindowHandle>{kGame});
+  EXPECT_EQ(state.game_window, kGame);
 }
 
 TEST_F(CommandsTest, F2StartsTheAutoRunWithoutRemovingAnything) {
-  state.board = FullBoard();
+  Read(FullBoard());
   OnHotkey(state, platform, kF2);
   EXPECT_EQ(timer.settings, std::vector<std::int32_t>{1});
   EXPECT_TRUE(poster.messages.empty());
@@ -90,7 +111,7 @@ TEST_F(CommandsTest, F2StartsTheAutoRunWithoutRemovingAnything) {
 }
 
 TEST_F(CommandsTest, F1StopsTheAutoRunThenRemovesOnePairAndProcessesEvents) {
-  state.board = FullBoard();
+  Read(FullBoard());
   timer.SetPeriod(1);
   timer.settings.clear();
   events.during_processing = [&] {
@@ -100,21 +121,28 @@ TEST_F(CommandsTest, F1StopsTheAutoRunThenRemovesOnePairAndProcessesEvents) {
   OnHotkey(state, platform, kF1);
   EXPECT_EQ(timer.settings, std::vector<std::int32_t>{0});
   EXPECT_EQ(PairsClicked(), 1);
-  EXPECT_EQ(poster.messages.front().window, state.game_window);
+  EXPECT_EQ(poster.messages.front().window, kGame);
   EXPECT_EQ(state.board.TileCount(), 206);
   EXPECT_EQ(events.processed, 1);
   EXPECT_TRUE(events.pauses.empty());
+  EXPECT_EQ(Status(), u"已消除 1 对，剩 206 块");
 }
 
-TEST_F(CommandsTest, F1BeforeAnyHomeOnlyStopsTheTimerAndPauses) {
+TEST_F(CommandsTest, F1AndF2BeforeAnyHomeOnlyStopTheTimerAndAskForHome) {
+  state.board = FullBoard();  // never bound to a window
+  timer.SetPeriod(1);
   OnHotkey(state, platform, kF1);
   EXPECT_EQ(timer.period, 0);
-  EXPECT_EQ(events.pauses, std::vector<std::int32_t>{kSpeedInitial});
+  EXPECT_EQ(Status(), u"请先按 Home 读取棋盘");
+  OnHotkey(state, platform, kF2);
+  EXPECT_EQ(timer.period, 0);
+  OnTimerTick(state, platform);  // a tick already queued
   EXPECT_TRUE(poster.messages.empty());
+  EXPECT_EQ(Status(), u"请先按 Home 读取棋盘");
 }
 
 TEST_F(CommandsTest, ATickMakesEightyEightPassesAndTheNextOneCarriesOn) {
-  state.board = FullBoard();
+  Read(FullBoard());
   OnHotkey(state, platform, kF2);
   OnTimerTick(state, platform);
   EXPECT_EQ(PairsClicked(), 88);
@@ -128,9 +156,12 @@ TEST_F(CommandsTest, ATickMakesEightyEightPassesAndTheNextOneCarriesOn) {
   // The 16 pairs left took 16 passes; the other 72 each stopped and paused.
   EXPECT_EQ(timer.period, 0);
   EXPECT_EQ(events.pauses, std::vector<std::int32_t>(72, kSpeedInitial));
+  EXPECT_EQ(Status(), u"已消除 104 对，棋盘已清空");
 }
 
 TEST_F(CommandsTest, F2OnAnEmptyBoardPausesEightyEightTimesAndStops) {
+  OnHotkey(state, platform, kHome);  // the game shows no picture
+  EXPECT_EQ(state.game_window, kGame);
   OnHotkey(state, platform, kF2);
   OnTimerTick(state, platform);
   EXPECT_EQ(events.pauses, std::vector<std::int32_t>(88, kSpeedInitial));
@@ -138,12 +169,14 @@ TEST_F(CommandsTest, F2OnAnEmptyBoardPausesEightyEightTimesAndStops) {
   EXPECT_EQ(timer.settings.size(), 89u);
   EXPECT_EQ(timer.period, 0);  // so no further tick follows
   EXPECT_TRUE(poster.messages.empty());
+  EXPECT_EQ(Status(), u"已消除 0 对，棋盘已清空");
 }
 
 TEST_F(CommandsTest, SliderMoveSetsTheCaptionAndTheNextPause) {
   EXPECT_EQ(OnSpeedChanged(state, 25), u"25 Ms");
   EXPECT_EQ(OnSpeedChanged(state, 50), u"50 Ms");
   EXPECT_EQ(OnSpeedChanged(state, 1), u"1 Ms");
+  Read(Board{});
   OnHotkey(state, platform, kF1);
   EXPECT_EQ(events.pauses, std::vector<std::int32_t>{1});
 }
@@ -153,6 +186,7 @@ TEST_F(CommandsTest, ASliderMoveDuringTheFinalPausesTakesEffectAtTheNextPause) {
   events.during_pause = [&] {
     if (++pauses_seen == 3) OnSpeedChanged(state, 40);
   };
+  Read(Board{});
   OnTimerTick(state, platform);
   ASSERT_EQ(events.pauses.size(), 88u);
   EXPECT_EQ(events.pauses[2], kSpeedInitial);
@@ -161,7 +195,7 @@ TEST_F(CommandsTest, ASliderMoveDuringTheFinalPausesTakesEffectAtTheNextPause) {
 
 TEST_F(CommandsTest, AnUnregisteredKeyNeverMatches) {
   state.hotkeys = HotkeyIds{kF1, 0, 0};  // F2 failed, Home never registered
-  state.board = FullBoard();
+  Read(FullBoard());
   OnHotkey(state, platform, 0);
   EXPECT_TRUE(timer.settings.empty());
   EXPECT_TRUE(snapshots.windows.empty());
@@ -172,17 +206,22 @@ TEST_F(CommandsTest, HomeReadsTheBoardTheSolverThenClears) {
   snapshots.picture = tools::BoardSnapshot(FullBoard());
   OnHotkey(state, platform, kHome);
   EXPECT_EQ(state.board.TileCount(), 208);
+  EXPECT_EQ(Status(), u"已读取 208 块，26 种");
   OnHotkey(state, platform, kF2);
+  EXPECT_EQ(Status(), u"正在消除…");
   OnTimerTick(state, platform);
+  EXPECT_EQ(Status(), u"正在消除…");  // not once per pair
   OnTimerTick(state, platform);
   EXPECT_EQ(PairsClicked(), 104);
   EXPECT_EQ(state.board.TileCount(), 0);
+  EXPECT_EQ(Status(), u"已消除 104 对，棋盘已清空");
 }
 
 TEST_F(CommandsTest, HomeDuringTheFinalPausesRewritesTheBoardUnderTheRunningTick) {
   // The tick has run out of pairs and pauses; the user presses Home on a new
   // game, and the passes left in the same tick clear the new board.
   snapshots.picture = tools::BoardSnapshot(BoardFromText({"AB", "", "", "", "BA"}));
+  Read(Board{});
   bool pressed = false;
   events.during_pause = [&] {
     if (pressed) return;
@@ -198,7 +237,7 @@ TEST_F(CommandsTest, HomeDuringTheFinalPausesRewritesTheBoardUnderTheRunningTick
   // remaining 85 paused again.
   EXPECT_EQ(events.pauses.size(), 86u);
   // The clicks went to the window the Home press located.
-  EXPECT_EQ(poster.messages.front().window, state.game_window);
+  EXPECT_EQ(poster.messages.front().window, kGame);
 }
 
 TEST_F(CommandsTest, ShutDownReleasesTheModel) {
@@ -215,14 +254,101 @@ TEST_F(CommandsTest, ShutDownReleasesTheModel) {
 }
 
 TEST_F(CommandsTest, HomeWithoutAGameWindowLeavesABlankBoard) {
-  state.board = FullBoard();
-  snapshots.picture.clear();  // what a capture of a missing window gives
+  Read(FullBoard());
+  snapshots.picture = tools::BoardSnapshot(FullBoard());
+  locator.windows.clear();
   OnHotkey(state, platform, kHome);
   EXPECT_EQ(state.board.TileCount(), 0);
+  EXPECT_TRUE(snapshots.windows.empty());
+  EXPECT_EQ(Status(), u"未找到游戏窗口");
   // And F2 then clicks nothing.
   OnHotkey(state, platform, kF2);
   OnTimerTick(state, platform);
   EXPECT_TRUE(poster.messages.empty());
+  EXPECT_EQ(timer.period, 0);
+  EXPECT_EQ(Status(), u"未找到游戏窗口");
+}
+
+// Titles like the game's are common; Home must read the game, and F1 and F2
+// click only the window Home read.
+TEST_F(CommandsTest, HomeReadsTheFirstPlausibleWindowAndTheKeysClickOnlyIt) {
+  constexpr WindowHandle kPage = 7;
+  constexpr WindowHandle kSmall = 8;
+  Image page = tools::DrawBoard(Board{});
+  tools::FillRect(page, PixelRect{0, 0, page.width(), page.height()}, Rgb(255, 255, 255));
+  tools::DrawTile(page, CaptureRect({3, 3}), 5);
+  snapshots.pictures[kPage] = std::move(page).serialize();
+  snapshots.picture = tools::BoardSnapshot(FullBoard());
+  locator.windows = {GameWindow(kSmall, u"连连看角色.txt"), GameWindow(kPage, u"连连看角色 - 搜索"),
+                     GameWindow(kGame)};
+  locator.windows[0].width = kBoardWindowMinWidth - 1;  // too small: never read
+
+  OnHotkey(state, platform, kHome);
+  EXPECT_EQ(snapshots.windows, (std::vector<WindowHandle>{kPage, kGame}));
+  EXPECT_EQ(state.board.TileCount(), 208);
+  EXPECT_EQ(Status(), u"已读取 208 块，26 种");
+  OnHotkey(state, platform, kF1);
+  ASSERT_EQ(PairsClicked(), 1);
+  for (const auto& message : poster.messages) EXPECT_EQ(message.window, kGame);
+
+  // A window carrying the title comes above the game after Home: nothing is
+  // clicked until Home is pressed again.
+  locator.windows.insert(locator.windows.begin(), GameWindow(9, u"连连看角色 另一局"));
+  OnHotkey(state, platform, kF2);
+  EXPECT_EQ(timer.period, 0);
+  OnHotkey(state, platform, kF1);
+  EXPECT_EQ(PairsClicked(), 1);
+  EXPECT_EQ(Status(), u"游戏窗口已变，请按 Home 重新读取");
+
+  // The game gone: the same.
+  locator.windows = {GameWindow(kPage, u"连连看角色 - 搜索")};
+  OnHotkey(state, platform, kF1);
+  EXPECT_EQ(PairsClicked(), 1);
+  EXPECT_EQ(Status(), u"游戏窗口已变，请按 Home 重新读取");
+}
+
+TEST_F(CommandsTest, WithNoPlausibleWindowHomeReadsTheFirstThatHoldsTheBoardAndWarns) {
+  constexpr WindowHandle kOther = 7;
+  const Board odd = BoardFromText({"AB", "A"});
+  snapshots.pictures[kOther] = tools::BoardSnapshot(BoardFromText({"ABC"}));
+  snapshots.pictures[kGame] = tools::BoardSnapshot(odd);
+  locator.windows = {GameWindow(kGame), GameWindow(kOther, u"连连看角色 2")};
+  OnHotkey(state, platform, kHome);
+  // Both read, then the first again.
+  EXPECT_EQ(snapshots.windows, (std::vector<WindowHandle>{kGame, kOther, kGame}));
+  EXPECT_EQ(state.board.TileCount(), 3);
+  EXPECT_EQ(Status(), u"已读取 3 块，2 种；有方块不成对，游戏可能被遮挡或有方块被选中");
+  EXPECT_TRUE(state.recognition.blank_template.empty());
+  OnHotkey(state, platform, kF1);  // clicks go where they went before
+  EXPECT_EQ(PairsClicked(), 1);
+  EXPECT_EQ(poster.messages.front().window, kGame);
+}
+
+TEST_F(CommandsTest, HomeOnAGameThatCannotBeReadSaysWhy) {
+  snapshots.picture = tools::BoardSnapshot(FullBoard());
+  Read(FullBoard());
+  locator.windows[0].minimised = true;
+  OnHotkey(state, platform, kHome);
+  EXPECT_EQ(Status(), u"游戏已最小化，未读取棋盘");
+  EXPECT_EQ(state.board.TileCount(), 0);
+  OnHotkey(state, platform, kF2);
+  EXPECT_EQ(timer.period, 0);
+  EXPECT_EQ(Status(), u"请先按 Home 读取棋盘");
+
+  locator.windows[0] = GameWindow(kGame);
+  locator.windows[0].height = kBoardWindowMinHeight - 1;
+  OnHotkey(state, platform, kHome);
+  EXPECT_EQ(Status(), u"游戏窗口太小，未读取棋盘");
+  EXPECT_TRUE(snapshots.windows.empty());
+}
+
+TEST_F(CommandsTest, AnAutoRunOnAStuckBoardSaysNoPairIsLeft) {
+  Read(BoardFromText({"AB", "BA"}));
+  OnHotkey(state, platform, kF2);
+  OnTimerTick(state, platform);
+  EXPECT_EQ(Status(), u"已消除 0 对，剩 4 块，无可消除的对");
+  OnHotkey(state, platform, kF1);
+  EXPECT_EQ(Status(), u"无可消除的对，剩 4 块");
 }
 
 // Home on a board the fixed order leaves stuck, then F2: the clicks of

@@ -20,13 +20,15 @@ using testing::KeyIsFree;
 using testing::PumpUntil;
 using testing::PumpUntilReferenceTicks;
 
+// One game window, which shows no picture.
 class CountingLocator final : public WindowLocator {
  public:
-  WindowHandle FindWindowByFilters(std::u16string_view) override {
+  std::vector<WindowEntry> FindWindowsByFilters(std::u16string_view) override {
     ++searches;
-    return kNoWindow;
+    return windows;
   }
   int searches = 0;
+  std::vector<WindowEntry> windows{{100, u"连连看角色", 800, 600, false}};
 };
 
 // No game picture, or, when told to, the failure of running out of memory
@@ -82,7 +84,7 @@ TEST_F(MainWindowTest, OpensWithItsControlsInPlace) {
   EXPECT_EQ(outer.left, 50);
   EXPECT_EQ(outer.top, 50);
   EXPECT_EQ(outer.right - outer.left, 262);
-  EXPECT_EQ(outer.bottom - outer.top, 211);
+  EXPECT_EQ(outer.bottom - outer.top, 248);
   EXPECT_EQ(Text(window.Handle()), L"Marlovexv23.1");
 
   struct Expected {
@@ -101,6 +103,7 @@ TEST_F(MainWindowTest, OpensWithItsControlsInPlace) {
       {kSpeedTitleLabelId, {13, 136, 77, 152}, L"速度调节:", true},
       {kSpeedValueLabelId, {200, 136, 240, 152}, L"10 Ms", true},
       {kSpeedSliderId, {8, 152, 247, 172}, L"", true},
+      {kStatusLabelId, {13, 178, 247, 206}, L"尚未读取棋盘", true},
   };
   for (const Expected& c : controls) {
     SCOPED_TRACE(c.id);
@@ -173,22 +176,28 @@ TEST_F(MainWindowTest, SliderMovesSetTheSpeedAndItsLabel) {
 }
 
 TEST_F(MainWindowTest, HotkeysAndTimerTicksReachTheCommands) {
-  // F2 on the blank board: the auto-run starts, its first tick makes 88
-  // passes that each stop the timer and pause, and no tick follows.
+  // Home on a game that shows nothing, then F2 on the blank board: the
+  // auto-run starts, its first tick makes 88 passes that each stop the
+  // timer and pause, and no tick follows.
+  SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.home),
+               MAKELPARAM(0, VK_HOME));
+  EXPECT_EQ(Text(Control(kStatusLabelId)), L"已读取 0 块，0 种；未读到方块，游戏是否被遮挡？");
   SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.f2),
                MAKELPARAM(0, VK_F2));
-  EXPECT_EQ(locator.searches, 1);
+  EXPECT_EQ(locator.searches, 2);
+  EXPECT_EQ(Text(Control(kStatusLabelId)), L"正在消除…");
   EXPECT_EQ(timer.Period(), 1);
   EXPECT_TRUE(PumpUntil([&] { return events.pauses.size() >= 88; }, 3000));
   EXPECT_EQ(timer.Period(), 0);
   PumpUntilReferenceTicks(5);  // no further tick follows
   EXPECT_EQ(events.pauses, std::vector<std::int32_t>(88, 10));
+  EXPECT_EQ(Text(Control(kStatusLabelId)), L"已消除 0 对，棋盘已清空");
 
   // The slider's value is the next pause.
   PressOnSlider(VK_END);
   SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.f1),
                MAKELPARAM(0, VK_F1));
-  EXPECT_EQ(locator.searches, 2);
+  EXPECT_EQ(locator.searches, 3);
   EXPECT_EQ(events.pauses.back(), 50);
   EXPECT_EQ(events.processed, 1);
   EXPECT_TRUE(poster.messages.empty());
@@ -197,6 +206,7 @@ TEST_F(MainWindowTest, HotkeysAndTimerTicksReachTheCommands) {
 TEST_F(MainWindowTest, RunningOutOfMemoryOnHomeLeavesTheBoardAndTheWindowWorking) {
   state.board.set_type({1, 1}, 7);
   state.board.set_type({2, 1}, 7);
+  state.binding = GameBinding{100, {}};  // as read from the game by an earlier Home
   snapshots.out_of_memory = true;
   SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.home), 0);
   EXPECT_EQ(state.board.type({1, 1}), 7);
@@ -210,6 +220,7 @@ TEST_F(MainWindowTest, RunningOutOfMemoryOnHomeLeavesTheBoardAndTheWindowWorking
 }
 
 TEST_F(MainWindowTest, ClosingEndsTheProgramAndLetsGoOfTheKeysAndTheTimer) {
+  SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.home), 0);
   SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.f2), 0);
   ASSERT_EQ(timer.Period(), 1);
 

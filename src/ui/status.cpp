@@ -1,0 +1,65 @@
+#include "ui/status.h"
+
+namespace marlovex {
+namespace {
+
+std::u16string Number(int value) {
+  std::u16string out;
+  for (const char c : std::to_string(value)) out.push_back(static_cast<char16_t>(c));
+  return out;
+}
+
+// The likeliest cause of a doubtful read, the strongest sign first: a
+// board that is all different or has no empty cell is not the game as it
+// deals; a lone tile of a kind is most often one that is covered or drawn
+// selected.
+std::u16string Doubtful(const BoardSummary& read) {
+  if (read.Has(Doubt::kFewTiles)) return u"未读到方块，游戏是否被遮挡？";
+  if (read.Has(Doubt::kAllDistinct)) return u"方块各不相同，可能不是游戏或已缩放";
+  if (read.Has(Doubt::kNoBlank)) return u"没有空格，游戏可能被遮挡或缩放";
+  return u"有方块不成对，游戏可能被遮挡或有方块被选中";
+}
+
+std::u16string TilesLeft(int tiles) {
+  return tiles == 0 ? u"棋盘已清空" : u"剩 " + Number(tiles) + u" 块";
+}
+
+}  // namespace
+
+std::u16string StatusText(const StatusEvent& event) {
+  switch (event.kind) {
+    case StatusKind::kIdle:
+      return u"尚未读取棋盘";
+    case StatusKind::kNoGame:
+      return u"未找到游戏窗口";
+    case StatusKind::kMinimised:
+      return u"游戏已最小化，未读取棋盘";
+    case StatusKind::kTooSmall:
+      return u"游戏窗口太小，未读取棋盘";
+    case StatusKind::kBoardRead: {
+      std::u16string text =
+          u"已读取 " + Number(event.read.tiles) + u" 块，" + Number(event.read.kinds) + u" 种";
+      if (!event.read.Plausible()) text += u"；" + Doubtful(event.read);
+      return text;
+    }
+    case StatusKind::kPressHome:
+      return u"请先按 Home 读取棋盘";
+    case StatusKind::kWindowChanged:
+      return u"游戏窗口已变，请按 Home 重新读取";
+    case StatusKind::kAutoRunStarted:
+      return u"正在消除…";
+    case StatusKind::kPairRemoved:
+      return u"已消除 1 对，" + TilesLeft(event.tiles_left);
+    case StatusKind::kNoPair:
+      return event.tiles_left == 0 ? TilesLeft(0) : u"无可消除的对，" + TilesLeft(event.tiles_left);
+    case StatusKind::kAutoRunStopped: {
+      std::u16string text =
+          u"已消除 " + Number(event.pairs) + u" 对，" + TilesLeft(event.tiles_left);
+      if (event.tiles_left > 0) text += u"，无可消除的对";
+      return text;
+    }
+  }
+  return {};
+}
+
+}  // namespace marlovex

@@ -1,0 +1,41 @@
+// The status line: one short sentence saying what the last key or auto-run
+// did, shown under the slider and as the notification icon's tooltip. The
+// text is decided here from the last event; the window only shows it.
+#pragma once
+
+#include <string>
+
+#include "board/plausibility.h"
+
+namespace marlovex {
+
+enum class StatusKind {
+  kIdle,            // no key pressed yet
+  kNoGame,          // no window carries the game's title
+  kMinimised,       // Home: the game is minimised, no board read
+  kTooSmall,        // Home: the game is too small to hold its board, none read
+  kBoardRead,       // Home read a board (read: what it found)
+  kPressHome,       // F1/F2 before any board was read
+  kWindowChanged,   // F1/F2: the window that carries the title is not the one read
+  kAutoRunStarted,  // F2 started the auto-run
+  kPairRemoved,     // F1 removed a pair (tiles_left)
+  kNoPair,          // F1 found no pair (tiles_left)
+  kAutoRunStopped,  // the auto-run found no more pairs (pairs, tiles_left)
+};
+
+struct StatusEvent {
+  StatusEvent(StatusKind event_kind = StatusKind::kIdle, BoardSummary board_read = {},
+              int pairs_removed = 0, int tiles = 0)
+      : kind(event_kind), read(board_read), pairs(pairs_removed), tiles_left(tiles) {}
+
+  StatusKind kind = StatusKind::kIdle;
+  BoardSummary read;
+  int pairs = 0;
+  int tiles_left = 0;
+
+  friend bool operator==(const StatusEvent&, const StatusEvent&) = default;
+};
+
+std::u16string StatusText(const StatusEvent& event);
+
+}  // namespace marlovex
