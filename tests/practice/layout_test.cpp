@@ -28,17 +28,15 @@ constexpr Expected kExpected[] = {
     {LayoutKind::kTricky, 208, 1},
 };
 
-// Every layout the tests look at, made once: drawing a layout replays its
-// clearing, which is slow in a sanitized debug build.
+// Every layout the tests look at, made once and only when first asked for:
+// drawing a layout replays its clearing, which is slow in a sanitized debug
+// build, and each test runs in a process of its own.
 const Kinds& Layout(std::uint64_t seed, LayoutKind kind) {
-  static const std::map<std::pair<std::uint64_t, LayoutKind>, Kinds> made = [] {
-    std::map<std::pair<std::uint64_t, LayoutKind>, Kinds> all;
-    for (LayoutKind k : kAllKinds) {
-      for (std::uint64_t s : kSeeds) all.emplace(std::pair(s, k), MakeLayout(s, k));
-    }
-    return all;
-  }();
-  return made.at({seed, kind});
+  static std::map<std::pair<std::uint64_t, LayoutKind>, Kinds> made;
+  const auto key = std::pair(seed, kind);
+  auto it = made.find(key);
+  if (it == made.end()) it = made.emplace(key, MakeLayout(seed, kind)).first;
+  return it->second;
 }
 
 std::map<TileKind, int> CountKinds(const Kinds& kinds) {
