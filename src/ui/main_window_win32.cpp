@@ -268,25 +268,28 @@ bool MainWindow::OnCreate(HWND window) {
   // keys registered before it.
   res.hotkeys = std::make_unique<Win32HotkeyRegistrar>(window);
   state_.hotkeys = RegisterHotkeys(*res.hotkeys);
-  ShowStatus();
+  ShowStatus(Redraw::kAlways);
   return true;
 }
 
 void MainWindow::OnHotkeyPressed(WPARAM id) {
   OnHotkey(state_, platform_, static_cast<std::int32_t>(id));
-  ShowStatus();
+  ShowStatus(Redraw::kAlways);
 }
 
 void MainWindow::OnAutoTimerTick() {
   OnTimerTick(state_, platform_);
-  ShowStatus();
+  ShowStatus(Redraw::kOnChange);
 }
 
-void MainWindow::ShowStatus() {
+void MainWindow::ShowStatus(Redraw redraw) {
   // Ticks come a thousand times a second during an auto-run; the text
-  // changes only when the run stops, and only a change is drawn.
+  // changes only when the run stops, and then only a change is drawn. Every
+  // key rewrites it, the same words included, so the line shows that the
+  // key was handled.
   std::wstring text = Wide(StatusText(state_.status));
-  if (text == shown_status_ || window_.Get() == nullptr) return;
+  if (window_.Get() == nullptr) return;
+  if (redraw == Redraw::kOnChange && text == shown_status_) return;
   SetDlgItemTextW(window_.Get(), kStatusLabelId, text.c_str());
   if (resources_ != nullptr) {
     resources_->tray_icon.SetTip((Wide(kAssistantCaption) + L"\n" + text).c_str());

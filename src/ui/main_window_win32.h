@@ -61,7 +61,8 @@ class MainWindow {
   void OnPlanningClicked(HWND checkbox);
   // Shows the status of the last event under the slider and as the
   // notification icon's tooltip, when it changed.
-  void ShowStatus();
+  enum class Redraw { kAlways, kOnChange };
+  void ShowStatus(Redraw redraw);
   void OnDestroy();
   void OnFinalMessage();
 

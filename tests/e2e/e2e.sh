@@ -19,11 +19,8 @@ message_gone() { ! wintool find message; }
 tiles_below() { (($(status_value tiles) < $1)); }
 exited() { ! alive "$1"; }
 
-# Home, then a moment for the capture to finish before the next key.
-press_home() {
-  press Home
-  sleep 1
-}
+# Home, and back once the assistant has read the board.
+press_home() { press_handled Home; }
 
 # Home and F2 on a full game: it is cleared completely, in exactly the order
 # marlovex-cli predicts from a picture of it, with two clicks per pair.
@@ -165,18 +162,17 @@ case_keys_before_home_click_nothing() {
   local assistant game
   start_assistant assistant
   start_game game 3 full
-  press F1
-  press F2
-  sleep 2
-  [[ $(status_value downs) -eq 0 && $(status_value ups) -eq 0 ]] ||
-    fail "the game received $(status_value downs) presses and $(status_value ups) releases"
-  [[ $(status_value tiles) -eq 208 ]] || fail "tiles were removed"
+  press_handled F1
+  press_handled F2
   alive "$assistant" || fail "the assistant exited"
 
-  # The keys did arrive: the same session plays once the board is read.
+  # The same session plays once the board is read. Clicks from the keys
+  # before Home would have reached the game ahead of these.
   press_home
   press F1
   wait_until 30 status_is tiles 206 || fail "hotkeys do not reach the assistant"
+  [[ $(status_value downs) -eq 2 && $(status_value ups) -eq 2 ]] ||
+    fail "expected the 2 presses and releases of F1, got $(status_value downs) and $(status_value ups)"
 }
 
 case_game_closed_during_auto_run() {
@@ -188,14 +184,15 @@ case_game_closed_during_auto_run() {
   wintool close game || fail "could not close the game"
   wait_until 20 exited "$game" || fail "the game did not close"
   grep -q '^removed' "$(game_log)" || fail "the auto-run had not started before the close"
-  sleep 2
-  alive "$assistant" || fail "the assistant exited with its game"
+  # The run goes on on the model until no pair is left, then stops.
+  wait_until 60 auto_run_stopped || fail "the auto-run did not stop: '$(assistant_status)'"
 
   # Still responsive: a new game is found and played.
   start_game game2 9 full game2
   press_home
   press F1
   wait_until 30 status_is tiles 206 game2 || fail "the assistant no longer responds"
+  alive "$assistant" || fail "the assistant exited"
 }
 
 case_second_assistant_reports_hotkey_failure() {
@@ -229,12 +226,11 @@ case_game_minimised_at_home() {
 
   wintool minimize game || fail "could not minimise the game"
   press_home
-  press F1
-  press F2
-  sleep 2
-  [[ $(status_value downs) -eq 0 && $(status_value ups) -eq 0 ]] ||
-    fail "the minimised game received $(status_value downs) presses and $(status_value ups) releases"
+  press_handled F1
+  press_handled F2
   alive "$assistant" || fail "the assistant exited"
+  # Clicks from these keys would reach the game ahead of F1's below, which
+  # must then be the only ones.
 
   wintool restore game || fail "could not restore the game"
   wait_until 20 shows_predicted_picture || fail "the restored game does not show its board again"

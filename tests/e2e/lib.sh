@@ -130,6 +130,19 @@ press() {
   xdotool key "$1"
 }
 
+# press_handled KEY: presses the key and returns once the assistant has
+# handled it: every key rewrites the status line, blanked before the press.
+press_handled() {
+  wintool clear-status assistant >/dev/null || fail "could not reach the assistant's status line"
+  press "$1"
+  wait_until 30 status_line_written || fail "the assistant did not handle $1"
+}
+status_line_written() { [[ -n $(wintool status assistant) ]]; }
+
+# The auto-run has stopped, its last pauses over: the status line gives
+# what it removed.
+auto_run_stopped() { [[ $(wintool status assistant) =~ ^已消除\ [0-9]+\ 对 ]]; }
+
 # The status value stays the same for SECONDS seconds.
 steady_for() {
   local field=$1 seconds=$2 name=${3:-game}

@@ -18,6 +18,7 @@
 //                                   it receives ("mouse 0x0201 wparam 1 lparam ...");
 //                                   titled "连连看角色 ..." it is a look-alike of the game
 //   wintool status assistant        prints the assistant's status line as UTF-8
+//   wintool clear-status assistant  blanks it (every key the assistant handles rewrites it)
 //   wintool resources assistant     prints "gdi N user N private N handles N" for the
 //                                   process of that window (private bytes, handles)
 //   wintool hotkey assistant f1|f2|home N
@@ -59,7 +60,7 @@ constexpr char kUsageText[] =
     "       wintool capture game OUT.bmp\n"
     "       wintool resize game W H\n"
     "       wintool cover X Y W H LOG [TITLE]\n"
-    "       wintool status assistant\n"
+    "       wintool status|clear-status assistant\n"
     "       wintool resources assistant\n"
     "       wintool hotkey assistant f1|f2|home N\n"
     "       wintool click assistant planning\n"
@@ -310,6 +311,16 @@ int Run(int argc, wchar_t** argv) {
   if (verb == L"find") {
     std::printf("%d\n", marlovex::win32::FromHwnd(target));
     return kFound;
+  }
+  if (verb == L"clear-status") {
+    // Blanks the line, so the next text the assistant writes shows that it
+    // handled what came after.
+    DWORD_PTR result = 0;
+    return ::SendMessageTimeoutW(::GetDlgItem(target, marlovex::win32::kStatusLabelId), WM_SETTEXT,
+                                 0, reinterpret_cast<LPARAM>(L""), SMTO_BLOCK,
+                                 static_cast<UINT>(kSettleMilliseconds), &result) != 0
+               ? kFound
+               : kNotFound;
   }
   if (verb == L"status") {
     wchar_t text[256] = {};
