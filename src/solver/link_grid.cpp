@@ -27,6 +27,26 @@ Reach ReachAround(std::uint32_t mask, std::int32_t at, std::int32_t last) {
   return reach;
 }
 
+// A middle piece along one line (a row, or a column) of the grid: each tile
+// reaches that line by blanks in its own crossing line (a column, or a row),
+// and the line is blank strictly between the two tiles' crossings. `across`
+// holds the masks of the crossing lines, `along` those of the lines the
+// piece may run on; a and b are the two tiles' crossing lines, at_a and at_b
+// their places on them, `last` the crossing lines' length.
+bool AnyMiddlePiece(const std::uint32_t* across, const std::uint32_t* along, std::int32_t a,
+                    std::int32_t at_a, std::int32_t b, std::int32_t at_b, std::int32_t last) {
+  const Reach from_a = ReachAround(across[a], at_a, last);
+  const Reach from_b = ReachAround(across[b], at_b, last);
+  const std::int32_t low = std::max(from_a.low, from_b.low);
+  const std::int32_t high = std::min(from_a.high, from_b.high);
+  const std::int32_t first = std::min(a, b) + 1;
+  const std::int32_t end = std::max(a, b) - 1;
+  for (std::int32_t line = low; line <= high; ++line) {
+    if (AllBlank(along[line], first, end)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 LinkGrid::LinkGrid(const Board& board) {
@@ -48,33 +68,16 @@ void LinkGrid::SetBlank(CellPos p, bool blank) {
 
 bool LinkGrid::Links(CellPos p, CellPos q) const {
   assert(IsValid(p) && IsValid(q) && !(p == q));
-  const std::int32_t left = std::min(p.col, q.col);
-  const std::int32_t right = std::max(p.col, q.col);
-  const std::int32_t top = std::min(p.row, q.row);
-  const std::int32_t bottom = std::max(p.row, q.row);
-
-  // Middle piece along row r: each tile reaches (its column, r) by blanks
-  // in its column, and the row is blank strictly between the two columns.
-  // With both tiles in one column the piece has no length: that is the
-  // straight link, checked with the column pieces below.
-  if (p.col != q.col) {
-    const Reach from_p = ReachAround(cols_[Col(p)], p.row, kRows);
-    const Reach from_q = ReachAround(cols_[Col(q)], q.row, kRows);
-    const std::int32_t low = std::max(from_p.low, from_q.low);
-    const std::int32_t high = std::min(from_p.high, from_q.high);
-    for (std::int32_t r = low; r <= high; ++r) {
-      if (AllBlank(rows_[static_cast<std::size_t>(r)], left + 1, right - 1)) return true;
-    }
+  // Middle piece along a row: with both tiles in one column it has no
+  // length, and that straight link is a column piece below.
+  if (p.col != q.col &&
+      AnyMiddlePiece(cols_.data(), rows_.data(), p.col, p.row, q.col, q.row, kRows)) {
+    return true;
   }
-  // Middle piece along column c, the same way round.
-  if (p.row != q.row) {
-    const Reach from_p = ReachAround(rows_[Row(p)], p.col, kColumns);
-    const Reach from_q = ReachAround(rows_[Row(q)], q.col, kColumns);
-    const std::int32_t low = std::max(from_p.low, from_q.low);
-    const std::int32_t high = std::min(from_p.high, from_q.high);
-    for (std::int32_t c = low; c <= high; ++c) {
-      if (AllBlank(cols_[static_cast<std::size_t>(c)], top + 1, bottom - 1)) return true;
-    }
+  // Middle piece along a column, the same way round.
+  if (p.row != q.row &&
+      AnyMiddlePiece(rows_.data(), cols_.data(), p.row, p.col, q.row, q.col, kColumns)) {
+    return true;
   }
   return false;
 }
