@@ -45,7 +45,7 @@ std::string FormatBoardsJson(const std::vector<Board>& boards) {
     const BoardSummary summary = Summarise(boards[i]);
     out += "{\"types\": " + TypesJson(boards[i]) + ", \"tiles\": " + std::to_string(summary.tiles) +
            ", \"kinds\": " + std::to_string(summary.kinds) + ", \"warnings\": [";
-    const std::vector<std::string_view> warnings = Warnings(boards[i]);
+    const std::vector<std::string_view> warnings = Warnings(summary);
     for (std::size_t w = 0; w < warnings.size(); ++w) {
       if (w > 0) out += ", ";
       out += '"';
@@ -57,8 +57,9 @@ std::string FormatBoardsJson(const std::vector<Board>& boards) {
   return out + "]}\n";
 }
 
-std::vector<std::string_view> Warnings(const Board& board) {
-  const BoardSummary summary = Summarise(board);
+std::vector<std::string_view> Warnings(const Board& board) { return Warnings(Summarise(board)); }
+
+std::vector<std::string_view> Warnings(const BoardSummary& summary) {
   std::vector<std::string_view> codes;
   for (const Doubt doubt : kAllDoubts) {
     if (summary.Has(doubt)) codes.push_back(DoubtCode(doubt));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "board/plausibility.h"
 
 namespace marlovex::cli {
 
@@ -25,5 +26,7 @@ std::string FormatBoardsJson(const std::vector<Board>& boards);
 // Why the board does not look like a game in progress, as short English
 // codes ("odd-kind-count"); none for a plausible board.
 std::vector<std::string_view> Warnings(const Board& board);
+// The same for a board already summarised.
+std::vector<std::string_view> Warnings(const BoardSummary& summary);
 
 }  // namespace marlovex::cli

@@ -1,8 +1,9 @@
 // Boards written as text: 11 lines of 19 non-negative tile types separated by
 // white space. A '#' starts a comment that runs to the end of its line;
 // lines with nothing else are skipped, as are empty ones. A UTF-8
-// byte-order mark at the start is skipped. Input comes from the user, so every fault is reported
-// with the file name and line, and nothing about it is trusted.
+// byte-order mark at the start is skipped. Input comes from the user, so
+// every fault is reported with the file name and line, and nothing about it
+// is trusted.
 #pragma once
 
 #include <optional>

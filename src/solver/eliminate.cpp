@@ -21,6 +21,12 @@ void ClickPair(MessagePoster& poster, WindowHandle game_window, CellPos p, CellP
   PostLeftClick(poster, game_window, second.x, second.y);
 }
 
+void RemovePair(Board& board, MessagePoster& poster, WindowHandle game_window, RemovedPair pair) {
+  ClickPair(poster, game_window, pair.first, pair.second);
+  board.set_type(pair.first, kBlank);
+  board.set_type(pair.second, kBlank);
+}
+
 std::optional<RemovedPair> FindFirstPair(const Board& board) {
   for (CellIndex k = 1; k <= kCellCount; ++k) {
     const TileType t = board.at(k).type;
@@ -36,9 +42,7 @@ std::optional<RemovedPair> FindFirstPair(const Board& board) {
 std::optional<RemovedPair> EliminateOnePair(Board& board, WindowHandle game_window,
                                             SpeedSetting speed, StepTargets targets) {
   if (const std::optional<RemovedPair> pair = FindFirstPair(board)) {
-    ClickPair(targets.poster, game_window, pair->first, pair->second);
-    board.set_type(pair->first, kBlank);  // images stay until the next capture
-    board.set_type(pair->second, kBlank);
+    RemovePair(board, targets.poster, game_window, *pair);
     return pair;
   }
   targets.timer.SetPeriod(0);

@@ -38,6 +38,10 @@ std::optional<RemovedPair> FindFirstPair(const Board& board);
 // Left clicks at the click points of p, then q.
 void ClickPair(MessagePoster& poster, WindowHandle game_window, CellPos p, CellPos q);
 
+// Clicks both cells of `pair`, earlier first, and clears them from the
+// model; their pictures stay until the next capture.
+void RemovePair(Board& board, MessagePoster& poster, WindowHandle game_window, RemovedPair pair);
+
 // Removes the first linkable pair and returns it. With none left, stops the
 // auto-run timer, pauses for `speed` ms with events flowing, and returns
 // nothing; handlers run during that pause may have rewritten the board.

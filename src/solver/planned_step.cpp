@@ -20,9 +20,7 @@ std::optional<RemovedPair> EliminatePlannedPair(Board& board, PlanCursor& plan,
     const RemovedPair pair = plan.pairs[plan.next];
     if (StillPlayable(board, pair)) {
       ++plan.next;
-      ClickPair(targets.poster, game_window, pair.first, pair.second);
-      board.set_type(pair.first, kBlank);  // images stay until the next capture
-      board.set_type(pair.second, kBlank);
+      RemovePair(board, targets.poster, game_window, pair);
       return pair;
     }
     plan.Clear();

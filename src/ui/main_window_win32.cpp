@@ -140,10 +140,11 @@ bool MainWindow::Create(HINSTANCE instance, int show_command) {
   // The window records itself in WM_NCCREATE, so window_ is set here even
   // though CreateWindowExW has not returned yet; if WM_CREATE fails the
   // window is already gone again when it returns nullptr.
-  const UINT dpi = SystemDpi();
+  // Read once: the window and, in WM_CREATE, its controls are laid out for it.
+  dpi_ = SystemDpi();
   if (CreateWindowExW(0, MAKEINTATOM(class_.Atom()), Wide(kAssistantCaption).c_str(), kWindowStyle,
-                      kWindowLeft, kWindowTop, Scaled(kWindowWidth, dpi),
-                      Scaled(kWindowHeight, dpi), nullptr, nullptr, instance, this) == nullptr) {
+                      kWindowLeft, kWindowTop, Scaled(kWindowWidth, dpi_),
+                      Scaled(kWindowHeight, dpi_), nullptr, nullptr, instance, this) == nullptr) {
     return false;
   }
   ShowWindow(window_.Get(), show_command);
@@ -215,7 +216,7 @@ bool MainWindow::OnCreate(HWND window) {
   resources_ = std::make_unique<Resources>();
   Resources& res = *resources_;
 
-  const UINT dpi = SystemDpi();
+  const UINT dpi = dpi_;
   res.font = CreateLabelFont(dpi);
   if (!res.font) return false;
 

@@ -60,7 +60,8 @@ class MainWindow {
   void OnSliderMoved(HWND slider);
   void OnPlanningClicked(HWND checkbox);
   // Shows the status of the last event under the slider and as the
-  // notification icon's tooltip, when it changed.
+  // notification icon's tooltip: always after a key, after a tick only when
+  // it changed.
   enum class Redraw { kAlways, kOnChange };
   void ShowStatus(Redraw redraw);
   void OnDestroy();
@@ -73,6 +74,7 @@ class MainWindow {
   UniqueWindow window_;
   std::unique_ptr<Resources> resources_;
   std::wstring shown_status_;
+  UINT dpi_ = 96;  // the display's, read by Create; lengths are scaled to it
 };
 
 }  // namespace marlovex::win32

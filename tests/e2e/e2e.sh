@@ -86,6 +86,12 @@ start_cover() {
 # The mouse messages the cover has received, one line each.
 cover_messages() { grep '^mouse' "$E2E_WORK/cover.mouse" || true; }
 
+# expect_cover_untouched WHO: the cover, standing for WHO, got no mouse
+# message at all.
+expect_cover_untouched() {
+  [[ -z $(cover_messages) ]] || fail "$1 received mouse messages: $(cover_messages)"
+}
+
 # A look-alike large enough to hold a board, beside a game started with
 # $GAME_BESIDE (the game at the left edge, the look-alike to its right), so
 # that neither hides the other, and both below the assistant's window.
@@ -237,7 +243,7 @@ case_game_minimised_at_home() {
   press_home
   press F1
   expect_first_predicted_pair_removed 70
-  [[ -z $(cover_messages) ]] || fail "another window received mouse messages: $(cover_messages)"
+  expect_cover_untouched "another window"
   alive "$assistant" || fail "the assistant exited"
 }
 
@@ -263,7 +269,7 @@ case_game_partly_covered() {
   press_home
   press F2
   expect_clicks_for_pairs "$pairs"
-  [[ -z $(cover_messages) ]] || fail "the cover received mouse messages: $(cover_messages)"
+  expect_cover_untouched "the cover"
   alive "$assistant" || fail "the assistant exited"
 
   # Uncovered, the board reads right again and the assistant plays on.
@@ -304,7 +310,7 @@ case_game_resized_small() {
   wintool resize game 640 600 || fail "could not give the game its size back"
   wait_until 20 shows_its_board || fail "the game grown back does not show the tiles it has"
   expect_full_clear_as_predicted "the game grown back"
-  [[ -z $(cover_messages) ]] || fail "another window received mouse messages: $(cover_messages)"
+  expect_cover_untouched "another window"
   alive "$assistant" || fail "the assistant exited"
 }
 
@@ -316,7 +322,7 @@ case_lookalike_above_game() {
   start_game game 7 full game "${GAME_BESIDE[@]}"
   start_lookalike cover
   expect_full_clear_as_predicted "the game under a look-alike"
-  [[ -z $(cover_messages) ]] || fail "the look-alike received mouse messages: $(cover_messages)"
+  expect_cover_untouched "the look-alike"
   alive "$assistant" || fail "the assistant exited"
 }
 
@@ -332,10 +338,10 @@ case_lookalike_after_home() {
   wait_until 20 status_line_is "游戏窗口已变，请按 Home 重新读取" ||
     fail "the status line says '$(assistant_status)' after F2"
   [[ $(status_value downs) -eq 0 ]] || fail "the game received $(status_value downs) presses"
-  [[ -z $(cover_messages) ]] || fail "the look-alike received mouse messages: $(cover_messages)"
+  expect_cover_untouched "the look-alike"
 
   expect_full_clear_as_predicted "the game after Home again"
-  [[ -z $(cover_messages) ]] || fail "the look-alike received mouse messages: $(cover_messages)"
+  expect_cover_untouched "the look-alike"
   alive "$assistant" || fail "the assistant exited"
 }
 
@@ -407,7 +413,7 @@ case_game_restarted_between_homes() {
 
   start_game game_b 23 full
   expect_full_clear_as_predicted "game B"
-  [[ -z $(cover_messages) ]] || fail "another window received mouse messages: $(cover_messages)"
+  expect_cover_untouched "another window"
   alive "$assistant" || fail "the assistant exited"
 }
 
@@ -447,7 +453,7 @@ case_thousand_homes_no_leak() {
   fi
   [[ $(status_value downs) -eq 4 && $(status_value ups) -eq 4 ]] ||
     fail "expected 4 presses and releases, got $(status_value downs) and $(status_value ups)"
-  [[ -z $(cover_messages) ]] || fail "another window received mouse messages: $(cover_messages)"
+  expect_cover_untouched "another window"
   alive "$assistant" || fail "the assistant exited"
 }
 
