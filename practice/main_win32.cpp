@@ -18,6 +18,7 @@
 #include "log_files_win32.h"
 #include "options.h"
 #include "practice_window_win32.h"
+#include "version.h"
 #include "win32/handles_win32.h"
 #include "win32/wide_text_win32.h"
 
@@ -59,6 +60,11 @@ int Run(HINSTANCE instance) {
   const Options& options = std::get<Options>(parsed);
   if (options.help) {
     Tell(STD_OUTPUT_HANDLE, Usage(), MB_ICONINFORMATION);
+    return 0;
+  }
+  if (options.version) {
+    Tell(STD_OUTPUT_HANDLE, "practice-game " + std::string(kVersionText) + "\n",
+         MB_ICONINFORMATION);
     return 0;
   }
 

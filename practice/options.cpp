@@ -29,7 +29,7 @@ std::string Quoted(std::string_view s) {
 
 std::string_view Usage() {
   return "usage: practice-game [--seed N] [--layout full|sparse|stuck|tricky] [--log PATH]\n"
-         "                     [--x X] [--y Y] [--print-layout] [--help]\n";
+         "                     [--x X] [--y Y] [--print-layout] [--help] [--version]\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -42,6 +42,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
     if (name == "--help" || name == "-h") {
       options.help = true;
+      continue;
+    }
+    if (name == "--version") {
+      options.version = true;
       continue;
     }
     if (name != "--seed" && name != "--layout" && name != "--log" && name != "--x" &&

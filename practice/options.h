@@ -1,6 +1,7 @@
 // The practice game's command line:
 //   practice-game --seed N --layout full|sparse|stuck|tricky --log PATH [--x X --y Y]
 //   practice-game --seed N --layout KIND --print-layout
+//   practice-game --help | --version
 // Every option may be left out: seed 1, layout full, no log, window at
 // (400, 160). Arguments arrive as UTF-8.
 #pragma once
@@ -23,6 +24,7 @@ struct Options {
   int y = 160;
   bool print_layout = false;  // print the board and exit, no window
   bool help = false;
+  bool version = false;  // print the version and exit
 };
 
 // The options, or one line saying what was wrong.

@@ -4,6 +4,7 @@
 #
 #   ensure_packages            installs whatever is missing (apt-get)
 #   ensure_fuzz_packages       the same for the fuzz build (clang, libFuzzer)
+#   ensure_package_packages    the same for the release build (scripts/package)
 #   start_wine_session SCRATCH [--use-display]
 #                              exports DISPLAY and WINEPREFIX under SCRATCH
 #   stop_wine_session          ends the prefix's processes and the display
@@ -24,6 +25,11 @@ MARLOVEX_WINDOWS_PACKAGES=(mingw-w64 g++-mingw-w64-x86-64 libz-mingw-w64-dev goo
 
 # The fuzz build: clang with its libFuzzer and sanitizer runtimes.
 MARLOVEX_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
+# The release build alone (scripts/package): the cross build, git to take the
+# commit's tree, Python's zipfile to pack it.
+MARLOVEX_PACKAGE_PACKAGES=(cmake make git python3 mingw-w64 g++-mingw-w64-x86-64
+                           libz-mingw-w64-dev)
 
 _missing_packages() {
   local pkg
@@ -50,14 +56,18 @@ ensure_packages() {
   fi
 }
 
-ensure_fuzz_packages() {
+# _ensure_without_recommends PACKAGE...: installs those missing.
+_ensure_without_recommends() {
   local -a missing
-  mapfile -t missing < <(_missing_packages "${MARLOVEX_FUZZ_PACKAGES[@]}")
+  mapfile -t missing < <(_missing_packages "$@")
   ((${#missing[@]})) || return 0
   echo "installing ${missing[*]}"
   apt-get update
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
+
+ensure_fuzz_packages() { _ensure_without_recommends "${MARLOVEX_FUZZ_PACKAGES[@]}"; }
+ensure_package_packages() { _ensure_without_recommends "${MARLOVEX_PACKAGE_PACKAGES[@]}"; }
 
 _session_scratch=
 _session_xvfb_pid=

@@ -10,6 +10,7 @@
 #include "cli/grid_file.h"
 #include "cli/snapshot_file.h"
 #include "cli/solve_report.h"
+#include "version.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr std::string_view kUsage =
     "usage: marlovex-cli board [--json] SNAPSHOT.bmp...\n"
     "       marlovex-cli solve [--json] [--order planned|reading] SNAPSHOT.bmp\n"
     "       marlovex-cli solve [--json] [--order planned|reading] --grid GRID.txt\n"
-    "       marlovex-cli --help\n"
+    "       marlovex-cli --help | --version\n"
     "\n"
     "board   recognises the board in each picture, taken as successive Home presses\n"
     "        of one run (the blank cell found in one picture stays for the next),\n"
@@ -137,6 +138,10 @@ int main(int argc, char** argv) {
   const std::string_view command = args.front();
   if (command == "--help" || command == "-h" || command == "help") {
     Print(kUsage);
+    return kExitOk;
+  }
+  if (command == "--version") {
+    Print("marlovex-cli " + std::string(marlovex::kVersionText) + "\n");
     return kExitOk;
   }
   const std::vector<std::string_view> rest(args.begin() + 1, args.end());

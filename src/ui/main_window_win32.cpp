@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ui/hotkeys_win32.h"
-#include "ui/version.h"
+#include "version.h"
 #include "win32/wide_text_win32.h"
 
 namespace marlovex::win32 {

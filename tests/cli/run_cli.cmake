@@ -1,6 +1,6 @@
 # Runs marlovex-cli once and checks how it ended, for tests of the tool as a
-# user meets it.
-#   CLI            the tool
+# user meets it (the practice game's console output is checked with it too).
+#   CLI            the program
 #   EMULATOR       optional: what runs it (Wine, for the Windows build)
 #   ARGS           its arguments, separated by '|'
 #   EXPECT_EXIT    the exit status wanted

@@ -4,7 +4,8 @@
 // close, minimise, restore or resize a window of another process, take the
 // same snapshot the assistant takes, put a window of its own on the screen
 // that tells whether anything clicked it, read a process's resource use,
-// hand the assistant many hotkey messages at once, and click its checkbox.
+// hand the assistant many hotkey messages at once, click its checkbox, and
+// read a program's version information.
 //
 //   wintool find game|message|cover|assistant   prints the window handle; exit 1 if none
 //   wintool text message            prints the message box's text as UTF-8
@@ -28,6 +29,9 @@
 //                                   clicks the planning checkbox, then prints
 //                                   "checked" or "unchecked"
 //   wintool caption                 prints the assistant's caption as UTF-8
+//   wintool version-info EXE        prints the file's version strings, a line each:
+//                                   "FileVersion 23.1", "ProductVersion 23.1",
+//                                   "OriginalFilename marlovex.exe"; exit 1 if it has none
 #include <windows.h>
 // psapi.h needs the types windows.h declares.
 #include <psapi.h>
@@ -44,7 +48,7 @@
 #include "ui/hotkeys.h"
 #include "ui/hotkeys_win32.h"
 #include "ui/main_window_win32.h"
-#include "ui/version.h"
+#include "version.h"
 #include "win32/handles_win32.h"
 #include "win32/wide_text_win32.h"
 #include "win32/window_handle_win32.h"
@@ -64,7 +68,8 @@ constexpr char kUsageText[] =
     "       wintool resources assistant\n"
     "       wintool hotkey assistant f1|f2|home N\n"
     "       wintool click assistant planning\n"
-    "       wintool caption\n";
+    "       wintool caption\n"
+    "       wintool version-info EXE\n";
 
 constexpr std::u16string_view kCoverTitle = u"marlovex cover";
 constexpr wchar_t kCoverClass[] = L"MarlovexE2eCover";
@@ -285,7 +290,29 @@ int RunCover(int x, int y, int width, int height, const wchar_t* log_path,
   return kFound;
 }
 
+// The strings Explorer's Properties > Details shows, read the way it reads
+// them: from the U.S. English, Unicode block of the version resource.
+int PrintVersionInfo(const wchar_t* path) {
+  DWORD ignored = 0;
+  const DWORD size = ::GetFileVersionInfoSizeW(path, &ignored);
+  if (size == 0) return kNotFound;
+  std::wstring block(size / sizeof(wchar_t) + 1, L'\0');
+  if (!::GetFileVersionInfoW(path, 0, size, block.data())) return kNotFound;
+  for (const wchar_t* name : {L"FileVersion", L"ProductVersion", L"OriginalFilename"}) {
+    const std::wstring key = std::wstring(L"\\StringFileInfo\\040904b0\\") + name;
+    void* value = nullptr;
+    UINT length = 0;
+    if (!::VerQueryValueW(block.data(), key.c_str(), &value, &length) || length == 0) {
+      return kNotFound;
+    }
+    std::printf("%s %s\n", marlovex::win32::Utf8(name).c_str(),
+                marlovex::win32::Utf8(static_cast<const wchar_t*>(value)).c_str());
+  }
+  return kFound;
+}
+
 int Run(int argc, wchar_t** argv) {
+  if (argc == 3 && std::wstring_view(argv[1]) == L"version-info") return PrintVersionInfo(argv[2]);
   if (argc == 2 && std::wstring_view(argv[1]) == L"caption") {
     std::printf("%s\n",
                 marlovex::win32::Utf8(marlovex::win32::Wide(marlovex::kAssistantCaption)).c_str());
