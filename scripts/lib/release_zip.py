@@ -7,18 +7,32 @@ every time for the same files.
 Adds SHA256SUMS (one "HASH  NAME" line per file, as sha256sum -c reads it)
 and writes the zip with nothing taken from the build machine: every entry
 dated EPOCH (seconds, UTC; the commit's time), entries in name order with
-SHA256SUMS last, fixed attributes, deflated at level 9. Names outside ASCII
-are stored as UTF-8 and flagged so (zip's general-purpose bit 11), which
-Windows' own unpacker and the common tools honour.
+SHA256SUMS last, fixed attributes, deflated at level 9.
+
+Names outside ASCII (the Chinese guide's) are stored as UTF-8 and flagged so
+(general-purpose bit 11), as the zip format provides and Windows' own
+unpacker, 7-Zip and the like read them; Info-ZIP's unzip reads only the
+"Unicode path" extra field for that, so it is added too.
 """
 import hashlib
 import pathlib
+import struct
 import sys
 import time
 import zipfile
+import zlib
 
 # DOS dates in a zip start in 1980.
 EARLIEST_ZIP_TIME = 315532800
+UNICODE_PATH_FIELD = 0x7075
+
+
+def unicode_path_field(name):
+    """Info-ZIP's Unicode path: version 1, the CRC-32 of the name as the
+    header stores it, then the name in UTF-8."""
+    utf8 = name.encode("utf-8")
+    body = struct.pack("<BI", 1, zlib.crc32(utf8)) + utf8
+    return struct.pack("<HH", UNICODE_PATH_FIELD, len(body)) + body
 
 
 def entry(name, epoch):
@@ -27,6 +41,8 @@ def entry(name, epoch):
     # Made on and for Windows: no Unix mode bits from whoever packed it.
     info.create_system = 0
     info.external_attr = 0x20  # FILE_ATTRIBUTE_ARCHIVE
+    if not name.isascii():
+        info.extra = unicode_path_field(name)
     return info
 
 
