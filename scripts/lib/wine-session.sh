@@ -13,7 +13,7 @@
 # clang-format-14 is pinned: the format check must not change with Debian's
 # default clang-format.
 MARLOVEX_NATIVE_PACKAGES=(cmake g++ make zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
-                          clang-format-14)
+                          clang-format-14 python3)
 # The Windows cross build (mingw-w64, static zlib, GoogleTest's sources) and
 # its runs under Wine on a virtual X display. Wine's recommended packages (X
 # extension libraries, its fonts) are part of the setting the Windows tests
