@@ -3,7 +3,8 @@
 # fresh Wine prefix, on a virtual display of its own, and run from there.
 #   - it holds exactly the programs, the guides and SHA256SUMS, and every
 #     file matches its line in SHA256SUMS;
-#   - the guides are Windows text: UTF-8 with a byte-order mark, CR LF ends;
+#   - the guides are Windows text (UTF-8 with a byte-order mark, CR LF ends)
+#     naming the version and the commit the programs were built from;
 #   - the programs import only DLLs every Windows has;
 #   - each program carries the zip's version (its version information, and
 #     the --version line of marlovex-cli and the practice game);
@@ -53,6 +54,7 @@ for guide in 使用说明.txt README.txt; do
   iconv -f UTF-8 -t UTF-8 "$folder/$guide" >/dev/null 2>&1 || fail "$guide is not UTF-8"
   ! grep -qv $'\r$' "$folder/$guide" || fail "$guide has a line without CR LF"
   grep -q "$version" "$folder/$guide" || fail "$guide does not name version $version"
+  grep -Eq '^ +[0-9a-f]{40}'$'\r''$' "$folder/$guide" || fail "$guide does not name the source commit"
 done
 
 # DLLs every Windows has; a missing runtime DLL would show here as an import.
