@@ -6,7 +6,6 @@
 #include <string>
 
 #include "ui/hotkeys_win32.h"
-#include "version.h"
 #include "win32/wide_text_win32.h"
 
 namespace marlovex::win32 {

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "ui/assistant_state.h"
 #include "ui/commands.h"
@@ -15,6 +16,10 @@
 #include "win32/handles_win32.h"
 
 namespace marlovex::win32 {
+
+// The window's caption: fixed text, which players' tools and the window tool
+// find the assistant by, so it stays the same when the version changes.
+inline constexpr std::u16string_view kAssistantCaption = u"Marlovexv23.1";
 
 // Child control identifiers (GetDlgItem finds the controls by them).
 inline constexpr int kHotkeyTargetLabelId = 101;  // 标签1

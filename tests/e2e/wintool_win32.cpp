@@ -48,7 +48,6 @@
 #include "ui/hotkeys.h"
 #include "ui/hotkeys_win32.h"
 #include "ui/main_window_win32.h"
-#include "version.h"
 #include "win32/handles_win32.h"
 #include "win32/wide_text_win32.h"
 #include "win32/window_handle_win32.h"
@@ -97,7 +96,7 @@ bool IsCover(HWND window) {
 HWND FindTarget(std::wstring_view what) {
   if (what == L"message") return WindowTitled(marlovex::kHotkeyFailureCaption);
   if (what == L"cover") return ::FindWindowW(kCoverClass, nullptr);
-  if (what == L"assistant") return WindowTitled(marlovex::kAssistantCaption);
+  if (what == L"assistant") return WindowTitled(marlovex::win32::kAssistantCaption);
   if (what != L"game") return nullptr;
   marlovex::win32::Win32WindowLocator locator;
   for (const marlovex::WindowEntry& entry :
@@ -314,8 +313,9 @@ int PrintVersionInfo(const wchar_t* path) {
 int Run(int argc, wchar_t** argv) {
   if (argc == 3 && std::wstring_view(argv[1]) == L"version-info") return PrintVersionInfo(argv[2]);
   if (argc == 2 && std::wstring_view(argv[1]) == L"caption") {
-    std::printf("%s\n",
-                marlovex::win32::Utf8(marlovex::win32::Wide(marlovex::kAssistantCaption)).c_str());
+    std::printf(
+        "%s\n",
+        marlovex::win32::Utf8(marlovex::win32::Wide(marlovex::win32::kAssistantCaption)).c_str());
     return kFound;
   }
   if (argc < 3) return kUsage;
