@@ -25,14 +25,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # target marlovex_win32_api in the top-level CMakeLists.txt.
 
 # -static covers libstdc++, libgcc and winpthread; FindZLIB is told to pick
-# libz.a instead of the import library of zlib1.dll.
-#
-# The linker stamps each executable with the time of the link (and a header
-# checksum over it) unless told not to; without the stamp two builds of one
-# source are the same byte for byte. Release executables carry no symbol
-# table: what is shipped is what was measured.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--no-insert-timestamp")
-set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
+# libz.a instead of the import library of zlib1.dll. (How the executables are
+# made reproducible is in the top-level CMakeLists.txt.)
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 set(ZLIB_USE_STATIC_LIBS ON)
 
 # Test programs run under Wine; the wrapper sets up its environment.

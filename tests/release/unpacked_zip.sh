@@ -36,7 +36,8 @@ unset WINEPATH
 
 folder=$WINEPREFIX/drive_c/marlovex
 mkdir "$folder"
-(cd "$folder" && cmake -E tar xf "$zip") || fail "could not unpack $zip"
+# The guide's Chinese name can be written out only in a UTF-8 locale.
+(cd "$folder" && LC_ALL=C.UTF-8 cmake -E tar xf "$zip") || fail "could not unpack $zip"
 
 expected="README.txt
 SHA256SUMS
