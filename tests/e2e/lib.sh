@@ -50,6 +50,30 @@ start_wine() {
   E2E_PIDS+=("$pid_out")
 }
 
+# launch_ready VAR READY... -- PROGRAM [ARG...]: starts the program like
+# start_wine and waits until the command READY... succeeds. Under load Wine
+# now and then fails to start a process (it exits having done nothing, or
+# never gets going); such a start is ended and made once more, so that only
+# a program that fails twice fails the test.
+launch_ready() {
+  local -n launched_pid=$1
+  shift
+  local -a ready=()
+  while [[ $1 != -- ]]; do
+    ready+=("$1")
+    shift
+  done
+  shift
+  local attempt
+  for attempt in 1 2; do
+    start_wine launched_pid "$@"
+    wait_until 45 "${ready[@]}" && return 0
+    ((attempt == 1)) || return 1
+    log "$1 did not start within 45 s; starting it again"
+    stop_process "$launched_pid"
+  done
+}
+
 stop_process() {
   kill "$1" 2>/dev/null || true
   timeout 10 tail --pid="$1" -f /dev/null 2>/dev/null || kill -9 "$1" 2>/dev/null || true
@@ -70,8 +94,8 @@ assistant_xid() {
 # start_assistant VAR: starts marlovex.exe and waits for its window.
 start_assistant() {
   local -n assistant_pid=$1
-  start_wine assistant_pid "$MARLOVEX_EXE"
-  wait_until 60 assistant_xid || fail "the assistant's window did not appear"
+  launch_ready assistant_pid assistant_xid -- "$MARLOVEX_EXE" ||
+    fail "the assistant's window did not appear"
 }
 
 # start_game VAR SEED LAYOUT [NAME [OPTION...]]: starts the practice game
@@ -81,9 +105,9 @@ start_game() {
   local -n game_pid=$1
   local seed=$2 layout=$3 name=${4:-game}
   local log_file="$E2E_WORK/$name.log"
-  start_wine game_pid "$PRACTICE_EXE" --seed "$seed" --layout "$layout" \
-    --log "$(winepath -w "$log_file" 2>/dev/null)" "${@:5}"
-  wait_until 60 test -s "$log_file.status" || fail "the practice game did not start"
+  launch_ready game_pid test -s "$log_file.status" -- "$PRACTICE_EXE" --seed "$seed" \
+    --layout "$layout" --log "$(winepath -w "$log_file" 2>/dev/null)" "${@:5}" ||
+    fail "the practice game did not start"
   wait_until 30 wintool find game || fail "the game window is not visible"
   wait_until 30 shows_its_board "$name" || fail "the game does not show its board"
 }
