@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "board/board.h"
+#include "image/pixel_rect.h"
 
 namespace marlovex {
 
@@ -22,25 +23,6 @@ inline constexpr std::int32_t kCapturePitchY = 35;
 
 inline constexpr std::int32_t kClickPitchX = 31;
 inline constexpr std::int32_t kClickPitchY = 34;
-
-struct PixelPoint {
-  std::int32_t x = 0;
-  std::int32_t y = 0;
-
-  friend constexpr bool operator==(const PixelPoint&, const PixelPoint&) = default;
-};
-
-struct PixelRect {
-  std::int32_t x = 0;  // left column, inclusive
-  std::int32_t y = 0;  // top row, inclusive
-  std::int32_t width = 0;
-  std::int32_t height = 0;
-
-  constexpr bool Contains(PixelPoint p) const {
-    return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
-  }
-  friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
-};
 
 // The 26 x 30 rectangle of the window snapshot that shows cell p.
 constexpr PixelRect CaptureRect(CellPos p) {

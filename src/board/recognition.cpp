@@ -37,34 +37,6 @@ std::uint64_t PictureHash(const CellImage& image) {
   return h ^ (h >> 32);
 }
 
-// cell(i, j) = snapshot(rect.x + i, rect.y + j), with pixels outside the
-// snapshot reading as 0. `cell` is freshly created: all 0, same depth.
-void CopyCellPixels(const Image& snapshot, PixelRect rect, Image& cell) {
-  // Pixels outside the snapshot are black, which a new cell already holds at
-  // every depth (black is entry 0 of the table of a created picture), so
-  // only the part inside the snapshot is written.
-  const std::int32_t x_begin = std::max(rect.x, 0);
-  const std::int32_t x_end = std::min(rect.x + rect.width, snapshot.width());
-  const std::int32_t y_begin = std::max(rect.y, 0);
-  const std::int32_t y_end = std::min(rect.y + rect.height, snapshot.height());
-  if (x_begin >= x_end || y_begin >= y_end) return;
-  if (snapshot.depth() != 24) {
-    for (std::int32_t y = y_begin; y < y_end; ++y) {
-      for (std::int32_t x = x_begin; x < x_end; ++x) {
-        cell.setPixel(x - rect.x, y - rect.y, snapshot.pixel(x, y));
-      }
-    }
-    return;
-  }
-  // A 24-bit pixel reads and writes as its three bytes unchanged, so whole
-  // runs of a row are copied.
-  const auto run = static_cast<std::size_t>(3 * (x_end - x_begin));
-  for (std::int32_t y = y_begin; y < y_end; ++y) {
-    std::memcpy(cell.RowBytes(y - rect.y) + 3 * (x_begin - rect.x),
-                snapshot.RowBytes(y) + 3 * x_begin, run);
-  }
-}
-
 }  // namespace
 
 std::optional<CellIndex> EarlierPictures::Find(const Board& board, std::uint64_t hash,
@@ -85,14 +57,19 @@ void EarlierPictures::Add(std::uint64_t hash, CellIndex k) {
 
 BoardSummary CaptureBoard(Board& board, RecognitionState& state, SnapshotSource& source,
                           WindowHandle game_window) {
+  return ReadBoard(board, state, source.WindowSnapshot(game_window));
+}
+
+BoardSummary ReadBoard(Board& board, RecognitionState& state, std::string snapshot) {
   // The snapshot bytes go to the bitmap, which keeps a snapshot's buffer as
   // it is instead of copying 1.4 MB. A failed load (no window gives the empty
   // string) leaves no image, which ScanBoard reads as a board without tiles.
-  state.snapshot_bitmap.load(source.WindowSnapshot(game_window));
+  state.snapshot_bitmap.load(std::move(snapshot));
   state.type_counter = 0;
   const bool on_trial = state.blank_template.empty();
   ScanBoard(board, state);
   const BoardSummary summary = Summarise(board);
+  state.blank_in_read = state.blank_template;
   // The cells read as blank stay blank for this read; only the next one
   // looks for a template again.
   if (on_trial && !summary.Plausible()) state.blank_template.clear();
@@ -121,11 +98,7 @@ void ScanBoard(Board& board, RecognitionState& state) {
 }
 
 CellImage CaptureCell(RecognitionState& state, CellPos cell) {
-  const Image& snapshot = state.snapshot_bitmap;
-  Image picture;
-  picture.create(kCellWidth, kCellHeight, snapshot.depth());
-  if (picture.depth() != -1) CopyCellPixels(snapshot, CaptureRect(cell), picture);
-  CellImage image = std::move(picture).serialize();
+  CellImage image = state.snapshot_bitmap.Cut(CaptureRect(cell)).serialize();
   // Packing costs more than all the rest of a cell, and only matters until a
   // template exists, so it is not measured after that.
   if (state.blank_template.empty() && state.packer.PackedSize(image) < kBlankPackedLimit) {

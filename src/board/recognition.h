@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "board/board.h"
 #include "board/plausibility.h"
@@ -37,6 +38,10 @@ struct RecognitionState {
   // The last picture of the game window, kept until the next capture; no
   // image when the window was not found.
   Image snapshot_bitmap;
+  // The picture the last read took for an empty cell: the template, or the
+  // one it took on trial. The model's empty cells are checked against it
+  // later, also after a doubtful read let its trial template go.
+  CellImage blank_in_read;
   // Working memory for measuring cell pictures, kept between cells.
   Packer packer;
 };
@@ -50,6 +55,10 @@ struct RecognitionState {
 // board is plausible.
 BoardSummary CaptureBoard(Board& board, RecognitionState& state, SnapshotSource& source,
                           WindowHandle game_window);
+
+// CaptureBoard on a snapshot already taken (a BMP file of the window, or
+// empty for none).
+BoardSummary ReadBoard(Board& board, RecognitionState& state, std::string snapshot);
 
 // The steps of CaptureBoard, each usable on its own.
 

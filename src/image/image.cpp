@@ -1,5 +1,6 @@
 #include "image/image.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 #include <utility>
@@ -124,19 +125,24 @@ std::size_t Image::SetShape(std::int32_t width, std::int32_t height, std::int32_
 }
 
 void Image::WriteHeaders() {
-  std::memset(file_.data(), 0, kHeadersSize);
+  WriteHeadersTo(file_, file_.size(), rows_at_, width_, height_, depth_);
+}
+
+void Image::WriteHeadersTo(std::string& out, std::size_t file_size, std::size_t rows_at,
+                           std::int32_t width, std::int32_t height, std::int32_t depth) {
+  std::memset(out.data(), 0, kHeadersSize);
   // BITMAPFILEHEADER
-  file_[0] = 'B';
-  file_[1] = 'M';
-  PutU32(file_, 2, static_cast<std::uint32_t>(file_.size()));  // file size
+  out[0] = 'B';
+  out[1] = 'M';
+  PutU32(out, 2, static_cast<std::uint32_t>(file_size));  // file size
   // 6, 8: reserved, 0
-  PutU32(file_, 10, static_cast<std::uint32_t>(rows_at_));  // offset of the pixel rows
+  PutU32(out, 10, static_cast<std::uint32_t>(rows_at));  // offset of the pixel rows
   // BITMAPINFOHEADER
-  PutU32(file_, 14, kInfoHeaderSize);                      // header size
-  PutU32(file_, 18, static_cast<std::uint32_t>(width_));   // width
-  PutU32(file_, 22, static_cast<std::uint32_t>(height_));  // height, positive: bottom-up
-  PutU16(file_, 26, 1);                                    // planes
-  PutU16(file_, 28, static_cast<std::uint32_t>(depth_));   // bits per pixel
+  PutU32(out, 14, kInfoHeaderSize);                     // header size
+  PutU32(out, 18, static_cast<std::uint32_t>(width));   // width
+  PutU32(out, 22, static_cast<std::uint32_t>(height));  // height, positive: bottom-up
+  PutU16(out, 26, 1);                                   // planes
+  PutU16(out, 28, static_cast<std::uint32_t>(depth));   // bits per pixel
   // 30 compression BI_RGB, 34 image size (may be 0 for BI_RGB), 38 and 42
   // resolutions, 46 colours used (0: the full 2^depth table), 50 colours
   // important: all 0.
@@ -401,6 +407,74 @@ std::string Image::serialize() && {
   std::string out = std::move(file_);
   Clear();
   return out;
+}
+
+Image Image::Cut(PixelRect rect) const {
+  Image cut;
+  cut.create(rect.width, rect.height, depth_);
+  if (cut.depth_ == -1) return cut;
+  // Pixels outside this picture are black, which a new picture already holds
+  // at every depth (black is entry 0 of the table of a created picture), so
+  // only the part inside is written.
+  const std::int32_t x_begin = std::max(rect.x, 0);
+  const std::int32_t x_end = std::min(rect.x + rect.width, width_);
+  const std::int32_t y_begin = std::max(rect.y, 0);
+  const std::int32_t y_end = std::min(rect.y + rect.height, height_);
+  if (x_begin >= x_end || y_begin >= y_end) return cut;
+  if (depth_ != 24) {
+    for (std::int32_t y = y_begin; y < y_end; ++y) {
+      for (std::int32_t x = x_begin; x < x_end; ++x) {
+        cut.setPixel(x - rect.x, y - rect.y, pixel(x, y));
+      }
+    }
+    return cut;
+  }
+  // A 24-bit pixel reads and writes as its three bytes unchanged, so whole
+  // runs of a row are copied.
+  const auto run = static_cast<std::size_t>(3 * (x_end - x_begin));
+  for (std::int32_t y = y_begin; y < y_end; ++y) {
+    std::memcpy(cut.RowBytes(y - rect.y) + 3 * (x_begin - rect.x), RowBytes(y) + 3 * x_begin, run);
+  }
+  return cut;
+}
+
+bool Image::CutEquals(PixelRect rect, std::string_view serialized) const {
+  // Only 24-bit pictures are copied byte for byte by Cut; the other depths
+  // pass through colour conversions, which the comparison must repeat.
+  if (depth_ != 24 || rect.width < 1 || rect.width > kMaxSide || rect.height < 1 ||
+      rect.height > kMaxSide) {
+    return Cut(rect).serialize() == serialized;
+  }
+  const std::size_t stride = Stride(rect.width, 24);
+  const std::size_t size = kHeadersSize + stride * static_cast<std::size_t>(rect.height);
+  if (serialized.size() != size) return false;
+  std::string headers(kHeadersSize, '\0');
+  WriteHeadersTo(headers, size, kHeadersSize, rect.width, rect.height, 24);
+  if (serialized.compare(0, kHeadersSize, headers) != 0) return false;
+
+  const auto zero = [](std::string_view bytes) {
+    return bytes.find_first_not_of('\0') == std::string_view::npos;
+  };
+  const std::int32_t x_begin = std::clamp(rect.x, 0, width_);
+  const std::int32_t x_end = std::clamp(rect.x + rect.width, x_begin, width_);
+  for (std::int32_t j = 0; j < rect.height; ++j) {
+    // The cut's rows are stored bottom-up, like every picture's.
+    const std::string_view row = serialized.substr(
+        kHeadersSize + stride * static_cast<std::size_t>(rect.height - 1 - j), stride);
+    const std::int32_t y = rect.y + j;
+    if (y < 0 || y >= height_ || x_begin >= x_end) {
+      if (!zero(row)) return false;
+      continue;
+    }
+    const auto before = static_cast<std::size_t>(3 * (x_begin - rect.x));
+    const auto run = static_cast<std::size_t>(3 * (x_end - x_begin));
+    if (!zero(row.substr(0, before)) ||
+        row.compare(before, run, std::string_view(RowBytes(y) + 3 * x_begin, run)) != 0 ||
+        !zero(row.substr(before + run))) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace marlovex

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <variant>
 
+#include "image/pixel_rect.h"
+
 namespace marlovex {
 
 // R + G * 256 + B * 65536: red in the low byte, as Windows' COLORREF.
@@ -110,13 +112,25 @@ class Image {
   // The same, leaving this object with no image; saves a copy.
   std::string serialize() &&;
 
-  // The bytes of row y (counted from the top), at least width * depth / 8
-  // long, for copying whole runs of pixels between pictures of one depth.
-  // Requires an image and 0 <= y < height().
-  const char* RowBytes(std::int32_t y) const;
-  char* RowBytes(std::int32_t y);
+  // The part of this picture inside `rect`, as a picture of its own of the
+  // same depth; pixels of `rect` outside this picture are black. No image
+  // when this object has none or `rect` is empty.
+  Image Cut(PixelRect rect) const;
+
+  // Whether `serialized` is exactly Cut(rect).serialize(): decided for 24-bit
+  // pictures by comparing the rows in place, without making the cut, so a
+  // whole board of cells can be checked against a new picture cheaply.
+  bool CutEquals(PixelRect rect, std::string_view serialized) const;
 
  private:
+  // The bytes of row y (counted from the top), at least width * depth / 8
+  // long. Requires an image and 0 <= y < height().
+  const char* RowBytes(std::int32_t y) const;
+  char* RowBytes(std::int32_t y);
+  // Writes the 54 bytes of file and info header of a picture of this shape
+  // whose file is `file_size` bytes long with rows from `rows_at`.
+  static void WriteHeadersTo(std::string& out, std::size_t file_size, std::size_t rows_at,
+                             std::int32_t width, std::int32_t height, std::int32_t depth);
   void Clear();
   // Sets the shape of the picture and the size `file_` must have for it.
   std::size_t SetShape(std::int32_t width, std::int32_t height, std::int32_t depth);

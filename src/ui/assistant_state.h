@@ -2,6 +2,8 @@
 // owned by the program's entry and passed by reference to every handler.
 #pragma once
 
+#include <cstdint>
+
 #include "board/board.h"
 #include "board/recognition.h"
 #include "gamewin/window_handle.h"
@@ -24,6 +26,11 @@ struct AssistantState {
   SpeedSetting speed = kSpeedInitial;  // the slider's position
   bool planning = true;                // the full-clear planning checkbox
   PlanCursor plan;                     // made at Home while planning is on
+  // Counts the keys handled: a handler that waits with events flowing
+  // compares it afterwards to learn whether a key took over meanwhile.
+  std::uint32_t key_serial = 0;
+  // Reads in a row that found the game as it was at the read before.
+  int unanswered_reads = 0;
 };
 
 }  // namespace marlovex

@@ -7,6 +7,7 @@
 #include "board/recognition.h"
 #include "solver/planned_step.h"
 #include "solver/planner.h"
+#include "ui/live_board.h"
 
 namespace marlovex {
 namespace {
@@ -21,23 +22,21 @@ std::optional<RemovedPair> EliminateOnce(AssistantState& state, Platform& platfo
                               StepTargets{platform.poster, platform.timer, platform.events});
 }
 
-// Nothing while planning is off: the step then takes the fixed order.
-std::vector<RemovedPair> PlanFor(bool planning, const Board& board) {
-  if (!planning) return {};
-  return PlanFullClear(board).pairs;
-}
-
 void OnHome(AssistantState& state, Platform& platform, const std::vector<WindowEntry>& candidates) {
   // Read and plan into objects of their own and take them only once both
-  // are done: running out of memory halfway leaves the model as it was.
+  // are done: running out of memory halfway leaves the model, the blank
+  // template included, as it was.
   Board board;
+  RecognitionState recognition = state.recognition;
   GameBinding binding;
-  const HomeRead read = ReadGame(board, state.recognition, platform.snapshots, candidates, binding);
+  const HomeRead read = ReadGame(board, recognition, platform.snapshots, candidates, binding);
   std::vector<RemovedPair> plan = PlanFor(state.planning, board);
   state.board = std::move(board);
+  state.recognition = std::move(recognition);
   state.plan.Reset(std::move(plan));
   state.binding = std::move(binding);
   state.game_window = state.binding.window;
+  state.unanswered_reads = 0;
   switch (read.outcome) {
     case HomeOutcome::kRead:
       state.status = {StatusKind::kBoardRead, read.summary};
@@ -65,9 +64,35 @@ bool FindBoundGame(AssistantState& state, const std::vector<WindowEntry>& candid
   return false;
 }
 
+// F1: stops the auto-run and removes one pair, looking at the game first.
+// When the model has no pair left, the game's own picture decides: the same
+// board ends the key there, another one is read and the pair taken from it.
+void OnRemoveOne(AssistantState& state, Platform& platform) {
+  const std::uint32_t key_serial = state.key_serial;
+  LookResult look = LookBeforeActing(state, platform);
+  if (look == LookResult::kStop || look == LookResult::kInterrupted) return;
+  bool reread = look == LookResult::kReread;
+  std::optional<RemovedPair> removed = EliminateOnce(state, platform);
+  if (!removed) {
+    look = CheckRunEnd(state, platform, key_serial);
+    if (look == LookResult::kStop || look == LookResult::kInterrupted) return;
+    if (look == LookResult::kReread) {
+      reread = true;
+      removed = EliminateOnce(state, platform);
+    }
+  }
+  state.status = {removed ? StatusKind::kPairRemoved : StatusKind::kNoPair,
+                  {},
+                  0,
+                  state.board.TileCount(),
+                  reread};
+  platform.events.ProcessPendingEvents();
+}
+
 }  // namespace
 
 int OnHotkey(AssistantState& state, Platform& platform, std::int32_t id) {
+  ++state.key_serial;
   // Every key follows the game window, so a restarted game is found again.
   const std::vector<WindowEntry> candidates =
       platform.locator.FindWindowsByFilters(kGameTitleFragment);
@@ -80,12 +105,7 @@ int OnHotkey(AssistantState& state, Platform& platform, std::int32_t id) {
   }
   if (Is(id, state.hotkeys.f1)) {
     platform.timer.SetPeriod(0);
-    if (FindBoundGame(state, candidates)) {
-      const bool removed = EliminateOnce(state, platform).has_value();
-      state.status = {
-          removed ? StatusKind::kPairRemoved : StatusKind::kNoPair, {}, 0, state.board.TileCount()};
-      platform.events.ProcessPendingEvents();
-    }
+    if (FindBoundGame(state, candidates)) OnRemoveOne(state, platform);
   }
   return 0;
 }
@@ -100,12 +120,36 @@ void OnTimerTick(AssistantState& state, Platform& platform) {
     platform.timer.SetPeriod(0);
     return;
   }
+  const std::uint32_t key_serial = state.key_serial;
+  // A running auto-run looks at the game before its passes; the passes of
+  // one tick then click from the model alone, no capture between pairs.
+  if (platform.timer.Period() > 0) {
+    const LookResult look = LookBeforeActing(state, platform);
+    if (look == LookResult::kStop) platform.timer.SetPeriod(0);
+    if (look == LookResult::kStop || look == LookResult::kInterrupted) return;
+  }
   for (int pass = 0; pass < kPassesPerTick; ++pass) {
     const bool running = platform.timer.Period() > 0;
     if (EliminateOnce(state, platform)) {
       ++state.run_pairs;
-    } else if (running) {
-      state.status = {StatusKind::kAutoRunStopped, {}, state.run_pairs, state.board.TileCount()};
+      continue;
+    }
+    if (!running) continue;
+    // The model has no pair left: the run ends only on the game's word.
+    switch (CheckRunEnd(state, platform, key_serial)) {
+      case LookResult::kAsModel:
+        state.status = {StatusKind::kAutoRunStopped, {}, state.run_pairs, state.board.TileCount()};
+        break;
+      case LookResult::kReread:
+        // The next tick goes on from the board read, looking first as ever.
+        platform.timer.SetPeriod(kAutoRunPeriodMs);
+        return;
+      case LookResult::kStop:
+        return;
+      case LookResult::kInterrupted:
+        // A key handled during the pause has its say; the passes left work
+        // on whatever board it left, as they always have.
+        break;
     }
   }
 }

@@ -8,26 +8,15 @@
 #include <string>
 #include <string_view>
 
-#include "gamewin/message_poster.h"
-#include "gamewin/snapshot.h"
-#include "gamewin/window_locator.h"
 #include "solver/run_control.h"
 #include "ui/assistant_state.h"
+#include "ui/platform.h"
 
 namespace marlovex {
 
 // Passes of the elimination step per timer tick.
 inline constexpr int kPassesPerTick = 88;
 inline constexpr std::int32_t kAutoRunPeriodMs = 1;
-
-// The platform services the handlers act through.
-struct Platform {
-  WindowLocator& locator;
-  SnapshotSource& snapshots;
-  MessagePoster& poster;
-  AutoTimer& timer;
-  EventPump& events;
-};
 
 // Locates the windows carrying the game's title, then: Home reads the board
 // of the first that holds a plausible one, binds the board to it (and plans

@@ -8,12 +8,6 @@
 namespace marlovex {
 namespace {
 
-// What a read of no window gets: no picture, so every cell is blank.
-class NoSnapshot final : public SnapshotSource {
- public:
-  std::string WindowSnapshot(WindowHandle) override { return {}; }
-};
-
 void Bind(GameBinding& binding, const std::vector<WindowEntry>& candidates, std::size_t taken) {
   binding.window = candidates[taken].handle;
   binding.passed_over.clear();
@@ -30,30 +24,35 @@ bool CanHoldBoard(const WindowEntry& window) {
 HomeRead ReadGame(Board& board, RecognitionState& recognition, SnapshotSource& snapshots,
                   const std::vector<WindowEntry>& candidates, GameBinding& binding) {
   binding = GameBinding{};
-  std::optional<std::size_t> first_readable;
-  std::optional<std::size_t> last_read;
+  // Each window is captured once and read into objects of its own, so the
+  // first readable window's read can be kept aside in case no window gives a
+  // plausible board, and the reads of windows not taken leave no trace.
+  struct Read {
+    std::size_t candidate = 0;
+    Board board;
+    RecognitionState recognition;
+    BoardSummary summary;
+  };
+  // The plausible read, or else the first readable window's.
+  std::optional<Read> taken;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     if (!CanHoldBoard(candidates[i])) continue;
-    if (!first_readable) first_readable = i;
-    const BoardSummary summary = CaptureBoard(board, recognition, snapshots, candidates[i].handle);
-    last_read = i;
-    if (summary.Plausible()) {
-      Bind(binding, candidates, i);
-      return {HomeOutcome::kRead, summary};
-    }
+    Read read{i, Board{}, recognition, {}};
+    read.summary = CaptureBoard(read.board, read.recognition, snapshots, candidates[i].handle);
+    const bool plausible = read.summary.Plausible();
+    if (plausible || !taken) taken = std::move(read);
+    if (plausible) break;
   }
-  if (first_readable) {
-    // The board in hand is the last window's; read the first one again
-    // unless it was the only one read.
-    const BoardSummary summary =
-        last_read == first_readable
-            ? Summarise(board)
-            : CaptureBoard(board, recognition, snapshots, candidates[*first_readable].handle);
-    Bind(binding, candidates, *first_readable);
-    return {HomeOutcome::kRead, summary};
+  if (taken) {
+    board = std::move(taken->board);
+    recognition = std::move(taken->recognition);
+    Bind(binding, candidates, taken->candidate);
+    return {HomeOutcome::kRead, taken->summary};
   }
-  NoSnapshot none;
-  CaptureBoard(board, recognition, none, kNoWindow);
+  // No window to read: no picture, so every cell is blank.
+  board.Reset();
+  recognition.snapshot_bitmap = Image{};
+  recognition.type_counter = 0;
   if (candidates.empty()) return {HomeOutcome::kNoGame, {}};
   const bool minimised = std::any_of(candidates.begin(), candidates.end(),
                                      [](const WindowEntry& w) { return w.minimised; });

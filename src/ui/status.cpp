@@ -24,6 +24,10 @@ std::u16string TilesLeft(int tiles) {
   return tiles == 0 ? u"棋盘已清空" : u"剩 " + Number(tiles) + u" 块";
 }
 
+std::u16string Reread(const StatusEvent& event) {
+  return event.reread ? u"棋盘已变化，已重新读取；" : u"";
+}
+
 }  // namespace
 
 std::u16string StatusText(const StatusEvent& event) {
@@ -49,15 +53,23 @@ std::u16string StatusText(const StatusEvent& event) {
     case StatusKind::kAutoRunStarted:
       return u"正在消除…";
     case StatusKind::kPairRemoved:
-      return u"已消除 1 对，" + TilesLeft(event.tiles_left);
+      return Reread(event) + u"已消除 1 对，" + TilesLeft(event.tiles_left);
     case StatusKind::kNoPair:
-      return event.tiles_left == 0 ? TilesLeft(0) : u"无可消除的对，" + TilesLeft(event.tiles_left);
+      return Reread(event) + (event.tiles_left == 0
+                                  ? TilesLeft(0)
+                                  : u"无可消除的对，" + TilesLeft(event.tiles_left));
     case StatusKind::kAutoRunStopped: {
       std::u16string text =
           u"已消除 " + Number(event.pairs) + u" 对，" + TilesLeft(event.tiles_left);
       if (event.tiles_left > 0) text += u"，无可消除的对";
       return text;
     }
+    case StatusKind::kBoardChanged:
+      return u"棋盘已变化，已重新读取 " + Number(event.read.tiles) + u" 块";
+    case StatusKind::kRereadDoubtful:
+      return u"棋盘已变化，重新读取 " + Number(event.read.tiles) + u" 块；" + Doubtful(event.read);
+    case StatusKind::kNoResponse:
+      return u"游戏没有响应，已停止，" + TilesLeft(event.tiles_left);
   }
   return {};
 }

@@ -21,17 +21,26 @@ enum class StatusKind {
   kPairRemoved,     // F1 removed a pair (tiles_left)
   kNoPair,          // F1 found no pair (tiles_left)
   kAutoRunStopped,  // the auto-run found no more pairs (pairs, tiles_left)
+  kBoardChanged,    // the game no longer showed the model's board: read again (read)
+  kRereadDoubtful,  // ... and the board read again is doubtful: nothing clicked (read)
+  kNoResponse,      // the game showed the same board after the run's clicks (tiles_left)
 };
 
 struct StatusEvent {
   StatusEvent(StatusKind event_kind = StatusKind::kIdle, BoardSummary board_read = {},
-              int pairs_removed = 0, int tiles = 0)
-      : kind(event_kind), read(board_read), pairs(pairs_removed), tiles_left(tiles) {}
+              int pairs_removed = 0, int tiles = 0, bool read_again = false)
+      : kind(event_kind),
+        read(board_read),
+        pairs(pairs_removed),
+        tiles_left(tiles),
+        reread(read_again) {}
 
   StatusKind kind = StatusKind::kIdle;
   BoardSummary read;
   int pairs = 0;
   int tiles_left = 0;
+  // F1: the game had changed and its board was read again before the pair.
+  bool reread = false;
 
   friend bool operator==(const StatusEvent&, const StatusEvent&) = default;
 };

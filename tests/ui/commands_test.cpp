@@ -3,22 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "cli/grid_file.h"
 #include "solver/planner.h"
+#include "support/fake_game.h"
 #include "support/fakes.h"
 #include "support/stuck_board.h"
 #include "support/text_board.h"
 #include "tools/board_picture.h"
+#include "ui/live_board.h"
 
 namespace marlovex {
 namespace {
 
 using testing::BoardFromText;
 using testing::FakeEventPump;
+using testing::FakeGame;
 using testing::FakeTimer;
 using testing::RecordingPoster;
 
@@ -44,15 +48,21 @@ class FakeLocator final : public WindowLocator {
   std::vector<WindowEntry> windows{GameWindow(kGame)};
 };
 
-// Serves a picture per window (`picture` for any other) and remembers which
-// windows it was asked for.
+// Serves the live game's picture for the game window when there is a live
+// game, else a picture per window (`picture` for any other), and remembers
+// which windows it was asked for. The live game plays the clicks posted to
+// it by the time its picture is taken.
 class FakeSnapshots final : public SnapshotSource {
  public:
+  explicit FakeSnapshots(const RecordingPoster& posted) : poster(posted) {}
   std::string WindowSnapshot(WindowHandle window) override {
     windows.push_back(window);
+    if (live && window == kGame) return live->Picture(poster.messages);
     const auto it = pictures.find(window);
     return it != pictures.end() ? it->second : picture;
   }
+  const RecordingPoster& poster;
+  std::optional<FakeGame> live;
   std::string picture;
   std::map<WindowHandle, std::string> pictures;
   std::vector<WindowHandle> windows;
@@ -71,19 +81,28 @@ class CommandsTest : public ::testing::Test {
 
   int PairsClicked() const { return static_cast<int>(poster.messages.size() / 6); }
 
-  // As if Home had read `board` from the game window.
+  // `pauses` with the one wait for a settled picture a run's end takes, on
+  // a game that shows the model's board, after the first pause.
+  static std::vector<std::int32_t> WithSettleWait(std::vector<std::int32_t> pauses) {
+    pauses.insert(pauses.begin() + 1, kSettleStepMs);
+    return pauses;
+  }
+
+  // The game shows `board` and Home has read it; the records start afresh.
   void Read(Board board) {
-    state.board = std::move(board);
-    state.binding = GameBinding{kGame, {}};
-    state.game_window = kGame;
+    snapshots.live = FakeGame(std::move(board));
+    OnHotkey(state, platform, kHome);
+    snapshots.windows.clear();
+    locator.fragments.clear();
+    state.status = {};
   }
 
   std::u16string Status() const { return StatusText(state.status); }
 
   AssistantState state;
   FakeLocator locator;
-  FakeSnapshots snapshots;
   RecordingPoster poster;
+  FakeSnapshots snapshots{poster};
   FakeTimer timer;
   FakeEventPump events;
   Platform platform{locator, snapshots, poster, timer, events};
@@ -153,9 +172,11 @@ TEST_F(CommandsTest, ATickMakesEightyEightPassesAndTheNextOneCarriesOn) {
   OnTimerTick(state, platform);
   EXPECT_EQ(PairsClicked(), 104);
   EXPECT_EQ(state.board.TileCount(), 0);
-  // The 16 pairs left took 16 passes; the other 72 each stopped and paused.
+  // The 16 pairs left took 16 passes; the other 72 each stopped and paused,
+  // the first also waiting for the game's picture to settle before the run
+  // ended on it.
   EXPECT_EQ(timer.period, 0);
-  EXPECT_EQ(events.pauses, std::vector<std::int32_t>(72, kSpeedInitial));
+  EXPECT_EQ(events.pauses, WithSettleWait(std::vector<std::int32_t>(72, kSpeedInitial)));
   EXPECT_EQ(Status(), u"已消除 104 对，棋盘已清空");
 }
 
@@ -164,7 +185,7 @@ TEST_F(CommandsTest, F2OnAnEmptyBoardPausesEightyEightTimesAndStops) {
   EXPECT_EQ(state.game_window, kGame);
   OnHotkey(state, platform, kF2);
   OnTimerTick(state, platform);
-  EXPECT_EQ(events.pauses, std::vector<std::int32_t>(88, kSpeedInitial));
+  EXPECT_EQ(events.pauses, WithSettleWait(std::vector<std::int32_t>(88, kSpeedInitial)));
   EXPECT_EQ(timer.settings.front(), 1);
   EXPECT_EQ(timer.settings.size(), 89u);
   EXPECT_EQ(timer.period, 0);  // so no further tick follows
@@ -178,7 +199,7 @@ TEST_F(CommandsTest, SliderMoveSetsTheCaptionAndTheNextPause) {
   EXPECT_EQ(OnSpeedChanged(state, 1), u"1 Ms");
   Read(Board{});
   OnHotkey(state, platform, kF1);
-  EXPECT_EQ(events.pauses, std::vector<std::int32_t>{1});
+  EXPECT_EQ(events.pauses, WithSettleWait({1}));
 }
 
 TEST_F(CommandsTest, ASliderMoveDuringTheFinalPausesTakesEffectAtTheNextPause) {
@@ -203,7 +224,7 @@ TEST_F(CommandsTest, AnUnregisteredKeyNeverMatches) {
 }
 
 TEST_F(CommandsTest, HomeReadsTheBoardTheSolverThenClears) {
-  snapshots.picture = tools::BoardSnapshot(FullBoard());
+  snapshots.live = FakeGame(FullBoard());
   OnHotkey(state, platform, kHome);
   EXPECT_EQ(state.board.TileCount(), 208);
   EXPECT_EQ(Status(), u"已读取 208 块，26 种");
@@ -220,12 +241,12 @@ TEST_F(CommandsTest, HomeReadsTheBoardTheSolverThenClears) {
 TEST_F(CommandsTest, HomeDuringTheFinalPausesRewritesTheBoardUnderTheRunningTick) {
   // The tick has run out of pairs and pauses; the user presses Home on a new
   // game, and the passes left in the same tick clear the new board.
-  snapshots.picture = tools::BoardSnapshot(BoardFromText({"AB", "", "", "", "BA"}));
   Read(Board{});
   bool pressed = false;
   events.during_pause = [&] {
     if (pressed) return;
     pressed = true;
+    snapshots.live->Deal(BoardFromText({"AB", "", "", "", "BA"}));
     OnHotkey(state, platform, kHome);
   };
   OnHotkey(state, platform, kF2);
@@ -314,8 +335,8 @@ TEST_F(CommandsTest, WithNoPlausibleWindowHomeReadsTheFirstThatHoldsTheBoardAndW
   snapshots.pictures[kGame] = tools::BoardSnapshot(odd);
   locator.windows = {GameWindow(kGame), GameWindow(kOther, u"连连看角色 2")};
   OnHotkey(state, platform, kHome);
-  // Both read, then the first again.
-  EXPECT_EQ(snapshots.windows, (std::vector<WindowHandle>{kGame, kOther, kGame}));
+  // Each read once.
+  EXPECT_EQ(snapshots.windows, (std::vector<WindowHandle>{kGame, kOther}));
   EXPECT_EQ(state.board.TileCount(), 3);
   EXPECT_EQ(Status(), u"已读取 3 块，2 种；有方块不成对，游戏可能被遮挡或有方块被选中");
   EXPECT_TRUE(state.recognition.blank_template.empty());
@@ -360,7 +381,7 @@ struct AutoRun {
 
 class PlanningTest : public CommandsTest {
  protected:
-  PlanningTest() { snapshots.picture = tools::BoardSnapshot(testing::StuckButClearableBoard()); }
+  PlanningTest() { snapshots.live = FakeGame(testing::StuckButClearableBoard()); }
 
   // The pair each group of six posted messages clicked.
   std::vector<RemovedPair> PairsFromClicks() const {
@@ -430,8 +451,11 @@ TEST_F(PlanningTest, TogglingTakesEffectAtTheNextPair) {
 
 TEST_F(PlanningTest, AStalePlanFallsBackToTheFixedOrder) {
   OnHotkey(state, platform, kHome);
-  // The model changes behind the plan (as a Home would, were it not to plan).
-  state.board = BoardFromText({"AB", "", "", "", "BA"});
+  // The game and the model change behind the plan (as a Home would, were it
+  // not to plan).
+  const Board changed = BoardFromText({"AB", "", "", "", "BA"});
+  snapshots.live->Deal(changed);
+  ReadBoard(state.board, state.recognition, tools::BoardSnapshot(changed));
   OnHotkey(state, platform, kF2);
   OnTimerTick(state, platform);
   EXPECT_EQ(PairsFromClicks(), (std::vector<RemovedPair>{{{1, 1}, {2, 5}}, {{2, 1}, {1, 5}}}));

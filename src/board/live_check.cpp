@@ -1,0 +1,57 @@
+#include "board/live_check.h"
+
+#include "board/geometry.h"
+
+namespace marlovex {
+
+LiveCell CompareCell(const Board& model, const CellImage& blank, const Image& picture, CellPos p) {
+  const PixelRect rect = CaptureRect(p);
+  const BoardCell& cell = model.at(p);
+  if (cell.type != kBlank) {
+    return picture.CutEquals(rect, cell.image) ? LiveCell::kAsModel : LiveCell::kChanged;
+  }
+  // A cell read from no picture is empty with no picture of its own, and
+  // stays as read while there is still no picture.
+  if (cell.image.empty()) {
+    return picture.CutEquals(rect, {}) ? LiveCell::kAsModel : LiveCell::kChanged;
+  }
+  if (!blank.empty() && picture.CutEquals(rect, blank)) return LiveCell::kAsModel;
+  const bool cleared_by_model = cell.image != blank;
+  if (cleared_by_model && picture.CutEquals(rect, cell.image)) return LiveCell::kPending;
+  return LiveCell::kChanged;
+}
+
+LiveComparison CompareWithModel(const Board& model, const CellImage& blank, const Image& picture) {
+  LiveComparison result;
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    const CellPos p = PosOf(k);
+    switch (CompareCell(model, blank, picture, p)) {
+      case LiveCell::kAsModel:
+        break;
+      case LiveCell::kPending:
+        result.pending.push_back(p);
+        break;
+      case LiveCell::kChanged:
+        result.changed.push_back(p);
+        break;
+    }
+  }
+  result.verdict = !result.changed.empty()   ? LiveVerdict::kChanged
+                   : !result.pending.empty() ? LiveVerdict::kPendingOnly
+                                             : LiveVerdict::kSame;
+  return result;
+}
+
+std::string_view VerdictCode(LiveVerdict verdict) {
+  switch (verdict) {
+    case LiveVerdict::kSame:
+      return "same";
+    case LiveVerdict::kPendingOnly:
+      return "pending";
+    case LiveVerdict::kChanged:
+      return "changed";
+  }
+  return "changed";
+}
+
+}  // namespace marlovex
