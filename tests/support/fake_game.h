@@ -42,6 +42,7 @@ class FakeGame {
 
   // The player's own click on cell p.
   void Press(CellPos p) {
+    presses.push_back({p, board.type(p)});
     if (board.IsBlank(p)) return;
     if (selected && *selected != p && board.type(*selected) == board.type(p)) {
       const CellPos first = IndexOf(*selected) < IndexOf(p) ? *selected : p;
@@ -56,7 +57,13 @@ class FakeGame {
     selected = p;
   }
 
-  Board board;  // tile types only
+  struct Pressed {
+    CellPos cell;
+    TileType type;  // what the cell held when pressed; kBlank for an empty one
+  };
+
+  Board board;                   // tile types only
+  std::vector<Pressed> presses;  // every press played, the player's too
   std::optional<CellPos> selected;
   bool responds = true;  // false: clicks are ignored
 
@@ -66,6 +73,7 @@ class FakeGame {
       const PixelPoint point = ClickPoint(PosOf(k));
       if (lparam == point.x + point.y * 65536) return Press(PosOf(k));
     }
+    presses.push_back({{}, kBlank});  // off every cell
   }
 
   std::size_t played_ = 0;

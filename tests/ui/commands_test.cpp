@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -460,6 +462,207 @@ TEST_F(PlanningTest, AStalePlanFallsBackToTheFixedOrder) {
   OnTimerTick(state, platform);
   EXPECT_EQ(PairsFromClicks(), (std::vector<RemovedPair>{{{1, 1}, {2, 5}}, {{2, 1}, {1, 5}}}));
   EXPECT_EQ(state.board.TileCount(), 0);
+}
+
+// The game changes under the assistant: a new round, a reshuffle, the
+// player's own moves, a tile selected at Home, a game that ignores clicks.
+// Whatever happens, no click lands on an empty cell, the two clicks of a
+// pair hit one kind, and the status line ends saying what the game shows.
+class LiveGameTest : public CommandsTest {
+ protected:
+  FakeGame& Game() { return *snapshots.live; }
+
+  // F2, then ticks until the auto-run stops (or a bound a stuck test hits).
+  void AutoRun() {
+    OnHotkey(state, platform, kF2);
+    for (int tick = 0; tick < 40 && timer.period > 0; ++tick) OnTimerTick(state, platform);
+    EXPECT_EQ(timer.period, 0) << "the auto-run never stopped";
+    Flush();
+  }
+
+  // Lets the game play every click posted so far.
+  void Flush() { Game().Picture(poster.messages); }
+
+  // The checks every case makes of the clicks the game received since
+  // `from` (an index into its presses): pairs of presses, each on two tiles
+  // of one kind.
+  void ExpectCleanClicks(std::size_t from = 0) {
+    Flush();
+    const auto& presses = Game().presses;
+    ASSERT_EQ((presses.size() - from) % 2, 0u);
+    for (std::size_t i = from; i < presses.size(); i += 2) {
+      SCOPED_TRACE(::testing::Message() << "click pair " << (i - from) / 2);
+      EXPECT_NE(presses[i].type, kBlank);
+      EXPECT_EQ(presses[i + 1].type, presses[i].type);
+    }
+  }
+
+  std::u16string TilesLeftText() const {
+    const int tiles = snapshots.live->board.TileCount();
+    return tiles == 0 ? u"棋盘已清空" : u"剩 " + Number(tiles) + u" 块";
+  }
+
+  static std::u16string Number(int value) {
+    std::u16string out;
+    for (const char c : std::to_string(value)) out.push_back(static_cast<char16_t>(c));
+    return out;
+  }
+
+  // The tiles of `board` permuted among the cells that hold one.
+  static Board Reshuffled(const Board& board, unsigned seed) {
+    std::vector<TileType> tiles;
+    for (CellIndex k = 1; k <= kCellCount; ++k) {
+      if (board.at(k).type != kBlank) tiles.push_back(board.at(k).type);
+    }
+    std::mt19937 random(seed);
+    std::shuffle(tiles.begin(), tiles.end(), random);
+    Board out;
+    std::size_t next = 0;
+    for (CellIndex k = 1; k <= kCellCount; ++k) {
+      if (board.at(k).type != kBlank) out.at(k).type = tiles[next++];
+    }
+    return out;
+  }
+
+  // The tiles the plan leaves of `board`.
+  static int PlanLeaves(const Board& board) {
+    return board.TileCount() - 2 * static_cast<int>(PlanFullClear(board).pairs.size());
+  }
+};
+
+TEST_F(LiveGameTest, F2AloneClearsTheNextRoundDealtInTheSameWindow) {
+  Read(FullBoard());
+  AutoRun();
+  ASSERT_EQ(Game().board.TileCount(), 0);
+  Game().Deal(testing::StuckButClearableBoard());
+  const std::size_t from = Game().presses.size();
+  AutoRun();
+  ExpectCleanClicks(from);
+  EXPECT_EQ(Game().board.TileCount(), 0);
+  EXPECT_EQ(Status(), u"已消除 104 对，棋盘已清空");
+}
+
+TEST_F(LiveGameTest, F1ReadsTheNextRoundAndRemovesItsFirstPair) {
+  Read(FullBoard());
+  AutoRun();
+  Game().Deal(testing::StuckButClearableBoard());
+  const std::size_t from = Game().presses.size();
+  OnHotkey(state, platform, kF1);
+  ExpectCleanClicks(from);
+  EXPECT_EQ(Game().presses.size() - from, 2u);
+  EXPECT_EQ(Game().board.TileCount(), 206);
+  EXPECT_EQ(Status(), u"棋盘已变化，已重新读取；已消除 1 对，剩 206 块");
+}
+
+TEST_F(LiveGameTest, AReshuffleDuringTheRunIsReadAndPlayed) {
+  Read(FullBoard());
+  OnHotkey(state, platform, kF2);
+  OnTimerTick(state, platform);  // 88 pairs
+  Flush();
+  const Board reshuffled = Reshuffled(Game().board, 7);
+  Game().Deal(reshuffled);
+  for (int tick = 0; tick < 40 && timer.period > 0; ++tick) OnTimerTick(state, platform);
+  ExpectCleanClicks();
+  EXPECT_EQ(Game().board.TileCount(), PlanLeaves(reshuffled));
+  EXPECT_NE(Status().find(TilesLeftText()), std::u16string::npos) << Status().size();
+}
+
+TEST_F(LiveGameTest, PairsThePlayerTookByHandAreNotClickedAgain) {
+  Read(FullBoard());
+  // The player removes the first four pairs the assistant would.
+  for (int i = 0; i < 4; ++i) {
+    const std::optional<RemovedPair> pair = FindFirstPair(Game().board);
+    ASSERT_TRUE(pair);
+    Game().Press(pair->first);
+    Game().Press(pair->second);
+  }
+  ASSERT_EQ(Game().board.TileCount(), 200);
+  const std::size_t from = Game().presses.size();
+  OnHotkey(state, platform, kF1);
+  ExpectCleanClicks(from);
+  EXPECT_EQ(Game().board.TileCount(), 198);
+  EXPECT_EQ(Status(), u"棋盘已变化，已重新读取；已消除 1 对，剩 198 块");
+  AutoRun();
+  ExpectCleanClicks(from);
+  EXPECT_EQ(Game().board.TileCount(), 0);
+  EXPECT_EQ(Status(), u"已消除 99 对，棋盘已清空");
+}
+
+TEST_F(LiveGameTest, ATileSelectedAtHomeDoesNotSpoilTheGame) {
+  snapshots.live = FakeGame(FullBoard());
+  // The player selected the first tile the assistant will click, so the
+  // game pairs it with the wrong click until the model is read again.
+  const std::optional<RemovedPair> first = FindFirstPair(Game().board);
+  ASSERT_TRUE(first);
+  for (CellIndex k = IndexOf(first->second) + 1; k <= kCellCount; ++k) {
+    if (Game().board.at(k).type == Game().board.type(first->first)) {
+      Game().Press(PosOf(k));
+      break;
+    }
+  }
+  ASSERT_TRUE(Game().selected);
+  const std::size_t from = Game().presses.size();
+  OnHotkey(state, platform, kHome);
+  AutoRun();
+  ExpectCleanClicks(from);
+  EXPECT_EQ(Game().board.TileCount(), 0);
+  EXPECT_NE(Status().find(u"棋盘已清空"), std::u16string::npos);
+}
+
+TEST_F(LiveGameTest, AGameThatIgnoresClicksStopsTheRunAfterTheSecondTry) {
+  Read(FullBoard());
+  Game().responds = false;
+  AutoRun();
+  // Every pair clicked twice, no more.
+  EXPECT_EQ(PairsClicked(), 2 * 104);
+  EXPECT_EQ(Status(), u"游戏没有响应，已停止，剩 208 块");
+  EXPECT_EQ(state.board.TileCount(), 208);  // the model is the game's board again
+}
+
+TEST_F(LiveGameTest, ABoardThatReadsDoubtfulIsNotClicked) {
+  Read(FullBoard());
+  OnHotkey(state, platform, kF1);
+  Flush();
+  // Something covers the game, or it shows another screen.
+  Game().Deal(BoardFromText({"AB", "A"}));
+  const std::size_t clicked = poster.messages.size();
+  AutoRun();
+  EXPECT_EQ(poster.messages.size(), clicked);
+  EXPECT_EQ(Status(), u"棋盘已变化，重新读取 3 块；有方块不成对，游戏可能被遮挡或有方块被选中");
+  // Nor by F1; the settled picture was tried before giving up.
+  events.pauses.clear();
+  OnHotkey(state, platform, kF1);
+  EXPECT_EQ(poster.messages.size(), clicked);
+  EXPECT_FALSE(events.pauses.empty());
+}
+
+TEST_F(LiveGameTest, TheGameClosedDuringTheRunStopsIt) {
+  Read(FullBoard());
+  OnHotkey(state, platform, kF2);
+  OnTimerTick(state, platform);
+  snapshots.live.reset();
+  locator.windows.clear();
+  const std::size_t clicked = poster.messages.size();
+  OnTimerTick(state, platform);
+  EXPECT_EQ(timer.period, 0);
+  EXPECT_EQ(poster.messages.size(), clicked);
+  EXPECT_EQ(Status(), u"未找到游戏窗口");
+}
+
+// Home pressed while a run waits for the game's picture to settle: the run
+// does not report on a board that is no longer its own, and the passes left
+// in the tick work on the board Home read, as after any key nested in them.
+TEST_F(LiveGameTest, AKeyDuringTheWaitAtTheEndTakesOver) {
+  Read(BoardFromText({"AA"}));
+  events.during_pause = [&] {
+    if (events.pauses.size() != 2) return;  // the settle wait, after the step's own pause
+    Game().Deal(BoardFromText({"BB", "CC"}));
+    OnHotkey(state, platform, kHome);
+  };
+  OnHotkey(state, platform, kF2);
+  OnTimerTick(state, platform);
+  EXPECT_EQ(Status(), u"已读取 4 块，2 种");
+  EXPECT_EQ(PairsClicked(), 3);
 }
 
 }  // namespace

@@ -1,0 +1,166 @@
+#include "board/live_check.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board/geometry.h"
+#include "board/recognition.h"
+#include "support/text_board.h"
+#include "tools/board_picture.h"
+
+namespace marlovex {
+namespace {
+
+using testing::BoardFromText;
+
+// The game's board at Home: row 1 "AB.A", row 2 "B...".
+Board Dealt() { return BoardFromText({"AB.A", "B"}); }
+
+struct LiveCase {
+  const char* name;
+  // What the model did since Home (cells it cleared).
+  std::vector<CellPos> cleared;
+  // What the game shows now, drawn from the dealt board.
+  std::function<void(Board&)> game;
+  LiveVerdict verdict;
+  std::vector<CellPos> pending;
+  std::vector<CellPos> changed;
+};
+
+void Clear(Board& b, std::initializer_list<CellPos> cells) {
+  for (const CellPos p : cells) b.set_type(p, kBlank);
+}
+
+const LiveCase kCases[] = {
+    {"nothing happened", {}, [](Board&) {}, LiveVerdict::kSame, {}, {}},
+    {"a pair removed by both",
+     {{1, 1}, {4, 1}},
+     [](Board& b) {
+       Clear(b, {{1, 1}, {4, 1}});
+     },
+     LiveVerdict::kSame,
+     {},
+     {}},
+    {"a pair clicked, the game not there yet",
+     {{1, 1}, {4, 1}},
+     [](Board&) {},
+     LiveVerdict::kPendingOnly,
+     {{1, 1}, {4, 1}},
+     {}},
+    {"half of a pair gone",
+     {{1, 1}, {4, 1}},
+     [](Board& b) {
+       Clear(b, {{1, 1}});
+     },
+     LiveVerdict::kPendingOnly,
+     {{4, 1}},
+     {}},
+    {"the player removed a pair",
+     {},
+     [](Board& b) {
+       Clear(b, {{2, 1}, {1, 2}});
+     },
+     LiveVerdict::kChanged,
+     {},
+     {{2, 1}, {1, 2}}},
+    {"a tile where the model has none",
+     {},
+     [](Board& b) {
+       b.set_type({3, 1}, 3);
+     },
+     LiveVerdict::kChanged,
+     {},
+     {{3, 1}}},
+    {"tiles moved about",
+     {},
+     [](Board& b) {
+       b.set_type({1, 1}, 2);
+       b.set_type({2, 1}, 1);
+     },
+     LiveVerdict::kChanged,
+     {},
+     {{1, 1}, {2, 1}}},
+    {"a cleared cell shows another tile",
+     {{1, 1}, {4, 1}},
+     [](Board& b) {
+       Clear(b, {{4, 1}});
+       b.set_type({1, 1}, 2);
+     },
+     LiveVerdict::kChanged,
+     {},
+     {{1, 1}}},
+    {"a new round",
+     {{1, 1}, {4, 1}, {2, 1}, {1, 2}},
+     [](Board& b) {
+       b = BoardFromText({".CC", "", "", "", "", "", "", "", "", "", "DD"});
+     },
+     LiveVerdict::kChanged,
+     {},
+     {{2, 1}, {3, 1}, {1, 11}, {2, 11}}},
+};
+
+TEST(LiveCheckTest, TellsPendingRemovalsFromChanges) {
+  for (const LiveCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Board model;
+    RecognitionState recognition;
+    ASSERT_TRUE(ReadBoard(model, recognition, tools::BoardSnapshot(Dealt())).Plausible());
+    for (const CellPos p : c.cleared) model.set_type(p, kBlank);
+    Board game = Dealt();
+    c.game(game);
+    Image picture;
+    picture.load(tools::BoardSnapshot(game));
+
+    const LiveComparison seen = CompareWithModel(model, recognition.blank_in_read, picture);
+    EXPECT_EQ(VerdictCode(seen.verdict), VerdictCode(c.verdict));
+    EXPECT_EQ(seen.pending, c.pending);
+    EXPECT_EQ(seen.changed, c.changed);
+  }
+}
+
+TEST(LiveCheckTest, OnePixelOfATileIsAChange) {
+  Board model;
+  RecognitionState recognition;
+  std::string snapshot = tools::BoardSnapshot(Dealt());
+  ReadBoard(model, recognition, snapshot);
+  Image picture;
+  picture.load(std::move(snapshot));
+  const PixelRect rect = CaptureRect({2, 1});
+  picture.setPixel(rect.x + 25, rect.y + 29, picture.pixel(rect.x + 25, rect.y + 29) ^ 1);
+  const LiveComparison seen = CompareWithModel(model, recognition.blank_in_read, picture);
+  EXPECT_EQ(seen.changed, (std::vector<CellPos>{{2, 1}}));
+}
+
+TEST(LiveCheckTest, NoPictureMatchesOnlyABoardReadFromNone) {
+  const Image none;
+  Board unread;
+  RecognitionState recognition;
+  ReadBoard(unread, recognition, {});
+  EXPECT_EQ(CompareWithModel(unread, recognition.blank_in_read, none).verdict, LiveVerdict::kSame);
+
+  Board model;
+  ReadBoard(model, recognition, tools::BoardSnapshot(Dealt()));
+  const LiveComparison seen = CompareWithModel(model, recognition.blank_in_read, none);
+  EXPECT_EQ(seen.verdict, LiveVerdict::kChanged);
+  EXPECT_EQ(seen.changed.size(), static_cast<std::size_t>(kCellCount));
+}
+
+// A read too doubtful to keep its blank template still checks its own
+// empty cells against the picture it took for one.
+TEST(LiveCheckTest, ADoubtfulReadKeepsItsBlankForTheCheck) {
+  const Board odd = BoardFromText({"AB", "A"});
+  Board model;
+  RecognitionState recognition;
+  ASSERT_FALSE(ReadBoard(model, recognition, tools::BoardSnapshot(odd)).Plausible());
+  ASSERT_TRUE(recognition.blank_template.empty());
+  Image picture;
+  picture.load(tools::BoardSnapshot(odd));
+  EXPECT_EQ(CompareWithModel(model, recognition.blank_in_read, picture).verdict,
+            LiveVerdict::kSame);
+}
+
+}  // namespace
+}  // namespace marlovex
