@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "board/live_check.h"
 #include "board/recognition.h"
 #include "cli/grid_file.h"
 #include "tools/board_picture.h"
@@ -66,6 +67,42 @@ void BM_Recapture(benchmark::State& state) {
   if (board.TileCount() != 208) state.SkipWithError("the sample board was misread");
 }
 BENCHMARK(BM_Recapture)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly();
+
+// What F1 and each auto-run tick pay to look at the game before clicking,
+// beyond the capture itself: the new picture held against the model of a
+// full board, every cell compared in place.
+void BM_LiveCheck(benchmark::State& state) {
+  MemorySnapshots source;
+  RecognitionState recognition;
+  Board board;
+  CaptureBoard(board, recognition, source, 1);
+  Image picture;
+  picture.load(FullBoardSnapshot());
+  for (auto _ : state) {
+    const LiveComparison seen = CompareWithModel(board, recognition.blank_in_read, picture);
+    benchmark::DoNotOptimize(seen.verdict);
+    if (seen.verdict != LiveVerdict::kSame) state.SkipWithError("the check saw a change");
+  }
+}
+BENCHMARK(BM_LiveCheck)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly();
+
+// The same with the picture's bytes handed over as a capture hands them.
+void BM_LiveCheckOfNewBytes(benchmark::State& state) {
+  MemorySnapshots source;
+  RecognitionState recognition;
+  Board board;
+  CaptureBoard(board, recognition, source, 1);
+  for (auto _ : state) {
+    Image picture;
+    picture.load(source.WindowSnapshot(1));
+    const LiveComparison seen = CompareWithModel(board, recognition.blank_in_read, picture);
+    benchmark::DoNotOptimize(seen.verdict);
+  }
+}
+BENCHMARK(BM_LiveCheckOfNewBytes)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
 
 }  // namespace
 }  // namespace marlovex

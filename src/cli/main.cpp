@@ -1,12 +1,14 @@
 // marlovex-cli: the assistant's recognition and solver on files: boards
 // written as text, or pictures of the game window saved as BMP files.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/board_format.h"
 #include "cli/command_line.h"
+#include "cli/compare_report.h"
 #include "cli/grid_file.h"
 #include "cli/snapshot_file.h"
 #include "cli/solve_report.h"
@@ -21,6 +23,8 @@ constexpr std::string_view kUsage =
     "usage: marlovex-cli board [--json] SNAPSHOT.bmp...\n"
     "       marlovex-cli solve [--json] [--order planned|reading] SNAPSHOT.bmp\n"
     "       marlovex-cli solve [--json] [--order planned|reading] --grid GRID.txt\n"
+    "       marlovex-cli compare [--json] [--played N] [--order planned|reading]\n"
+    "                            MODEL.bmp LIVE.bmp\n"
     "       marlovex-cli --help | --version\n"
     "\n"
     "board   recognises the board in each picture, taken as successive Home presses\n"
@@ -33,6 +37,12 @@ constexpr std::string_view kUsage =
     "        --order planned (the default, as the assistant does with planning on)\n"
     "        first plans a clear of the whole board and plays it; --order reading\n"
     "        takes the fixed order alone, as the assistant does with planning off.\n"
+    "compare reads the board in MODEL.bmp as Home would, takes off the first N pairs\n"
+    "        the assistant would remove (--played N, default 0), and prints each cell\n"
+    "        where LIVE.bmp differs: 'col,row pending' (a tile the model took off\n"
+    "        still shown) or 'col,row changed', then 'verdict same|pending|changed',\n"
+    "        the assistant's verdict: go on (same, pending) or read the board again.\n"
+    "        --json prints {\"verdict\", \"pending\", \"changed\", \"tiles\"} instead.\n"
     "\n"
     "SNAPSHOT.bmp is a picture of the game window's outer rectangle, an\n"
     "uncompressed BMP file (the assistant captures 24-bit ones).\n"
@@ -129,6 +139,50 @@ int RunSolve(const std::vector<std::string_view>& args) {
   return kExitOk;
 }
 
+int RunCompare(const std::vector<std::string_view>& args) {
+  bool json = false;
+  marlovex::cli::SolveOrder order = marlovex::cli::SolveOrder::kPlanned;
+  std::size_t played = 0;
+  std::vector<std::string> pictures;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (arg == "--json") {
+      json = true;
+    } else if (arg == "--order") {
+      const std::string_view value = i + 1 < args.size() ? args[++i] : std::string_view();
+      if (value == "planned") {
+        order = marlovex::cli::SolveOrder::kPlanned;
+      } else if (value == "reading") {
+        order = marlovex::cli::SolveOrder::kReading;
+      } else {
+        return Fail("--order needs 'planned' or 'reading' (see --help)");
+      }
+    } else if (arg == "--played") {
+      const std::string value(i + 1 < args.size() ? args[++i] : std::string_view());
+      const bool digits = !value.empty() && value.size() <= 3 &&
+                          value.find_first_not_of("0123456789") == std::string::npos;
+      if (!digits) return Fail("--played needs a number of pairs, 0 to 104");
+      played = static_cast<std::size_t>(std::stoul(value));
+    } else if (IsOption(arg)) {
+      return Fail("compare: unknown option '" + std::string(arg) + "' (see --help)");
+    } else {
+      pictures.emplace_back(arg);
+    }
+  }
+  if (pictures.size() != 2) return Fail("compare: give two pictures: MODEL.bmp LIVE.bmp");
+
+  std::string error;
+  std::optional<std::string> model = marlovex::cli::ReadSnapshotFile(pictures[0], error);
+  if (!model) return Fail(error);
+  std::optional<std::string> live = marlovex::cli::ReadSnapshotFile(pictures[1], error);
+  if (!live) return Fail(error);
+  const std::optional<marlovex::cli::CompareRun> run =
+      marlovex::cli::CompareSnapshots(std::move(*model), std::move(*live), played, order, error);
+  if (!run) return Fail(error);
+  Print(json ? marlovex::cli::FormatCompareJson(*run) : marlovex::cli::FormatCompareText(*run));
+  return kExitOk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,5 +201,6 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> rest(args.begin() + 1, args.end());
   if (command == "board") return RunBoard(rest);
   if (command == "solve") return RunSolve(rest);
+  if (command == "compare") return RunCompare(rest);
   return Fail("unknown command '" + std::string(command) + "' (see --help)");
 }

@@ -7,21 +7,6 @@
 #include "image/image.h"
 
 namespace marlovex::cli {
-namespace {
-
-// Hands recognition the bytes of one file, as the live capture hands it the
-// window's pixels.
-class FileSnapshot final : public SnapshotSource {
- public:
-  explicit FileSnapshot(std::string bytes) : bytes_(std::move(bytes)) {}
-  std::string WindowSnapshot(WindowHandle) override { return std::move(bytes_); }
-
- private:
-  std::string bytes_;
-};
-
-}  // namespace
-
 std::optional<std::string> ReadSnapshotFile(const std::string& path, std::string& error) {
   std::optional<std::string> bytes = ReadSmallFile(path, kSnapshotFileLimit, error);
   if (!bytes) return std::nullopt;
@@ -43,8 +28,7 @@ BoardsRead RecogniseSnapshotFiles(const std::vector<std::string>& paths) {
       result.boards.clear();
       return result;
     }
-    FileSnapshot source(std::move(*bytes));
-    CaptureBoard(board, state, source, kNoWindow);
+    ReadBoard(board, state, std::move(*bytes));
     result.boards.push_back(board);
   }
   return result;
