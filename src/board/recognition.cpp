@@ -51,7 +51,7 @@ void CopyCellPixels(const Image& snapshot, PixelRect rect, Image& cell) {
   if (snapshot.depth() != 24) {
     for (std::int32_t y = y_begin; y < y_end; ++y) {
       for (std::int32_t x = x_begin; x < x_end; ++x) {
-        cell.setPixel(x - rect.x, y - rect.y, snapshot.pixel(x, y));
+        cell.SetPixel(x - rect.x, y - rect.y, snapshot.pixel(x, y));
       }
     }
     return;
@@ -88,7 +88,7 @@ BoardSummary CaptureBoard(Board& board, RecognitionState& state, SnapshotSource&
   // The snapshot bytes go to the bitmap, which keeps a snapshot's buffer as
   // it is instead of copying 1.4 MB. A failed load (no window gives the empty
   // string) leaves no image, which ScanBoard reads as a board without tiles.
-  state.snapshot_bitmap.load(source.WindowSnapshot(game_window));
+  state.snapshot_bitmap.Load(source.WindowSnapshot(game_window));
   state.type_counter = 0;
   const bool on_trial = state.blank_template.empty();
   ScanBoard(board, state);
@@ -123,9 +123,9 @@ void ScanBoard(Board& board, RecognitionState& state) {
 CellImage CaptureCell(RecognitionState& state, CellPos cell) {
   const Image& snapshot = state.snapshot_bitmap;
   Image picture;
-  picture.create(kCellWidth, kCellHeight, snapshot.depth());
+  picture.Create(kCellWidth, kCellHeight, snapshot.depth());
   if (picture.depth() != -1) CopyCellPixels(snapshot, CaptureRect(cell), picture);
-  CellImage image = std::move(picture).serialize();
+  CellImage image = std::move(picture).Serialize();
   // Packing costs more than all the rest of a cell, and only matters until a
   // template exists, so it is not measured after that.
   if (state.blank_template.empty() && state.packer.PackedSize(image) < kBlankPackedLimit) {

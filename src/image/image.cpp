@@ -147,7 +147,7 @@ void Image::Allocate(std::int32_t width, std::int32_t height, std::int32_t depth
   WriteHeaders();
 }
 
-void Image::create(std::int32_t width, std::int32_t height, std::int32_t depth) {
+void Image::Create(std::int32_t width, std::int32_t height, std::int32_t depth) {
   Clear();
   if (!IsSupportedDepth(depth) || width < 1 || width > kMaxSide || height < 1 ||
       height > kMaxSide) {
@@ -238,7 +238,7 @@ std::variant<BmpHeader, BmpError> ReadBmpHeader(std::string_view bytes) {
                    stride};
 }
 
-BmpError Image::load(std::string file) {
+BmpError Image::Load(std::string file) {
   Clear();
   const std::string_view bytes = file;
   const std::variant<BmpHeader, BmpError> read = ReadBmpHeader(bytes);
@@ -359,7 +359,7 @@ Colour Image::pixel(std::int32_t x, std::int32_t y) const {
   return 0;
 }
 
-void Image::setPixel(std::int32_t x, std::int32_t y, Colour colour) {
+void Image::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   auto* row = reinterpret_cast<unsigned char*>(RowBytes(y));
   switch (depth_) {
@@ -397,7 +397,7 @@ void Image::setPixel(std::int32_t x, std::int32_t y, Colour colour) {
   }
 }
 
-std::string Image::serialize() && {
+std::string Image::Serialize() && {
   std::string out = std::move(file_);
   Clear();
   return out;

@@ -27,7 +27,7 @@ constexpr Colour Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   return Colour{r} | Colour{g} << 8 | Colour{b} << 16;
 }
 
-// Why `Image::load` refused a byte string, one value per check.
+// Why `Image::Load` refused a byte string, one value per check.
 enum class BmpError {
   kNone,
   kTooShort,         // under the 18 bytes of a file header and an info header's size
@@ -84,7 +84,7 @@ class Image {
   // Discards the current image. For a depth of 1, 4, 8, 16, 24 or 32 and sides
   // of 1..kMaxSide, makes a picture whose pixel and padding bytes are all 0;
   // otherwise leaves no image.
-  void create(std::int32_t width, std::int32_t height, std::int32_t depth);
+  void Create(std::int32_t width, std::int32_t height, std::int32_t depth);
 
   // Discards the current image, then takes the picture of a BMP file: at least
   // 54 bytes, "BM", a 40- or 12-byte info header, uncompressed. Anything else
@@ -94,7 +94,7 @@ class Image {
   // object holds pictures (a 40-byte header, bottom-up rows of 16 to 32 bits
   // right after it), such as a window snapshot, is kept in place rather than
   // copied, so pass it with std::move.
-  BmpError load(std::string bytes);
+  BmpError Load(std::string bytes);
 
   // The colour of column x, row y (rows counted from the top); 0 outside the
   // picture or when there is no image.
@@ -102,13 +102,13 @@ class Image {
 
   // Writes one pixel; does nothing outside the picture or when there is no
   // image.
-  void setPixel(std::int32_t x, std::int32_t y, Colour colour);
+  void SetPixel(std::int32_t x, std::int32_t y, Colour colour);
 
   // The picture as a BMP file with a 40-byte info header and bottom-up rows:
   // for 24 bits, 54 header bytes then the rows. Empty when there is no image.
-  std::string serialize() const& { return file_; }
+  std::string Serialize() const& { return file_; }
   // The same, leaving this object with no image; saves a copy.
-  std::string serialize() &&;
+  std::string Serialize() &&;
 
   // The bytes of row y (counted from the top), at least width * depth / 8
   // long, for copying whole runs of pixels between pictures of one depth.
