@@ -15,8 +15,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
-#include <variant>
+
+#include "image/bmp_format.h"
 
 namespace marlovex {
 
@@ -27,51 +27,10 @@ constexpr Colour Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   return Colour{r} | Colour{g} << 8 | Colour{b} << 16;
 }
 
-// Why `Image::Load` refused a byte string, one value per check.
-enum class BmpError {
-  kNone,
-  kTooShort,         // under the 18 bytes of a file header and an info header's size
-  kHeaderCut,        // the file ends inside its info header
-  kNotBmp,           // no "BM" signature
-  kHeaderSize,       // info header neither BITMAPINFOHEADER (40) nor BITMAPCOREHEADER (12)
-  kPlanes,           // planes other than 1
-  kBitCount,         // bits per pixel not 1, 4, 8, 16, 24 or 32
-  kCompression,      // anything but BI_RGB (0)
-  kWidth,            // width zero or negative
-  kHeight,           // height zero
-  kTooLarge,         // a side over Image::kMaxSide
-  kColourTable,      // colour table too long or outside the file
-  kPixelOffset,      // pixel rows said to start inside the headers or past the end
-  kTruncatedPixels,  // fewer bytes after the offset than the rows need
-};
-
-// A short English phrase for messages: "no 'BM' signature".
-std::string_view Describe(BmpError error);
-
-// What the headers of a BMP file say, every field checked against the
-// others and against the file's length.
-struct BmpHeader {
-  std::size_t info_size = 0;  // 40 (BITMAPINFOHEADER) or 12 (BITMAPCOREHEADER)
-  std::int32_t width = 0;     // 1..Image::kMaxSide
-  std::int32_t rows = 0;      // 1..Image::kMaxSide, the height without its sign
-  bool top_down = false;      // a negative height: rows stored top row first
-  std::int32_t depth = 0;     // 1, 4, 8, 16, 24 or 32 (core headers: not 16 or 32)
-  std::size_t table_at = 0;   // where the colour table starts
-  std::size_t table_entries = 0;
-  std::size_t table_entry_size = 0;  // 4 (RGBQUAD) or 3 (RGBTRIPLE, core headers)
-  std::size_t rows_offset = 0;       // after the table, and the rows fit before the end
-  std::size_t stride = 0;            // bytes per row, padding included
-};
-
-// Checks the headers of `bytes`, before anything is allocated: the header,
-// or the first thing found wrong.
-std::variant<BmpHeader, BmpError> ReadBmpHeader(std::string_view bytes);
-
 class Image {
  public:
-  // Neither side may exceed this: twice the width of an 8K screen, and small
-  // enough that a whole 32-bit picture (1 GiB) stays within a 32-bit size_t.
-  static constexpr std::int32_t kMaxSide = 16384;
+  // Neither side may exceed this, the largest the BMP reader accepts.
+  static constexpr std::int32_t kMaxSide = bmp::kMaxSide;
 
   // A new object holds no image.
   Image() = default;
@@ -86,8 +45,9 @@ class Image {
   // otherwise leaves no image.
   void Create(std::int32_t width, std::int32_t height, std::int32_t depth);
 
-  // Discards the current image, then takes the picture of a BMP file: at least
-  // 54 bytes, "BM", a 40- or 12-byte info header, uncompressed. Anything else
+  // Discards the current image, then takes the picture of a BMP file: "BM",
+  // a 40- or 12-byte info header (so at least 54 or 26 bytes of headers, then
+  // the colour table and rows they call for), uncompressed. Anything else
   // leaves no image and says why. A negative height in a 40-byte header marks
   // rows stored top-down; such a picture is accepted and held bottom-up like
   // any other. The bytes are taken by value: a file already laid out as this
