@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <utility>
 
+#include "gamewin/window_handle_win32.h"
 #include "image/image.h"
 #include "win32/handles_win32.h"
-#include "win32/window_handle_win32.h"
 
 namespace marlovex::win32 {
 
