@@ -37,7 +37,7 @@ class Snapshots final : public SnapshotSource {
     Image page = tools::DrawBoard(Board{});
     tools::FillRect(page, PixelRect{0, 0, page.width(), page.height()}, Rgb(255, 255, 255));
     for (std::int32_t col = 3; col <= 9; ++col) tools::DrawTile(page, CaptureRect({col, 2}), col);
-    pictures_[kLookalike] = std::move(page).serialize();
+    pictures_[kLookalike] = std::move(page).Serialize();
   }
   std::string WindowSnapshot(WindowHandle window) override { return pictures_.at(window); }
 

@@ -77,7 +77,7 @@ void BM_LiveCheck(benchmark::State& state) {
   Board board;
   CaptureBoard(board, recognition, source, 1);
   Image picture;
-  picture.load(FullBoardSnapshot());
+  picture.Load(FullBoardSnapshot());
   for (auto _ : state) {
     const LiveComparison seen = CompareWithModel(board, recognition.blank_in_read, picture);
     benchmark::DoNotOptimize(seen.verdict);
@@ -94,7 +94,7 @@ void BM_LiveCheckOfNewBytes(benchmark::State& state) {
   CaptureBoard(board, recognition, source, 1);
   for (auto _ : state) {
     Image picture;
-    picture.load(source.WindowSnapshot(1));
+    picture.Load(source.WindowSnapshot(1));
     const LiveComparison seen = CompareWithModel(board, recognition.blank_in_read, picture);
     benchmark::DoNotOptimize(seen.verdict);
   }

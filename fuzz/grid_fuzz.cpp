@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const RemovedPair& pair : run.pairs) {
     REQUIRE(!replay.IsBlank(pair.first) && replay.type(pair.first) == replay.type(pair.second));
     REQUIRE(CanLink(replay, pair.first, pair.second));
-    replay.set_type(pair.first, kBlank);
-    replay.set_type(pair.second, kBlank);
+    replay.SetType(pair.first, kBlank);
+    replay.SetType(pair.second, kBlank);
   }
   REQUIRE(run.clicks.size() == 2 * run.pairs.size());
   REQUIRE(replay.TileCount() == run.final_board.TileCount());

@@ -93,9 +93,9 @@ constexpr marlovex::WindowHandle kGameWindow = 1;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   Image image;
-  const BmpError error = image.load(bytes);
+  const BmpError error = image.Load(bytes);
   if (error != BmpError::kNone) {
-    REQUIRE(image.depth() == -1 && image.pixel(0, 0) == 0 && image.serialize().empty());
+    REQUIRE(image.depth() == -1 && image.pixel(0, 0) == 0 && image.Serialize().empty());
     return 0;
   }
   REQUIRE(image.width() >= 1 && image.height() >= 1);
@@ -105,13 +105,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   REQUIRE(image.pixel(image.width(), 0) == 0 && image.pixel(0, image.height()) == 0);
   (void)image.pixel(image.width() - 1, image.height() - 1);
 
-  const std::string file = image.serialize();
+  const std::string file = image.Serialize();
   Image reloaded;
-  REQUIRE(reloaded.load(file) == BmpError::kNone);
+  REQUIRE(reloaded.Load(file) == BmpError::kNone);
   REQUIRE(reloaded.width() == image.width() && reloaded.height() == image.height() &&
           reloaded.depth() == image.depth());
   CheckSamePixels(image, reloaded);
-  REQUIRE(std::move(reloaded).serialize() == file);
+  REQUIRE(std::move(reloaded).Serialize() == file);
 
   // Two Home presses on the same picture, as the assistant makes them.
   FixedSnapshot source{bytes};

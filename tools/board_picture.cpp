@@ -38,7 +38,7 @@ Colour InkColour(Random& random) {
 
 void FillRect(Image& picture, PixelRect rect, Colour colour) {
   for (std::int32_t y = rect.y; y < rect.y + rect.height; ++y) {
-    for (std::int32_t x = rect.x; x < rect.x + rect.width; ++x) picture.setPixel(x, y, colour);
+    for (std::int32_t x = rect.x; x < rect.x + rect.width; ++x) picture.SetPixel(x, y, colour);
   }
 }
 
@@ -52,7 +52,7 @@ void DrawTile(Image& picture, PixelRect rect, TileType type) {
   for (std::int32_t j = 1; j < rect.height - 1; ++j) {
     for (std::int32_t i = 1; i < rect.width - 1; ++i) {
       const auto shade = static_cast<std::uint8_t>(250 - 2 * j - (i + j) % 3);
-      picture.setPixel(rect.x + i, rect.y + j,
+      picture.SetPixel(rect.x + i, rect.y + j,
                        Rgb(shade, shade, static_cast<std::uint8_t>(shade - 30)));
     }
   }
@@ -76,13 +76,13 @@ void DrawTile(Image& picture, PixelRect rect, TileType type) {
   // The type number, 16 bits from the left, in the row below the glyph.
   for (std::int32_t bit = 0; bit < 16; ++bit) {
     const bool set = (static_cast<std::uint32_t>(type) >> (15 - bit) & 1) != 0;
-    picture.setPixel(rect.x + 5 + bit, rect.y + 26, set ? Rgb(0, 0, 0) : ink);
+    picture.SetPixel(rect.x + 5 + bit, rect.y + 26, set ? Rgb(0, 0, 0) : ink);
   }
 }
 
 Image DrawBoard(const Board& board, std::int32_t width, std::int32_t height) {
   Image picture;
-  picture.create(width, height, 24);
+  picture.Create(width, height, 24);
   FillRect(picture, PixelRect{0, 0, width, height}, kBackground);
   for (CellIndex k = 1; k <= kCellCount; ++k) {
     const TileType type = board.at(k).type;
@@ -92,7 +92,7 @@ Image DrawBoard(const Board& board, std::int32_t width, std::int32_t height) {
 }
 
 std::string BoardSnapshot(const Board& board, std::int32_t width, std::int32_t height) {
-  return DrawBoard(board, width, height).serialize();
+  return DrawBoard(board, width, height).Serialize();
 }
 
 }  // namespace marlovex::tools

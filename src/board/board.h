@@ -70,7 +70,7 @@ class Board {
   const BoardCell& at(CellPos p) const { return at(IndexOf(p)); }
 
   TileType type(CellPos p) const { return at(p).type; }
-  void set_type(CellPos p, TileType t) { at(p).type = t; }
+  void SetType(CellPos p, TileType t) { at(p).type = t; }
 
   bool IsBlank(CellPos p) const { return at(p).type == kBlank; }
 

@@ -23,6 +23,13 @@ inline constexpr std::int32_t kCapturePitchY = 35;
 
 inline constexpr std::int32_t kClickPitchX = 31;
 inline constexpr std::int32_t kClickPitchY = 34;
+// The terms of the game's own click rule, kept as it writes them so the two
+// can be compared: half a pitch back from the column's step, then half a
+// cell in; rows start at the board's top edge, half a row pitch back.
+inline constexpr std::int32_t kClickHalfCellX = 13;
+inline constexpr std::int32_t kClickHalfPitchX = 15;
+inline constexpr std::int32_t kClickBoardTop = 180;
+inline constexpr std::int32_t kClickHalfPitchY = 17;
 
 // The 26 x 30 rectangle of the window snapshot that shows cell p.
 constexpr PixelRect CaptureRect(CellPos p) {
@@ -35,7 +42,8 @@ constexpr PixelRect CaptureRect(CellPos p) {
 // 34 * row + 180 - 17, the cell's centre in the game's click layout.
 constexpr PixelPoint ClickPoint(CellPos p) {
   assert(IsValid(p));
-  return PixelPoint{kClickPitchX * p.col + 13 - 15, kClickPitchY * p.row + 180 - 17};
+  return PixelPoint{kClickPitchX * p.col + kClickHalfCellX - kClickHalfPitchX,
+                    kClickPitchY * p.row + kClickBoardTop - kClickHalfPitchY};
 }
 
 }  // namespace marlovex

@@ -64,7 +64,7 @@ BoardSummary ReadBoard(Board& board, RecognitionState& state, std::string snapsh
   // The snapshot bytes go to the bitmap, which keeps a snapshot's buffer as
   // it is instead of copying 1.4 MB. A failed load (no window gives the empty
   // string) leaves no image, which ScanBoard reads as a board without tiles.
-  state.snapshot_bitmap.load(std::move(snapshot));
+  state.snapshot_bitmap.Load(std::move(snapshot));
   state.type_counter = 0;
   const bool on_trial = state.blank_template.empty();
   ScanBoard(board, state);
@@ -98,7 +98,7 @@ void ScanBoard(Board& board, RecognitionState& state) {
 }
 
 CellImage CaptureCell(RecognitionState& state, CellPos cell) {
-  CellImage image = state.snapshot_bitmap.Cut(CaptureRect(cell)).serialize();
+  CellImage image = state.snapshot_bitmap.Cut(CaptureRect(cell)).Serialize();
   // Packing costs more than all the rest of a cell, and only matters until a
   // template exists, so it is not measured after that.
   if (state.blank_template.empty() && state.packer.PackedSize(image) < kBlankPackedLimit) {

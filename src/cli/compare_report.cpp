@@ -37,12 +37,12 @@ std::optional<CompareRun> CompareSnapshots(std::string model_picture, std::strin
       return std::nullopt;
     }
     for (std::size_t i = 0; i < played; ++i) {
-      model.set_type(run.pairs[i].first, kBlank);
-      model.set_type(run.pairs[i].second, kBlank);
+      model.SetType(run.pairs[i].first, kBlank);
+      model.SetType(run.pairs[i].second, kBlank);
     }
   }
   Image live;
-  live.load(std::move(live_picture));
+  live.Load(std::move(live_picture));
   return CompareRun{CompareWithModel(model, recognition.blank_in_read, live), model.TileCount()};
 }
 

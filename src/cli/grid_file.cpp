@@ -97,7 +97,7 @@ GridRead ParseGrid(std::string_view text, std::string_view name) {
         result.error = where + "column " + std::to_string(col) + ": " + why;
         return result;
       }
-      board.set_type({col, rows_read}, *type);
+      board.SetType({col, rows_read}, *type);
     }
     if (col < kColumns) {
       result.error =

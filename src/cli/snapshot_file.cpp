@@ -11,11 +11,11 @@ std::optional<std::string> ReadSnapshotFile(const std::string& path, std::string
   std::optional<std::string> bytes = ReadSmallFile(path, kSnapshotFileLimit, error);
   if (!bytes) return std::nullopt;
   Image picture;
-  if (const BmpError why = picture.load(std::move(*bytes)); why != BmpError::kNone) {
+  if (const BmpError why = picture.Load(std::move(*bytes)); why != BmpError::kNone) {
     error = path + ": " + std::string(Describe(why));
     return std::nullopt;
   }
-  return std::move(picture).serialize();
+  return std::move(picture).Serialize();
 }
 
 BoardsRead RecogniseSnapshotFiles(const std::vector<std::string>& paths) {

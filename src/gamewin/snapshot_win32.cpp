@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <utility>
 
+#include "gamewin/window_handle_win32.h"
 #include "image/image.h"
 #include "win32/handles_win32.h"
-#include "win32/window_handle_win32.h"
 
 namespace marlovex::win32 {
 
@@ -28,7 +28,7 @@ std::string Win32SnapshotSource::WindowSnapshot(WindowHandle window) {
   // Header, zeroed rows and every size check (a side of 0 or over
   // Image::kMaxSide leaves no image) in one place.
   Image picture;
-  picture.create(width, height, 24);
+  picture.Create(width, height, 24);
   if (picture.depth() != 24) return {};
 
   const WindowDc source = WindowDc::OfWholeWindow(source_window);
@@ -69,7 +69,7 @@ std::string Win32SnapshotSource::WindowSnapshot(WindowHandle window) {
                                &format, DIB_RGB_COLORS);
   if (copied != height) return {};
 
-  return std::move(picture).serialize();
+  return std::move(picture).Serialize();
 }
 
 }  // namespace marlovex::win32

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
+#include "gamewin/window_handle_win32.h"
 #include "win32/wide_text_win32.h"
-#include "win32/window_handle_win32.h"
 
 namespace marlovex::win32 {
 

@@ -8,56 +8,11 @@
 namespace marlovex {
 namespace {
 
-// BMP file layout (all fields little-endian):
-//   BITMAPFILEHEADER, 14 bytes: "BM", file size, two reserved words, offset of
-//   the pixel rows.
-//   BITMAPINFOHEADER, 40 bytes: header size, width, height (negative: rows
-//   top-down), planes, bits per pixel, compression, image size, two
-//   resolutions, colours used, colours important.
-//   BITMAPCOREHEADER, 12 bytes (OS/2 1.x): header size, then width, height,
-//   planes and bits per pixel as unsigned 16-bit values; its colour table
-//   holds 3-byte RGBTRIPLEs instead of 4-byte RGBQUADs.
-constexpr std::size_t kFileHeaderSize = 14;
-constexpr std::size_t kInfoHeaderSize = 40;
-constexpr std::size_t kCoreHeaderSize = 12;
-constexpr std::size_t kHeadersSize = kFileHeaderSize + kInfoHeaderSize;  // 54
-
-constexpr std::uint32_t kBiRgb = 0;  // uncompressed
-
-bool IsSupportedDepth(std::int64_t depth) {
-  return depth == 1 || depth == 4 || depth == 8 || depth == 16 || depth == 24 || depth == 32;
-}
-
-// Pictures of 8 bits or fewer index a colour table of 2^depth entries.
-std::size_t TableEntries(std::int32_t depth) { return depth <= 8 ? std::size_t{1} << depth : 0; }
-
-// Rows are padded to whole 32-bit words.
-std::size_t Stride(std::int64_t width, std::int64_t depth) {
-  return static_cast<std::size_t>((width * depth + 31) / 32 * 4);
-}
-
-std::uint32_t Byte(std::string_view bytes, std::size_t at) {
-  return static_cast<unsigned char>(bytes[at]);
-}
-std::uint16_t ReadU16(std::string_view bytes, std::size_t at) {
-  return static_cast<std::uint16_t>(Byte(bytes, at) | Byte(bytes, at + 1) << 8);
-}
-std::uint32_t ReadU32(std::string_view bytes, std::size_t at) {
-  return Byte(bytes, at) | Byte(bytes, at + 1) << 8 | Byte(bytes, at + 2) << 16 |
-         Byte(bytes, at + 3) << 24;
-}
-std::int32_t ReadI32(std::string_view bytes, std::size_t at) {
-  return static_cast<std::int32_t>(ReadU32(bytes, at));
-}
-
-void PutU16(std::string& bytes, std::size_t at, std::uint32_t value) {
-  bytes[at] = static_cast<char>(value & 0xFF);
-  bytes[at + 1] = static_cast<char>(value >> 8 & 0xFF);
-}
-void PutU32(std::string& bytes, std::size_t at, std::uint32_t value) {
-  PutU16(bytes, at, value & 0xFFFF);
-  PutU16(bytes, at + 2, value >> 16);
-}
+using bmp::IsSupportedDepth;
+using bmp::kHeadersSize;
+using bmp::kInfoHeaderSize;
+using bmp::Stride;
+using bmp::TableEntries;
 
 // 5 bits of a 5-5-5 pixel back to 8, so that 0 and 31 map to 0 and 255.
 std::uint8_t Widen5(std::uint32_t five) { return static_cast<std::uint8_t>(five << 3 | five >> 2); }
@@ -67,41 +22,6 @@ std::uint8_t Green(Colour c) { return c >> 8 & 0xFF; }
 std::uint8_t Blue(Colour c) { return c >> 16 & 0xFF; }
 
 }  // namespace
-
-std::string_view Describe(BmpError error) {
-  static_assert(Image::kMaxSide == 16384, "kTooLarge's text names the limit");
-  switch (error) {
-    case BmpError::kNone:
-      return "no error";
-    case BmpError::kTooShort:
-      return "too short for a BMP file (under 18 bytes)";
-    case BmpError::kHeaderCut:
-      return "BMP info header cut short";
-    case BmpError::kNotBmp:
-      return "not a BMP file (no 'BM' signature)";
-    case BmpError::kHeaderSize:
-      return "unsupported BMP info header (only 40- and 12-byte headers are read)";
-    case BmpError::kPlanes:
-      return "BMP planes field is not 1";
-    case BmpError::kBitCount:
-      return "unsupported BMP bits per pixel";
-    case BmpError::kCompression:
-      return "compressed BMP (only uncompressed pictures are read)";
-    case BmpError::kWidth:
-      return "BMP width is zero or negative";
-    case BmpError::kHeight:
-      return "BMP height is zero";
-    case BmpError::kTooLarge:
-      return "BMP picture too large (a side over 16384 pixels)";
-    case BmpError::kColourTable:
-      return "BMP colour table too long or outside the file";
-    case BmpError::kPixelOffset:
-      return "BMP pixel offset lies inside the headers or past the end";
-    case BmpError::kTruncatedPixels:
-      return "BMP pixel rows cut short";
-  }
-  return "unknown BMP error";
-}
 
 void Image::Clear() {
   width_ = 0;
@@ -125,27 +45,7 @@ std::size_t Image::SetShape(std::int32_t width, std::int32_t height, std::int32_
 }
 
 void Image::WriteHeaders() {
-  WriteHeadersTo(file_, file_.size(), rows_at_, width_, height_, depth_);
-}
-
-void Image::WriteHeadersTo(std::string& out, std::size_t file_size, std::size_t rows_at,
-                           std::int32_t width, std::int32_t height, std::int32_t depth) {
-  std::memset(out.data(), 0, kHeadersSize);
-  // BITMAPFILEHEADER
-  out[0] = 'B';
-  out[1] = 'M';
-  PutU32(out, 2, static_cast<std::uint32_t>(file_size));  // file size
-  // 6, 8: reserved, 0
-  PutU32(out, 10, static_cast<std::uint32_t>(rows_at));  // offset of the pixel rows
-  // BITMAPINFOHEADER
-  PutU32(out, 14, kInfoHeaderSize);                     // header size
-  PutU32(out, 18, static_cast<std::uint32_t>(width));   // width
-  PutU32(out, 22, static_cast<std::uint32_t>(height));  // height, positive: bottom-up
-  PutU16(out, 26, 1);                                   // planes
-  PutU16(out, 28, static_cast<std::uint32_t>(depth));   // bits per pixel
-  // 30 compression BI_RGB, 34 image size (may be 0 for BI_RGB), 38 and 42
-  // resolutions, 46 colours used (0: the full 2^depth table), 50 colours
-  // important: all 0.
+  bmp::WriteHeaders(file_, width_, height_, depth_, rows_at_, file_.size());
 }
 
 void Image::Allocate(std::int32_t width, std::int32_t height, std::int32_t depth) {
@@ -153,7 +53,7 @@ void Image::Allocate(std::int32_t width, std::int32_t height, std::int32_t depth
   WriteHeaders();
 }
 
-void Image::create(std::int32_t width, std::int32_t height, std::int32_t depth) {
+void Image::Create(std::int32_t width, std::int32_t height, std::int32_t depth) {
   Clear();
   if (!IsSupportedDepth(depth) || width < 1 || width > kMaxSide || height < 1 ||
       height > kMaxSide) {
@@ -168,108 +68,19 @@ void Image::create(std::int32_t width, std::int32_t height, std::int32_t depth) 
   }
 }
 
-std::variant<BmpHeader, BmpError> ReadBmpHeader(std::string_view bytes) {
-  // The file header and the info header's own size field: enough to know
-  // which header follows and so how long the headers are.
-  constexpr std::size_t kSizeFieldEnd = kFileHeaderSize + 4;
-  if (bytes.size() >= 2 && (bytes[0] != 'B' || bytes[1] != 'M')) return BmpError::kNotBmp;
-  if (bytes.size() < kSizeFieldEnd) return BmpError::kTooShort;
-  const std::uint32_t rows_offset = ReadU32(bytes, 10);
-  const std::uint32_t info_size = ReadU32(bytes, 14);
-  if (info_size != kInfoHeaderSize && info_size != kCoreHeaderSize) return BmpError::kHeaderSize;
-  if (bytes.size() < kFileHeaderSize + info_size) return BmpError::kHeaderCut;
-
-  std::int64_t width = 0;
-  std::int64_t height = 0;
-  std::uint32_t planes = 0;
-  std::uint32_t depth = 0;
-  std::uint32_t compression = kBiRgb;
-  std::uint32_t colours_used = 0;
-  std::size_t table_entry_size = 4;
-  if (info_size == kInfoHeaderSize) {
-    width = ReadI32(bytes, 18);
-    height = ReadI32(bytes, 22);
-    planes = ReadU16(bytes, 26);
-    depth = ReadU16(bytes, 28);
-    compression = ReadU32(bytes, 30);
-    colours_used = ReadU32(bytes, 46);
-  } else {
-    width = ReadU16(bytes, 18);
-    height = ReadU16(bytes, 20);
-    planes = ReadU16(bytes, 22);
-    depth = ReadU16(bytes, 24);
-    table_entry_size = 3;
-  }
-
-  if (planes != 1) return BmpError::kPlanes;
-  // BITMAPCOREHEADER allows only 1, 4, 8 and 24 bits per pixel.
-  if (!IsSupportedDepth(depth) || (info_size == kCoreHeaderSize && (depth == 16 || depth == 32))) {
-    return BmpError::kBitCount;
-  }
-  if (compression != kBiRgb) return BmpError::kCompression;
-  if (width <= 0) return BmpError::kWidth;
-  if (height == 0) return BmpError::kHeight;
-  const bool top_down = height < 0;
-  const std::int64_t rows = top_down ? -height : height;  // 64-bit: -INT32_MIN fits
-  if (width > Image::kMaxSide || rows > Image::kMaxSide) return BmpError::kTooLarge;
-
-  // A colour-used count of 0 means the full table of 2^depth entries. Tables
-  // of 16- to 32-bit pictures are optional hints and are not read.
-  std::size_t table_entries = 0;
-  if (depth <= 8) {
-    const std::uint32_t full = 1u << depth;
-    if (colours_used > full) return BmpError::kColourTable;
-    table_entries = colours_used == 0 ? full : colours_used;
-  }
-  const std::size_t table_at = kFileHeaderSize + info_size;
-  const std::size_t table_end = table_at + table_entries * table_entry_size;  // at most 1078
-  if (table_end > bytes.size()) return BmpError::kColourTable;
-  if (rows_offset < table_end || rows_offset > bytes.size()) return BmpError::kPixelOffset;
-
-  // Both factors are bounded by kMaxSide, so the product cannot overflow; the
-  // rows must be present, so nothing is allocated beyond the input's size.
-  const std::size_t stride = Stride(width, depth);
-  if (stride * static_cast<std::size_t>(rows) > bytes.size() - rows_offset) {
-    return BmpError::kTruncatedPixels;
-  }
-  return BmpHeader{info_size,
-                   static_cast<std::int32_t>(width),
-                   static_cast<std::int32_t>(rows),
-                   top_down,
-                   static_cast<std::int32_t>(depth),
-                   table_at,
-                   table_entries,
-                   table_entry_size,
-                   rows_offset,
-                   stride};
-}
-
-BmpError Image::load(std::string file) {
+BmpError Image::Load(std::string file) {
   Clear();
   const std::string_view bytes = file;
   const std::variant<BmpHeader, BmpError> read = ReadBmpHeader(bytes);
   if (const BmpError* error = std::get_if<BmpError>(&read)) return *error;
   const BmpHeader& header = std::get<BmpHeader>(read);
-  const std::int64_t width = header.width;
-  const std::int64_t rows = header.rows;
-  const std::int64_t depth = header.depth;
-  const bool top_down = header.top_down;
-  const std::size_t header_size = header.info_size;
-  const std::size_t table_entries = header.table_entries;
-  const std::size_t table_entry_size = header.table_entry_size;
-  const std::size_t table_at = header.table_at;
-  const std::size_t rows_offset = header.rows_offset;
-  const std::size_t stride = header.stride;
-
-  const auto used = static_cast<std::size_t>((width * depth + 7) / 8);
-  const auto signed_depth = static_cast<std::int32_t>(depth);
+  const auto used = static_cast<std::size_t>((std::int64_t{header.width} * header.depth + 7) / 8);
 
   // Rows already where this object keeps them: take the buffer over, put the
   // headers in their canonical form, drop whatever follows the rows.
-  if (header_size == kInfoHeaderSize && !top_down && table_entries == 0 &&
-      rows_offset == kHeadersSize) {
-    const std::size_t size =
-        SetShape(static_cast<std::int32_t>(width), static_cast<std::int32_t>(rows), signed_depth);
+  if (header.info_size == kInfoHeaderSize && !header.top_down && header.table_entries == 0 &&
+      header.rows_offset == kHeadersSize) {
+    const std::size_t size = SetShape(header.width, header.rows, header.depth);
     file_ = std::move(file);
     file_.resize(size);
     WriteHeaders();
@@ -281,17 +92,18 @@ BmpError Image::load(std::string file) {
     return BmpError::kNone;
   }
 
-  Allocate(static_cast<std::int32_t>(width), static_cast<std::int32_t>(rows), signed_depth);
-  for (std::size_t i = 0; i < table_entries; ++i) {
-    const std::size_t from = table_at + i * table_entry_size;
+  Allocate(header.width, header.rows, header.depth);
+  for (std::size_t i = 0; i < header.table_entries; ++i) {
+    const std::size_t from = header.table_at + i * header.table_entry_size;
     std::memcpy(&file_[kHeadersSize + 4 * i], &bytes[from], 3);  // blue, green, red
   }
   // Bytes of a row beyond its last pixel are left 0, whatever the file held,
   // so equal pictures serialize to equal bytes.
-  for (std::int64_t r = 0; r < rows; ++r) {
-    const std::int64_t from_row = top_down ? rows - 1 - r : r;  // r counts from the bottom
-    std::memcpy(&file_[rows_at_ + static_cast<std::size_t>(r) * stride],
-                &bytes[rows_offset + static_cast<std::size_t>(from_row) * stride], used);
+  const auto rows = static_cast<std::size_t>(header.rows);
+  for (std::size_t r = 0; r < rows; ++r) {
+    const std::size_t from_row = header.top_down ? rows - 1 - r : r;  // r counts from the bottom
+    std::memcpy(&file_[rows_at_ + r * header.stride],
+                &bytes[header.rows_offset + from_row * header.stride], used);
   }
   return BmpError::kNone;
 }
@@ -365,7 +177,7 @@ Colour Image::pixel(std::int32_t x, std::int32_t y) const {
   return 0;
 }
 
-void Image::setPixel(std::int32_t x, std::int32_t y, Colour colour) {
+void Image::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   auto* row = reinterpret_cast<unsigned char*>(RowBytes(y));
   switch (depth_) {
@@ -403,7 +215,7 @@ void Image::setPixel(std::int32_t x, std::int32_t y, Colour colour) {
   }
 }
 
-std::string Image::serialize() && {
+std::string Image::Serialize() && {
   std::string out = std::move(file_);
   Clear();
   return out;
@@ -411,7 +223,7 @@ std::string Image::serialize() && {
 
 Image Image::Cut(PixelRect rect) const {
   Image cut;
-  cut.create(rect.width, rect.height, depth_);
+  cut.Create(rect.width, rect.height, depth_);
   if (cut.depth_ == -1) return cut;
   // Pixels outside this picture are black, which a new picture already holds
   // at every depth (black is entry 0 of the table of a created picture), so
@@ -424,7 +236,7 @@ Image Image::Cut(PixelRect rect) const {
   if (depth_ != 24) {
     for (std::int32_t y = y_begin; y < y_end; ++y) {
       for (std::int32_t x = x_begin; x < x_end; ++x) {
-        cut.setPixel(x - rect.x, y - rect.y, pixel(x, y));
+        cut.SetPixel(x - rect.x, y - rect.y, pixel(x, y));
       }
     }
     return cut;
@@ -443,13 +255,13 @@ bool Image::CutEquals(PixelRect rect, std::string_view serialized) const {
   // pass through colour conversions, which the comparison must repeat.
   if (depth_ != 24 || rect.width < 1 || rect.width > kMaxSide || rect.height < 1 ||
       rect.height > kMaxSide) {
-    return Cut(rect).serialize() == serialized;
+    return Cut(rect).Serialize() == serialized;
   }
   const std::size_t stride = Stride(rect.width, 24);
   const std::size_t size = kHeadersSize + stride * static_cast<std::size_t>(rect.height);
   if (serialized.size() != size) return false;
   std::string headers(kHeadersSize, '\0');
-  WriteHeadersTo(headers, size, kHeadersSize, rect.width, rect.height, 24);
+  bmp::WriteHeaders(headers, rect.width, rect.height, 24, kHeadersSize, size);
   if (serialized.compare(0, kHeadersSize, headers) != 0) return false;
 
   const auto zero = [](std::string_view bytes) {

@@ -15,9 +15,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
-#include <variant>
 
+#include "image/bmp_format.h"
 #include "image/pixel_rect.h"
 
 namespace marlovex {
@@ -29,51 +28,10 @@ constexpr Colour Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   return Colour{r} | Colour{g} << 8 | Colour{b} << 16;
 }
 
-// Why `Image::load` refused a byte string, one value per check.
-enum class BmpError {
-  kNone,
-  kTooShort,         // under the 18 bytes of a file header and an info header's size
-  kHeaderCut,        // the file ends inside its info header
-  kNotBmp,           // no "BM" signature
-  kHeaderSize,       // info header neither BITMAPINFOHEADER (40) nor BITMAPCOREHEADER (12)
-  kPlanes,           // planes other than 1
-  kBitCount,         // bits per pixel not 1, 4, 8, 16, 24 or 32
-  kCompression,      // anything but BI_RGB (0)
-  kWidth,            // width zero or negative
-  kHeight,           // height zero
-  kTooLarge,         // a side over Image::kMaxSide
-  kColourTable,      // colour table too long or outside the file
-  kPixelOffset,      // pixel rows said to start inside the headers or past the end
-  kTruncatedPixels,  // fewer bytes after the offset than the rows need
-};
-
-// A short English phrase for messages: "no 'BM' signature".
-std::string_view Describe(BmpError error);
-
-// What the headers of a BMP file say, every field checked against the
-// others and against the file's length.
-struct BmpHeader {
-  std::size_t info_size = 0;  // 40 (BITMAPINFOHEADER) or 12 (BITMAPCOREHEADER)
-  std::int32_t width = 0;     // 1..Image::kMaxSide
-  std::int32_t rows = 0;      // 1..Image::kMaxSide, the height without its sign
-  bool top_down = false;      // a negative height: rows stored top row first
-  std::int32_t depth = 0;     // 1, 4, 8, 16, 24 or 32 (core headers: not 16 or 32)
-  std::size_t table_at = 0;   // where the colour table starts
-  std::size_t table_entries = 0;
-  std::size_t table_entry_size = 0;  // 4 (RGBQUAD) or 3 (RGBTRIPLE, core headers)
-  std::size_t rows_offset = 0;       // after the table, and the rows fit before the end
-  std::size_t stride = 0;            // bytes per row, padding included
-};
-
-// Checks the headers of `bytes`, before anything is allocated: the header,
-// or the first thing found wrong.
-std::variant<BmpHeader, BmpError> ReadBmpHeader(std::string_view bytes);
-
 class Image {
  public:
-  // Neither side may exceed this: twice the width of an 8K screen, and small
-  // enough that a whole 32-bit picture (1 GiB) stays within a 32-bit size_t.
-  static constexpr std::int32_t kMaxSide = 16384;
+  // Neither side may exceed this, the largest the BMP reader accepts.
+  static constexpr std::int32_t kMaxSide = bmp::kMaxSide;
 
   // A new object holds no image.
   Image() = default;
@@ -86,17 +44,18 @@ class Image {
   // Discards the current image. For a depth of 1, 4, 8, 16, 24 or 32 and sides
   // of 1..kMaxSide, makes a picture whose pixel and padding bytes are all 0;
   // otherwise leaves no image.
-  void create(std::int32_t width, std::int32_t height, std::int32_t depth);
+  void Create(std::int32_t width, std::int32_t height, std::int32_t depth);
 
-  // Discards the current image, then takes the picture of a BMP file: at least
-  // 54 bytes, "BM", a 40- or 12-byte info header, uncompressed. Anything else
+  // Discards the current image, then takes the picture of a BMP file: "BM",
+  // a 40- or 12-byte info header (so at least 54 or 26 bytes of headers, then
+  // the colour table and rows they call for), uncompressed. Anything else
   // leaves no image and says why. A negative height in a 40-byte header marks
   // rows stored top-down; such a picture is accepted and held bottom-up like
   // any other. The bytes are taken by value: a file already laid out as this
   // object holds pictures (a 40-byte header, bottom-up rows of 16 to 32 bits
   // right after it), such as a window snapshot, is kept in place rather than
   // copied, so pass it with std::move.
-  BmpError load(std::string bytes);
+  BmpError Load(std::string bytes);
 
   // The colour of column x, row y (rows counted from the top); 0 outside the
   // picture or when there is no image.
@@ -104,20 +63,20 @@ class Image {
 
   // Writes one pixel; does nothing outside the picture or when there is no
   // image.
-  void setPixel(std::int32_t x, std::int32_t y, Colour colour);
+  void SetPixel(std::int32_t x, std::int32_t y, Colour colour);
 
   // The picture as a BMP file with a 40-byte info header and bottom-up rows:
   // for 24 bits, 54 header bytes then the rows. Empty when there is no image.
-  std::string serialize() const& { return file_; }
+  std::string Serialize() const& { return file_; }
   // The same, leaving this object with no image; saves a copy.
-  std::string serialize() &&;
+  std::string Serialize() &&;
 
   // The part of this picture inside `rect`, as a picture of its own of the
   // same depth; pixels of `rect` outside this picture are black. No image
   // when this object has none or `rect` is empty.
   Image Cut(PixelRect rect) const;
 
-  // Whether `serialized` is exactly Cut(rect).serialize(): decided for 24-bit
+  // Whether `serialized` is exactly Cut(rect).Serialize(): decided for 24-bit
   // pictures by comparing the rows in place, without making the cut, so a
   // whole board of cells can be checked against a new picture cheaply.
   bool CutEquals(PixelRect rect, std::string_view serialized) const;
@@ -127,10 +86,6 @@ class Image {
   // long. Requires an image and 0 <= y < height().
   const char* RowBytes(std::int32_t y) const;
   char* RowBytes(std::int32_t y);
-  // Writes the 54 bytes of file and info header of a picture of this shape
-  // whose file is `file_size` bytes long with rows from `rows_at`.
-  static void WriteHeadersTo(std::string& out, std::size_t file_size, std::size_t rows_at,
-                             std::int32_t width, std::int32_t height, std::int32_t depth);
   void Clear();
   // Sets the shape of the picture and the size `file_` must have for it.
   std::size_t SetShape(std::int32_t width, std::int32_t height, std::int32_t depth);

@@ -23,8 +23,8 @@ void ClickPair(MessagePoster& poster, WindowHandle game_window, CellPos p, CellP
 
 void RemovePair(Board& board, MessagePoster& poster, WindowHandle game_window, RemovedPair pair) {
   ClickPair(poster, game_window, pair.first, pair.second);
-  board.set_type(pair.first, kBlank);
-  board.set_type(pair.second, kBlank);
+  board.SetType(pair.first, kBlank);
+  board.SetType(pair.second, kBlank);
 }
 
 std::optional<RemovedPair> FindFirstPair(const Board& board) {

@@ -265,8 +265,8 @@ std::vector<RemovedPair> ReadingOrderPairs(const Board& board) {
   Board work = TypesOf(board);
   std::vector<RemovedPair> pairs;
   while (const std::optional<RemovedPair> pair = FindFirstPair(work)) {
-    work.set_type(pair->first, kBlank);
-    work.set_type(pair->second, kBlank);
+    work.SetType(pair->first, kBlank);
+    work.SetType(pair->second, kBlank);
     pairs.push_back(*pair);
   }
   return pairs;

@@ -4,11 +4,15 @@ namespace marlovex {
 
 HotkeyIds RegisterHotkeys(HotkeyRegistrar& registrar) {
   HotkeyIds ids;
-  std::int32_t* const slots[] = {&ids.f1, &ids.f2, &ids.home};
-  const std::uint32_t keys[] = {kVirtualKeyF1, kVirtualKeyF2, kVirtualKeyHome};
-  for (int i = 0; i < 3; ++i) {
-    *slots[i] = registrar.Register(keys[i]);
-    if (*slots[i] == 0) {
+  struct Slot {
+    std::uint32_t key;
+    std::int32_t* id;
+  };
+  const Slot slots[] = {
+      {kVirtualKeyF1, &ids.f1}, {kVirtualKeyF2, &ids.f2}, {kVirtualKeyHome, &ids.home}};
+  for (const Slot& slot : slots) {
+    *slot.id = registrar.Register(slot.key);
+    if (*slot.id == 0) {
       registrar.ShowRegistrationFailure();
       break;
     }

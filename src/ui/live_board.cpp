@@ -99,24 +99,24 @@ std::vector<RemovedPair> PlanFor(bool planning, const Board& board) {
 
 LookResult LookBeforeActing(AssistantState& state, Platform& platform) {
   Image picture;
-  picture.load(platform.snapshots.WindowSnapshot(state.game_window));
+  picture.Load(platform.snapshots.WindowSnapshot(state.game_window));
   const LiveComparison seen =
       CompareWithModel(state.board, state.recognition.blank_in_read, picture);
   if (seen.verdict != LiveVerdict::kChanged) return LookResult::kAsModel;
   // The picture goes back to bytes without a copy: what a loaded snapshot
   // holds is its file.
-  return ReadAgain(state, platform, std::move(picture).serialize(), seen.pending.size());
+  return ReadAgain(state, platform, std::move(picture).Serialize(), seen.pending.size());
 }
 
 LookResult CheckRunEnd(AssistantState& state, Platform& platform, std::uint32_t key_serial) {
   if (state.key_serial != key_serial) return LookResult::kInterrupted;
   Image picture;
-  picture.load(SettledSnapshot(platform, state.game_window));
+  picture.Load(SettledSnapshot(platform, state.game_window));
   if (state.key_serial != key_serial) return LookResult::kInterrupted;
   const LiveComparison seen =
       CompareWithModel(state.board, state.recognition.blank_in_read, picture);
   if (seen.verdict == LiveVerdict::kSame) return LookResult::kAsModel;
-  return ReadAgain(state, platform, std::move(picture).serialize(), seen.pending.size());
+  return ReadAgain(state, platform, std::move(picture).Serialize(), seen.pending.size());
 }
 
 }  // namespace marlovex

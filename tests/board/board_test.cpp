@@ -43,7 +43,7 @@ TEST(BoardTest, ClearingATypeKeepsTheImageAndResetReleasesIt) {
   Board board;
   board.at(5).type = 2;
   board.at(5).image = "tile";
-  board.set_type(PosOf(5), kBlank);
+  board.SetType(PosOf(5), kBlank);
   EXPECT_TRUE(board.IsBlank(PosOf(5)));
   EXPECT_EQ(board.at(5).image, "tile");
 

@@ -31,7 +31,7 @@ struct LiveCase {
 };
 
 void Clear(Board& b, std::initializer_list<CellPos> cells) {
-  for (const CellPos p : cells) b.set_type(p, kBlank);
+  for (const CellPos p : cells) b.SetType(p, kBlank);
 }
 
 const LiveCase kCases[] = {
@@ -69,7 +69,7 @@ const LiveCase kCases[] = {
     {"a tile where the model has none",
      {},
      [](Board& b) {
-       b.set_type({3, 1}, 3);
+       b.SetType({3, 1}, 3);
      },
      LiveVerdict::kChanged,
      {},
@@ -77,8 +77,8 @@ const LiveCase kCases[] = {
     {"tiles moved about",
      {},
      [](Board& b) {
-       b.set_type({1, 1}, 2);
-       b.set_type({2, 1}, 1);
+       b.SetType({1, 1}, 2);
+       b.SetType({2, 1}, 1);
      },
      LiveVerdict::kChanged,
      {},
@@ -87,7 +87,7 @@ const LiveCase kCases[] = {
      {{1, 1}, {4, 1}},
      [](Board& b) {
        Clear(b, {{4, 1}});
-       b.set_type({1, 1}, 2);
+       b.SetType({1, 1}, 2);
      },
      LiveVerdict::kChanged,
      {},
@@ -108,11 +108,11 @@ TEST(LiveCheckTest, TellsPendingRemovalsFromChanges) {
     Board model;
     RecognitionState recognition;
     ASSERT_TRUE(ReadBoard(model, recognition, tools::BoardSnapshot(Dealt())).Plausible());
-    for (const CellPos p : c.cleared) model.set_type(p, kBlank);
+    for (const CellPos p : c.cleared) model.SetType(p, kBlank);
     Board game = Dealt();
     c.game(game);
     Image picture;
-    picture.load(tools::BoardSnapshot(game));
+    picture.Load(tools::BoardSnapshot(game));
 
     const LiveComparison seen = CompareWithModel(model, recognition.blank_in_read, picture);
     EXPECT_EQ(VerdictCode(seen.verdict), VerdictCode(c.verdict));
@@ -127,9 +127,9 @@ TEST(LiveCheckTest, OnePixelOfATileIsAChange) {
   std::string snapshot = tools::BoardSnapshot(Dealt());
   ReadBoard(model, recognition, snapshot);
   Image picture;
-  picture.load(std::move(snapshot));
+  picture.Load(std::move(snapshot));
   const PixelRect rect = CaptureRect({2, 1});
-  picture.setPixel(rect.x + 25, rect.y + 29, picture.pixel(rect.x + 25, rect.y + 29) ^ 1);
+  picture.SetPixel(rect.x + 25, rect.y + 29, picture.pixel(rect.x + 25, rect.y + 29) ^ 1);
   const LiveComparison seen = CompareWithModel(model, recognition.blank_in_read, picture);
   EXPECT_EQ(seen.changed, (std::vector<CellPos>{{2, 1}}));
 }
@@ -157,7 +157,7 @@ TEST(LiveCheckTest, ADoubtfulReadKeepsItsBlankForTheCheck) {
   ASSERT_FALSE(ReadBoard(model, recognition, tools::BoardSnapshot(odd)).Plausible());
   ASSERT_TRUE(recognition.blank_template.empty());
   Image picture;
-  picture.load(tools::BoardSnapshot(odd));
+  picture.Load(tools::BoardSnapshot(odd));
   EXPECT_EQ(CompareWithModel(model, recognition.blank_in_read, picture).verdict,
             LiveVerdict::kSame);
 }

@@ -54,9 +54,9 @@ void ExpectTypes(const Board& actual, const Board& expected) {
 template <typename Draw>
 std::string CellPicture(Draw draw) {
   Image cell;
-  cell.create(kCellWidth, kCellHeight, 24);
+  cell.Create(kCellWidth, kCellHeight, 24);
   draw(cell, PixelRect{0, 0, kCellWidth, kCellHeight});
-  return cell.serialize();
+  return cell.Serialize();
 }
 
 std::string PlainCell(Colour colour) {
@@ -122,7 +122,7 @@ TEST(RecognitionTest, PlainTileSeenFirstBecomesTheBlankPicture) {
   tools::FillRect(picture, CaptureRect({3, 1}), plain);
   tools::FillRect(picture, CaptureRect({5, 2}), plain);
   tools::FillRect(picture, CaptureRect({7, 3}), plain);
-  FakeSnapshots snapshots(std::move(picture).serialize());
+  FakeSnapshots snapshots(std::move(picture).Serialize());
   RecognitionState state;
   Board board;
   // Every kind still comes out even (the 200 empty cells are one kind), so
@@ -159,7 +159,7 @@ TEST(RecognitionTest, ADoubtfulReadKeepsNoTemplate) {
     std::string doubtful;
   };
   const Case cases[] = {
-      {"a page", std::move(page).serialize()},
+      {"a page", std::move(page).Serialize()},
       {"a game too small for its board", tools::BoardSnapshot(game, 300, 300)},
   };
   for (const Case& c : cases) {
@@ -187,7 +187,7 @@ TEST(RecognitionTest, WithoutACompressibleCellEmptyCellsShareOneTileType) {
   for (CellIndex k = 1; k <= kCellCount; ++k) {
     if (drawn.at(k).type == kBlank) tools::DrawTile(picture, CaptureRect(PosOf(k)), 999);
   }
-  FakeSnapshots snapshots(std::move(picture).serialize());
+  FakeSnapshots snapshots(std::move(picture).Serialize());
   RecognitionState state;
   Board board;
   CaptureBoard(board, state, snapshots, 1);
@@ -208,8 +208,8 @@ TEST(RecognitionTest, TilesDifferingInOnePixelGetDifferentTypes) {
   const PixelRect second = CaptureRect({2, 1});
   const std::int32_t x = second.x + 25;  // the last pixel, bottom right
   const std::int32_t y = second.y + 29;
-  picture.setPixel(x, y, picture.pixel(x, y) ^ 1);
-  FakeSnapshots snapshots(std::move(picture).serialize());
+  picture.SetPixel(x, y, picture.pixel(x, y) ^ 1);
+  FakeSnapshots snapshots(std::move(picture).Serialize());
   RecognitionState state;
   Board board;
   CaptureBoard(board, state, snapshots, 1);
@@ -222,7 +222,7 @@ TEST(RecognitionTest, CellsOutsideASmallSnapshotReadBlack) {
   Board drawn;
   for (CellIndex k = 1; k <= kCellCount; ++k) drawn.at(k).type = k;
   const Image picture = tools::DrawBoard(drawn, 590, 560);
-  FakeSnapshots snapshots(picture.serialize());
+  FakeSnapshots snapshots(picture.Serialize());
   RecognitionState state;
   Board board;
   CaptureBoard(board, state, snapshots, 1);
@@ -230,7 +230,7 @@ TEST(RecognitionTest, CellsOutsideASmallSnapshotReadBlack) {
 
   for (const CellPos cell : {CellPos{19, 1}, CellPos{1, 11}, CellPos{19, 11}}) {
     Image cut;
-    ASSERT_EQ(cut.load(board.at(cell).image), BmpError::kNone);
+    ASSERT_EQ(cut.Load(board.at(cell).image), BmpError::kNone);
     const PixelRect rect = CaptureRect(cell);
     for (std::int32_t j = 0; j < kCellHeight; ++j) {
       for (std::int32_t i = 0; i < kCellWidth; ++i) {
@@ -262,23 +262,23 @@ TEST(RecognitionTest, EveryDepthCutsCellsAsAPixelByPixelCopy) {
   const Image picture = tools::DrawBoard(drawn, 110, 260);
   for (const std::int32_t depth : {1, 4, 8, 16, 24, 32}) {
     Image snapshot;
-    snapshot.create(picture.width(), picture.height(), depth);
+    snapshot.Create(picture.width(), picture.height(), depth);
     for (std::int32_t y = 0; y < picture.height(); ++y) {
       for (std::int32_t x = 0; x < picture.width(); ++x)
-        snapshot.setPixel(x, y, picture.pixel(x, y));
+        snapshot.SetPixel(x, y, picture.pixel(x, y));
     }
     RecognitionState state;
     state.snapshot_bitmap = snapshot;
     for (CellIndex k = 1; k <= kCellCount; ++k) {
       const PixelRect rect = CaptureRect(PosOf(k));
       Image literal;
-      literal.create(kCellWidth, kCellHeight, depth);
+      literal.Create(kCellWidth, kCellHeight, depth);
       for (std::int32_t j = 0; j < kCellHeight; ++j) {
         for (std::int32_t i = 0; i < kCellWidth; ++i) {
-          literal.setPixel(i, j, snapshot.pixel(rect.x + i, rect.y + j));
+          literal.SetPixel(i, j, snapshot.pixel(rect.x + i, rect.y + j));
         }
       }
-      ASSERT_EQ(CaptureCell(state, PosOf(k)), literal.serialize())
+      ASSERT_EQ(CaptureCell(state, PosOf(k)), literal.Serialize())
           << "depth " << depth << ", cell " << k;
     }
   }
@@ -307,11 +307,11 @@ TEST(RecognitionTest, ThirtyTwoBitSnapshotGivesTheSameTypes) {
   const Board drawn = ShuffledFullBoard(3);
   const Image picture = tools::DrawBoard(drawn);
   Image deep;
-  deep.create(picture.width(), picture.height(), 32);
+  deep.Create(picture.width(), picture.height(), 32);
   for (std::int32_t y = 0; y < picture.height(); ++y) {
-    for (std::int32_t x = 0; x < picture.width(); ++x) deep.setPixel(x, y, picture.pixel(x, y));
+    for (std::int32_t x = 0; x < picture.width(); ++x) deep.SetPixel(x, y, picture.pixel(x, y));
   }
-  FakeSnapshots snapshots(deep.serialize());
+  FakeSnapshots snapshots(deep.Serialize());
   RecognitionState state;
   Board board;
   CaptureBoard(board, state, snapshots, 1);

@@ -12,7 +12,7 @@ namespace {
 
 TEST(BoardFormatTest, TypesTextIsElevenLinesOfNineteenNumbers) {
   Board board;
-  board.set_type({19, 11}, 42);
+  board.SetType({19, 11}, 42);
   const std::string text = TypesText(board);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), kRows);
   EXPECT_EQ(text.substr(0, 38), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n");
@@ -23,10 +23,10 @@ TEST(BoardFormatTest, TypesTextIsElevenLinesOfNineteenNumbers) {
 // tell a real board from a picture of something else.
 TEST(BoardFormatTest, JsonGivesTilesKindsAndWarnings) {
   Board pair;
-  pair.set_type({1, 1}, 3);
-  pair.set_type({5, 2}, 3);
+  pair.SetType({1, 1}, 3);
+  pair.SetType({5, 2}, 3);
   Board odd = pair;
-  odd.set_type({7, 7}, 9);
+  odd.SetType({7, 7}, 9);
   EXPECT_EQ(Warnings(pair), std::vector<std::string_view>{});
   EXPECT_EQ(Warnings(odd), std::vector<std::string_view>{"odd-kind-count"});
 

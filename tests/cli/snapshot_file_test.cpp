@@ -28,7 +28,7 @@ TEST(SnapshotFileTest, BlankPictureFoundInOneFileStaysForTheNext) {
       WriteFile("first.bmp", tools::BoardSnapshot(testing::BoardFromText({".A", "A"})));
   Image picture = tools::DrawBoard(testing::BoardFromText({".B", "B"}));
   tools::FillRect(picture, CaptureRect({1, 1}), Rgb(220, 0, 0));
-  const std::string second = WriteFile("second.bmp", std::move(picture).serialize());
+  const std::string second = WriteFile("second.bmp", std::move(picture).Serialize());
 
   const BoardsRead both = RecogniseSnapshotFiles({first, second});
   ASSERT_EQ(both.error, "");

@@ -43,6 +43,7 @@
 #include <string_view>
 
 #include "gamewin/snapshot_win32.h"
+#include "gamewin/window_handle_win32.h"
 #include "gamewin/window_locator.h"
 #include "gamewin/window_locator_win32.h"
 #include "ui/hotkeys.h"
@@ -50,7 +51,6 @@
 #include "ui/main_window_win32.h"
 #include "win32/handles_win32.h"
 #include "win32/wide_text_win32.h"
-#include "win32/window_handle_win32.h"
 
 namespace {
 

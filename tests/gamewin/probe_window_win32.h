@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "gamewin/window_handle.h"
-#include "win32/window_handle_win32.h"
+#include "gamewin/window_handle_win32.h"
 
 namespace marlovex::testing {
 

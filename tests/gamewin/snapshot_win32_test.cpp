@@ -53,7 +53,7 @@ TEST(Win32SnapshotTest, PopupWindowIsCapturedPixelForPixel) {
   ASSERT_EQ(bmp.size(), 54 + kHeight * Stride(kWidth));
 
   Image picture;
-  ASSERT_EQ(picture.load(bmp), BmpError::kNone);
+  ASSERT_EQ(picture.Load(bmp), BmpError::kNone);
   EXPECT_EQ(picture.depth(), 24);
   EXPECT_EQ(picture.width(), kWidth);
   EXPECT_EQ(picture.height(), kHeight);
@@ -100,7 +100,7 @@ TEST(Win32SnapshotTest, FramedWindowIsCapturedWithFrameAndCaption) {
   const std::string bmp = Win32SnapshotSource().WindowSnapshot(window.Handle());
   ASSERT_EQ(bmp.size(), 54 + static_cast<std::size_t>(height) * Stride(width));
   Image picture;
-  ASSERT_EQ(picture.load(bmp), BmpError::kNone);
+  ASSERT_EQ(picture.Load(bmp), BmpError::kNone);
   ASSERT_EQ(picture.width(), width);
   ASSERT_EQ(picture.height(), height);
 
@@ -161,7 +161,7 @@ TEST(Win32SnapshotTest, MinimisedWindowGivesTheEmptyStringUntilRestored) {
   ShowWindow(window.Hwnd(), SW_RESTORE);
   UpdateWindow(window.Hwnd());
   Image picture;
-  ASSERT_EQ(picture.load(Win32SnapshotSource().WindowSnapshot(window.Handle())), BmpError::kNone);
+  ASSERT_EQ(picture.Load(Win32SnapshotSource().WindowSnapshot(window.Handle())), BmpError::kNone);
   EXPECT_EQ(picture.width(), 80);
   EXPECT_EQ(picture.height(), 60);
   EXPECT_EQ(picture.pixel(40, 30), Colour{kGreen});

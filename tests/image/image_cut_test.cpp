@@ -16,10 +16,10 @@ namespace {
 // pixel off shows.
 Image Numbered(std::int32_t width, std::int32_t height, std::int32_t depth) {
   Image picture;
-  picture.create(width, height, depth);
+  picture.Create(width, height, depth);
   for (std::int32_t y = 0; y < height; ++y) {
     for (std::int32_t x = 0; x < width; ++x) {
-      picture.setPixel(
+      picture.SetPixel(
           x, y,
           Rgb(static_cast<std::uint8_t>(8 * x + 1), static_cast<std::uint8_t>(8 * y + 1), 0x40));
     }
@@ -65,10 +65,10 @@ TEST(ImageCutTest, NoPictureOrNoAreaCutsToNoImage) {
   EXPECT_EQ(Image{}.Cut({0, 0, 3, 3}).depth(), -1);
   EXPECT_EQ(Numbered(9, 7, 24).Cut({1, 1, 0, 3}).depth(), -1);
   EXPECT_TRUE(Image{}.CutEquals({0, 0, 3, 3}, ""));
-  EXPECT_FALSE(Image{}.CutEquals({0, 0, 3, 3}, Numbered(3, 3, 24).serialize()));
+  EXPECT_FALSE(Image{}.CutEquals({0, 0, 3, 3}, Numbered(3, 3, 24).Serialize()));
 }
 
-// CutEquals(rect, bytes) is Cut(rect).serialize() == bytes, whatever bytes
+// CutEquals(rect, bytes) is Cut(rect).Serialize() == bytes, whatever bytes
 // it is given: the cut itself, the cut of a neighbouring rectangle, the cut
 // with one pixel, one padding byte or one header byte changed, or cut short.
 TEST(ImageCutTest, CutEqualsAgreesWithCuttingAndSerializing) {
@@ -77,10 +77,10 @@ TEST(ImageCutTest, CutEqualsAgreesWithCuttingAndSerializing) {
     const Image picture = Numbered(9, 7, depth);
     for (const CutCase& c : kCuts) {
       SCOPED_TRACE(c.name);
-      const std::string cut = picture.Cut(c.rect).serialize();
+      const std::string cut = picture.Cut(c.rect).Serialize();
       std::vector<std::string> others = {
           cut,
-          picture.Cut({c.rect.x + 1, c.rect.y, c.rect.width, c.rect.height}).serialize(),
+          picture.Cut({c.rect.x + 1, c.rect.y, c.rect.width, c.rect.height}).Serialize(),
           cut.substr(0, cut.size() - 1),
           "",
       };

@@ -70,7 +70,7 @@ struct BmpFields {
 
 void ExpectNoImage(const Image& image) {
   EXPECT_EQ(image.depth(), -1);
-  EXPECT_EQ(image.serialize(), "");
+  EXPECT_EQ(image.Serialize(), "");
   for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {25, 29}}) {
     EXPECT_EQ(image.pixel(x, y), 0u);
   }
@@ -78,11 +78,11 @@ void ExpectNoImage(const Image& image) {
 
 TEST(ImageTest, CellPictureSerializesToTheCellImageLayout) {
   Image cell;
-  cell.create(26, 30, 24);
-  cell.setPixel(0, 29, Rgb(0x11, 0x22, 0x33));   // bottom row, left
-  cell.setPixel(25, 29, Rgb(0x44, 0x55, 0x66));  // bottom row, right
-  cell.setPixel(0, 0, Rgb(0x77, 0x88, 0x99));    // top row, left
-  const std::string bytes = cell.serialize();
+  cell.Create(26, 30, 24);
+  cell.SetPixel(0, 29, Rgb(0x11, 0x22, 0x33));   // bottom row, left
+  cell.SetPixel(25, 29, Rgb(0x44, 0x55, 0x66));  // bottom row, right
+  cell.SetPixel(0, 0, Rgb(0x77, 0x88, 0x99));    // top row, left
+  const std::string bytes = cell.Serialize();
   ASSERT_EQ(bytes.size(), 2454u);
 
   struct Field {
@@ -126,20 +126,20 @@ TEST(ImageTest, CellPictureSerializesToTheCellImageLayout) {
 
 TEST(ImageTest, ColourValueIsRedInTheLowByte) {
   Image image;
-  image.create(2, 1, 24);
-  image.setPixel(0, 0, 0xFF030201);  // the top byte is not a channel
+  image.Create(2, 1, 24);
+  image.SetPixel(0, 0, 0xFF030201);  // the top byte is not a channel
   EXPECT_EQ(image.pixel(0, 0), 0x030201u);
   EXPECT_EQ(image.pixel(0, 0), Rgb(1, 2, 3));
-  EXPECT_EQ(image.serialize().substr(54, 3), "\x03\x02\x01");  // stored blue, green, red
+  EXPECT_EQ(image.Serialize().substr(54, 3), "\x03\x02\x01");  // stored blue, green, red
 }
 
 TEST(ImageTest, PixelAccessOutsideThePictureReadsZeroAndWritesNothing) {
   Image cell;
-  cell.create(26, 30, 24);
+  cell.Create(26, 30, 24);
   for (int y = 0; y < 30; ++y) {
-    for (int x = 0; x < 26; ++x) cell.setPixel(x, y, 0xFFFFFF);
+    for (int x = 0; x < 26; ++x) cell.SetPixel(x, y, 0xFFFFFF);
   }
-  const std::string before = cell.serialize();
+  const std::string before = cell.Serialize();
   EXPECT_EQ(cell.pixel(25, 29), 0xFFFFFFu);
   EXPECT_EQ(cell.pixel(0, 0), 0xFFFFFFu);
 
@@ -153,16 +153,16 @@ TEST(ImageTest, PixelAccessOutsideThePictureReadsZeroAndWritesNothing) {
   for (const auto& [x, y] : outside) {
     SCOPED_TRACE(testing::Message() << x << "," << y);
     EXPECT_EQ(cell.pixel(x, y), 0u);
-    cell.setPixel(x, y, 0x123456);
-    EXPECT_EQ(cell.serialize(), before);
+    cell.SetPixel(x, y, 0x123456);
+    EXPECT_EQ(cell.Serialize(), before);
   }
 }
 
 TEST(ImageTest, WindowSnapshotOf800By600Is1440054Bytes) {
   Image snapshot;
-  snapshot.create(800, 600, 24);
-  EXPECT_EQ(snapshot.serialize().size(), 54u + 600u * 2400u);
-  EXPECT_EQ(snapshot.serialize().size(), 1'440'054u);
+  snapshot.Create(800, 600, 24);
+  EXPECT_EQ(snapshot.Serialize().size(), 54u + 600u * 2400u);
+  EXPECT_EQ(snapshot.Serialize().size(), 1'440'054u);
 }
 
 TEST(ImageTest, CreateRefusesUnsupportedDepthsAndSizesLeavingNoImage) {
@@ -187,10 +187,10 @@ TEST(ImageTest, CreateRefusesUnsupportedDepthsAndSizesLeavingNoImage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << "x" << c.depth);
     Image image;
-    image.create(4, 4, 24);  // an earlier picture must not survive
-    image.create(c.width, c.height, c.depth);
+    image.Create(4, 4, 24);  // an earlier picture must not survive
+    image.Create(c.width, c.height, c.depth);
     ExpectNoImage(image);
-    image.setPixel(0, 0, 0xFFFFFF);
+    image.SetPixel(0, 0, 0xFFFFFF);
     ExpectNoImage(image);
   }
 }
@@ -208,18 +208,18 @@ TEST(ImageTest, EveryDepthRoundTripsThroughItsSerialization) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.depth << " bits");
     Image image;
-    image.create(10, 3, c.depth);
+    image.Create(10, 3, c.depth);
     ASSERT_EQ(image.depth(), c.depth);
     for (int y = 0; y < 3; ++y) {
-      for (int x = 0; x < 10; ++x) image.setPixel(x, y, (x + y) % 3 == 0 ? 0xFFFFFF : 0);
+      for (int x = 0; x < 10; ++x) image.SetPixel(x, y, (x + y) % 3 == 0 ? 0xFFFFFF : 0);
     }
-    const std::string bytes = image.serialize();
+    const std::string bytes = image.Serialize();
     EXPECT_EQ(bytes.size(), c.size);
     EXPECT_EQ(GetLe(bytes, 2, 4), c.size);
 
     Image copy;
-    ASSERT_EQ(copy.load(bytes), BmpError::kNone);
-    EXPECT_EQ(copy.serialize(), bytes);
+    ASSERT_EQ(copy.Load(bytes), BmpError::kNone);
+    EXPECT_EQ(copy.Serialize(), bytes);
     for (int y = 0; y < 3; ++y) {
       for (int x = 0; x < 10; ++x) {
         EXPECT_EQ(copy.pixel(x, y), (x + y) % 3 == 0 ? 0xFFFFFFu : 0u) << x << "," << y;
@@ -230,22 +230,22 @@ TEST(ImageTest, EveryDepthRoundTripsThroughItsSerialization) {
 
 TEST(ImageTest, LowDepthsKeepTheNearestColourTheyHold) {
   Image grey;
-  grey.create(1, 1, 8);
-  grey.setPixel(0, 0, Rgb(100, 100, 100));
+  grey.Create(1, 1, 8);
+  grey.SetPixel(0, 0, Rgb(100, 100, 100));
   EXPECT_EQ(grey.pixel(0, 0), Rgb(100, 100, 100));  // the ramp holds every grey
   Image two;
-  two.create(1, 1, 1);
-  two.setPixel(0, 0, Rgb(200, 180, 220));
+  two.Create(1, 1, 1);
+  two.SetPixel(0, 0, Rgb(200, 180, 220));
   EXPECT_EQ(two.pixel(0, 0), 0xFFFFFFu);
   Image high;
-  high.create(1, 1, 16);
-  high.setPixel(0, 0, Rgb(0xFF, 0x84, 0x07));  // 5 bits per channel: 31, 16, 0
+  high.Create(1, 1, 16);
+  high.SetPixel(0, 0, Rgb(0xFF, 0x84, 0x07));  // 5 bits per channel: 31, 16, 0
   EXPECT_EQ(high.pixel(0, 0), Rgb(0xFF, 0x84, 0x00));
 }
 
 TEST(ImageTest, LoadTakesAPictureAndLaterLoadsReplaceIt) {
   Image image;
-  ASSERT_EQ(image.load(BmpFields{}.Bytes()), BmpError::kNone);
+  ASSERT_EQ(image.Load(BmpFields{}.Bytes()), BmpError::kNone);
   EXPECT_EQ(image.depth(), 24);
   EXPECT_EQ(image.width(), 2);
   EXPECT_EQ(image.height(), 2);
@@ -254,11 +254,11 @@ TEST(ImageTest, LoadTakesAPictureAndLaterLoadsReplaceIt) {
   EXPECT_EQ(image.pixel(0, 0), Rgb(9, 8, 7));
   EXPECT_EQ(image.pixel(1, 0), Rgb(0x0C, 0x0B, 0x0A));
 
-  EXPECT_EQ(image.load(""), BmpError::kTooShort);
+  EXPECT_EQ(image.Load(""), BmpError::kTooShort);
   ExpectNoImage(image);
 
-  ASSERT_EQ(image.load(BmpFields{}.Bytes()), BmpError::kNone);
-  EXPECT_EQ(image.load(std::string(2454, 'x')), BmpError::kNotBmp);
+  ASSERT_EQ(image.Load(BmpFields{}.Bytes()), BmpError::kNone);
+  EXPECT_EQ(image.Load(std::string(2454, 'x')), BmpError::kNotBmp);
   ExpectNoImage(image);
 }
 
@@ -266,12 +266,12 @@ TEST(ImageTest, TopDownRowsAreHeldBottomUp) {
   BmpFields top_down;
   top_down.height = -2;  // the first row in the file is the top one
   Image image;
-  ASSERT_EQ(image.load(top_down.Bytes()), BmpError::kNone);
+  ASSERT_EQ(image.Load(top_down.Bytes()), BmpError::kNone);
   EXPECT_EQ(image.height(), 2);
   EXPECT_EQ(image.pixel(0, 0), Rgb(3, 2, 1));
   EXPECT_EQ(image.pixel(0, 1), Rgb(9, 8, 7));
 
-  const std::string bytes = image.serialize();
+  const std::string bytes = image.Serialize();
   EXPECT_EQ(GetLe(bytes, 22, 4), 2u);
   EXPECT_EQ(bytes.substr(54, 3), "\x07\x08\x09");  // now the bottom row comes first
 }
@@ -296,7 +296,7 @@ TEST(ImageTest, LoadReadsCoreHeadersColourTablesAndDropsPaddingBytes) {
   core += std::string("\xBF\xFF\xFF\xFF", 4);  // 1 0 1, then set unused bits and padding
   core += std::string(54 - core.size(), '\0');
   Image image;
-  ASSERT_EQ(image.load(core), BmpError::kNone);
+  ASSERT_EQ(image.Load(core), BmpError::kNone);
   EXPECT_EQ(image.depth(), 1);
   EXPECT_EQ(image.pixel(0, 0), Rgb(0x60, 0x50, 0x40));
   EXPECT_EQ(image.pixel(1, 0), Rgb(0x30, 0x20, 0x10));
@@ -307,9 +307,9 @@ TEST(ImageTest, LoadReadsCoreHeadersColourTablesAndDropsPaddingBytes) {
   padded.body[6] = padded.body[7] = '\x5A';
   Image a;
   Image b;
-  ASSERT_EQ(a.load(padded.Bytes()), BmpError::kNone);
-  ASSERT_EQ(b.load(BmpFields{}.Bytes()), BmpError::kNone);
-  EXPECT_EQ(a.serialize(), b.serialize());
+  ASSERT_EQ(a.Load(padded.Bytes()), BmpError::kNone);
+  ASSERT_EQ(b.Load(BmpFields{}.Bytes()), BmpError::kNone);
+  EXPECT_EQ(a.Serialize(), b.Serialize());
 
   // A short table: indices past it read black.
   BmpFields indexed;
@@ -318,17 +318,17 @@ TEST(ImageTest, LoadReadsCoreHeadersColourTablesAndDropsPaddingBytes) {
   indexed.rows_offset = 58;
   indexed.body = std::string("\x11\x22\x33\x00", 4) +  // one table entry
                  std::string("\x00\x05\0\0", 4) + std::string("\x00\x00\0\0", 4);
-  ASSERT_EQ(image.load(indexed.Bytes()), BmpError::kNone);
+  ASSERT_EQ(image.Load(indexed.Bytes()), BmpError::kNone);
   EXPECT_EQ(image.pixel(0, 1), Rgb(0x33, 0x22, 0x11));
   EXPECT_EQ(image.pixel(1, 1), 0u);
 
   // A colour written before the picture was replaced is looked up again in
   // the new table: grey 100 is entry 100 of a created ramp, but entry 0 here.
   Image reused;
-  reused.create(1, 1, 8);
-  reused.setPixel(0, 0, Rgb(100, 100, 100));
-  ASSERT_EQ(reused.load(indexed.Bytes()), BmpError::kNone);
-  reused.setPixel(1, 1, Rgb(100, 100, 100));
+  reused.Create(1, 1, 8);
+  reused.SetPixel(0, 0, Rgb(100, 100, 100));
+  ASSERT_EQ(reused.Load(indexed.Bytes()), BmpError::kNone);
+  reused.SetPixel(1, 1, Rgb(100, 100, 100));
   EXPECT_EQ(reused.pixel(1, 1), Rgb(0x33, 0x22, 0x11));
 }
 
@@ -347,16 +347,16 @@ TEST(ImageTest, LoadReadsTheSmallestFileOfEachHeader) {
   core += std::string("\x30\x20\x10\x00", 4);  // blue, green, red, padding
   ASSERT_EQ(core.size(), 30u);
   Image image;
-  ASSERT_EQ(image.load(core), BmpError::kNone);
+  ASSERT_EQ(image.Load(core), BmpError::kNone);
   EXPECT_EQ(image.pixel(0, 0), Rgb(0x10, 0x20, 0x30));
-  EXPECT_EQ(image.load(core.substr(0, 25)), BmpError::kHeaderCut);
-  EXPECT_EQ(image.load(core.substr(0, 29)), BmpError::kTruncatedPixels);
+  EXPECT_EQ(image.Load(core.substr(0, 25)), BmpError::kHeaderCut);
+  EXPECT_EQ(image.Load(core.substr(0, 29)), BmpError::kTruncatedPixels);
 
   BmpFields info;
   info.width = info.height = 1;
   info.body = std::string("\x30\x20\x10\x00", 4);
   ASSERT_EQ(info.Bytes().size(), 58u);
-  ASSERT_EQ(image.load(info.Bytes()), BmpError::kNone);
+  ASSERT_EQ(image.Load(info.Bytes()), BmpError::kNone);
   EXPECT_EQ(image.pixel(0, 0), Rgb(0x10, 0x20, 0x30));
 }
 
@@ -423,8 +423,8 @@ TEST(ImageTest, LoadRefusesMalformedFilesLeavingNoImage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Image image;
-    ASSERT_EQ(image.load(good), BmpError::kNone);
-    EXPECT_EQ(image.load(c.bytes), c.error) << Describe(image.load(c.bytes));
+    ASSERT_EQ(image.Load(good), BmpError::kNone);
+    EXPECT_EQ(image.Load(c.bytes), c.error) << Describe(image.Load(c.bytes));
     ExpectNoImage(image);
   }
 
@@ -439,7 +439,7 @@ TEST(ImageTest, LoadRefusesMalformedFilesLeavingNoImage) {
   PutLe(core, 16, 2);  // bits per pixel
   core += std::string(28, '\0');
   Image image;
-  EXPECT_EQ(image.load(core), BmpError::kBitCount);
+  EXPECT_EQ(image.Load(core), BmpError::kBitCount);
   ExpectNoImage(image);
 }
 

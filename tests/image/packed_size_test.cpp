@@ -25,17 +25,17 @@ TEST(PackedSizeTest, UniformCellPacksBelowTheBlankLimitAndATileAbove) {
   const PixelRect whole{0, 0, kCellWidth, kCellHeight};
   for (const Colour colour : {Colour{0}, tools::kBackground, Rgb(255, 255, 255)}) {
     Image cell;
-    cell.create(kCellWidth, kCellHeight, 24);
+    cell.Create(kCellWidth, kCellHeight, 24);
     tools::FillRect(cell, whole, colour);
-    const std::string bytes = cell.serialize();
+    const std::string bytes = cell.Serialize();
     ASSERT_EQ(bytes.size(), 2454u);
     EXPECT_LT(PackedSize(bytes), 80u) << std::hex << colour;
   }
   for (TileType type = 1; type <= 300; ++type) {
     Image cell;
-    cell.create(kCellWidth, kCellHeight, 24);
+    cell.Create(kCellWidth, kCellHeight, 24);
     tools::DrawTile(cell, whole, type);
-    ASSERT_GT(PackedSize(cell.serialize()), 80u) << "tile " << type;
+    ASSERT_GT(PackedSize(cell.Serialize()), 80u) << "tile " << type;
   }
 }
 
@@ -50,9 +50,9 @@ TEST(PackerTest, MeasuresAsCompress2ForEveryInputInTurn) {
   inputs.push_back(noise);
   for (TileType type = 1; type <= 40; ++type) {
     Image cell;
-    cell.create(kCellWidth, kCellHeight, 24);
+    cell.Create(kCellWidth, kCellHeight, 24);
     tools::DrawTile(cell, PixelRect{0, 0, kCellWidth, kCellHeight}, type);
-    inputs.push_back(cell.serialize());
+    inputs.push_back(cell.Serialize());
   }
   inputs.push_back(inputs[2]);
   Packer packer;

@@ -22,14 +22,14 @@ static_assert(kTileWidth == kCellWidth && kTileHeight == kCellHeight,
 // serialization of a 24-bit picture of the cell's size.
 std::string AsCellBmp(const TilePicture& picture) {
   Image cell;
-  cell.create(kCellWidth, kCellHeight, 24);
+  cell.Create(kCellWidth, kCellHeight, 24);
   for (int y = 0; y < kTileHeight; ++y) {
     for (int x = 0; x < kTileWidth; ++x) {
       const Rgb c = PixelAt(picture, x, y);
-      cell.setPixel(x, y, marlovex::Rgb(c.r, c.g, c.b));
+      cell.SetPixel(x, y, marlovex::Rgb(c.r, c.g, c.b));
     }
   }
-  return cell.serialize();
+  return cell.Serialize();
 }
 
 // The pictures as a screen of 16 bits per pixel (5-6-5) would show them.

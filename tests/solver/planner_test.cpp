@@ -27,8 +27,8 @@ Board Replay(Board board, const std::vector<RemovedPair>& pairs) {
     EXPECT_NE(board.type(pair.first), kBlank);
     EXPECT_EQ(board.type(pair.first), board.type(pair.second));
     EXPECT_TRUE(CanLink(board, pair.first, pair.second));
-    board.set_type(pair.first, kBlank);
-    board.set_type(pair.second, kBlank);
+    board.SetType(pair.first, kBlank);
+    board.SetType(pair.second, kBlank);
   }
   return board;
 }

@@ -48,8 +48,8 @@ class FakeGame {
       const CellPos first = IndexOf(*selected) < IndexOf(p) ? *selected : p;
       const CellPos second = first == p ? *selected : p;
       if (CanLink(board, first, second)) {
-        board.set_type(first, kBlank);
-        board.set_type(second, kBlank);
+        board.SetType(first, kBlank);
+        board.SetType(second, kBlank);
         selected.reset();
         return;
       }

@@ -23,7 +23,7 @@ Board BoardFromText(std::initializer_list<std::string_view> rows) {
       } else {
         EXPECT_EQ(c, '.') << "unknown fixture character at " << col << "," << row;
       }
-      board.set_type({col, row}, t);
+      board.SetType({col, row}, t);
     }
   }
   return board;

@@ -300,7 +300,7 @@ TEST_F(CommandsTest, HomeReadsTheFirstPlausibleWindowAndTheKeysClickOnlyIt) {
   Image page = tools::DrawBoard(Board{});
   tools::FillRect(page, PixelRect{0, 0, page.width(), page.height()}, Rgb(255, 255, 255));
   tools::DrawTile(page, CaptureRect({3, 3}), 5);
-  snapshots.pictures[kPage] = std::move(page).serialize();
+  snapshots.pictures[kPage] = std::move(page).Serialize();
   snapshots.picture = tools::BoardSnapshot(FullBoard());
   locator.windows = {GameWindow(kSmall, u"连连看角色.txt"), GameWindow(kPage, u"连连看角色 - 搜索"),
                      GameWindow(kGame)};

@@ -204,8 +204,8 @@ TEST_F(MainWindowTest, HotkeysAndTimerTicksReachTheCommands) {
 }
 
 TEST_F(MainWindowTest, RunningOutOfMemoryOnHomeLeavesTheBoardAndTheWindowWorking) {
-  state.board.set_type({1, 1}, 7);
-  state.board.set_type({2, 1}, 7);
+  state.board.SetType({1, 1}, 7);
+  state.board.SetType({2, 1}, 7);
   state.binding = GameBinding{100, {}};  // as read from the game by an earlier Home
   snapshots.out_of_memory = true;
   SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.home), 0);
