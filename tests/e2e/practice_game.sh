@@ -117,7 +117,7 @@ expect_status tiles 72
 shows_board_in_force || fail "the picture does not show the reshuffle when the call returns"
 
 # The player goes on on the new board; a round with no layout named keeps
-# the one in force.
+# the one in force, and a seed takes all 64 bits of wParam to the game.
 read -r c1 r1 c2 r2 < <(first_pair)
 kind=$(kind_at "$c1" "$r1")
 player_click "$c1" "$r1" && player_click "$c2" "$r2" || fail "the game did not receive the clicks"
@@ -125,9 +125,13 @@ player_click "$c1" "$r1" && player_click "$c2" "$r2" || fail "the game did not r
   fail "presses logged as '$(presses | tail -n2 | tr '\n' ' ')'"
 [[ $(removals | tail -n1) == "$c1,$r1 $c2,$r2" ]] || fail "the pair on the reshuffled board was not removed"
 expect_status tiles 70
-game_new_round 10 || fail "could not deal a new round"
-grep -Eq '^round seed 10 layout sparse at [0-9]+ tiles 72$' "$(game_log)" ||
-  fail "the round did not keep the layout in force"
+seed=18446744073709551615
+game_new_round "$seed" || fail "could not deal a new round"
+grep -Eq "^round seed $seed layout sparse at [0-9]+ tiles 72\$" "$(game_log)" ||
+  fail "the round did not keep the layout in force, or lost bits of its seed"
+diff <(wine "$PRACTICE_EXE" --seed "$seed" --layout sparse --print-layout 2>/dev/null | tr -d '\r') \
+  <(board_in_force) || fail "the second round's board is not the one its seed deals"
+expect_status rounds 2
 shows_board_in_force || fail "the picture does not show the second round"
 
 echo "PASS: practice_game"

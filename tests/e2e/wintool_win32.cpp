@@ -19,7 +19,9 @@
 //                                   deals the board of that seed (and layout; the one in
 //                                   force unless named) and prints "tiles N" once the game
 //                                   has logged and painted it
-//   wintool reshuffle game SEED     permutes its tiles with that seed, then the same
+//   wintool reshuffle game SEED     permutes its tiles among their cells with that seed,
+//                                   and prints "tiles N" once it is logged and painted;
+//                                   both exit 1 when the game refuses or does not answer
 //   wintool cover X Y W H LOG [TITLE]
 //                                   shows a plain window there until it is closed,
 //                                   appending a line to LOG for each mouse message
