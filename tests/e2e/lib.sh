@@ -219,7 +219,11 @@ player_click() {
   [[ -n $y ]] || return 1
   downs=$(status_value downs "$name")
   # The game's client area starts at its outer corner (a borderless window).
-  xdotool mousemove --sync $((x + 31 * col - 2)) $((y + 34 * row + 163)) click 1
+  # --sync waits for the pointer to get there, and for ever when it is there
+  # already.
+  local to_x=$((x + 31 * col - 2)) to_y=$((y + 34 * row + 163))
+  timeout 5 xdotool mousemove --sync "$to_x" "$to_y" 2>/dev/null || xdotool mousemove "$to_x" "$to_y"
+  xdotool click 1
   xdotool mousemove 0 0
   wait_until 20 _downs_above "$downs" "$name"
 }
