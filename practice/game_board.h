@@ -49,6 +49,14 @@ class GameBoard {
   PressResult Press(Cell c);
   std::optional<Cell> selection() const { return selection_; }
 
+  // Puts a new board in place of this one, as a new round or a reshuffle
+  // does. The selection goes with the old board: the tile it marked may now
+  // be of another kind, or gone.
+  void Deal(const Kinds& kinds) {
+    kinds_ = kinds;
+    selection_.reset();
+  }
+
  private:
   Kinds kinds_;
   std::optional<Cell> selection_;

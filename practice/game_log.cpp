@@ -31,6 +31,26 @@ std::string StartLines(std::uint64_t seed, LayoutKind layout, const Kinds& kinds
   return out + BoardLines(kinds, "layout ");
 }
 
+std::string PressLine(std::optional<Cell> cell, TileKind kind, std::int64_t time_ms) {
+  const std::string what = cell ? CellText(*cell) + " kind " + std::to_string(kind) : "none";
+  return "press " + what + " at " + std::to_string(time_ms) + "\n";
+}
+
+std::string RoundLines(std::uint64_t seed, LayoutKind layout, const Kinds& kinds,
+                       std::int64_t time_ms) {
+  const std::string out = "round seed " + std::to_string(seed) + " layout " +
+                          std::string(NameOf(layout)) + " at " + std::to_string(time_ms) +
+                          " tiles " + std::to_string(GameBoard(kinds).TilesLeft()) + "\n";
+  return out + BoardLines(kinds, "layout ");
+}
+
+std::string ShuffleLines(std::uint64_t seed, const Kinds& kinds, std::int64_t time_ms) {
+  const std::string out = "shuffle seed " + std::to_string(seed) + " at " +
+                          std::to_string(time_ms) + " tiles " +
+                          std::to_string(GameBoard(kinds).TilesLeft()) + "\n";
+  return out + BoardLines(kinds, "layout ");
+}
+
 std::string RemovalLine(Cell first, Cell second, std::int64_t time_ms, int tiles_left,
                         std::int64_t mouse_total) {
   return "removed " + CellText(first) + " " + CellText(second) + " at " + std::to_string(time_ms) +
@@ -51,6 +71,8 @@ std::string StatusText(const GameStatus& s) {
       {"downs", std::to_string(s.mouse.downs)},
       {"ups", std::to_string(s.mouse.ups)},
       {"selected", s.selected ? CellText(*s.selected) : "none"},
+      {"rounds", std::to_string(s.rounds)},
+      {"shuffles", std::to_string(s.shuffles)},
       {"time", std::to_string(s.time_ms)},
   };
   std::string out;

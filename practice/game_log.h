@@ -4,11 +4,16 @@
 // The log, appended to and never rewritten:
 //   start 1718000000123 seed 7 layout full tiles 208
 //   layout 3 17 0 5 ...            (11 lines, row 1 first, 19 kinds each, 0 blank)
+//   press 17,1 kind 5 at 1718000000450      (or: press none at ..., off every tile)
+//   press 17,2 kind 5 at 1718000000456
 //   removed 17,1 17,2 at 1718000000456 tiles 206 mouse 12
+//   round seed 9 layout sparse at 1718000000500 tiles 72     (and 11 layout lines)
+//   shuffle seed 4 at 1718000000600 tiles 72                 (and 11 layout lines)
 //   closed at 1718000009000 tiles 0 mouse 624     (when the window goes)
+// The last 11 layout lines are always the board in force.
 // The status, rewritten whole:
 //   tiles 206 / pairs 1 / mouse 12 / moves 4 / downs 4 / ups 4 /
-//   selected 3,4 (or: selected none) / time 1718000000456
+//   selected 3,4 (or: selected none) / rounds 0 / shuffles 0 / time 1718000000456
 // Times are milliseconds since 1970-01-01 UTC; cells are col,row, 1-based.
 #pragma once
 
@@ -34,6 +39,8 @@ struct GameStatus {
   int pairs_removed = 0;
   MouseCounts mouse;
   std::optional<Cell> selected;
+  int rounds = 0;    // new rounds dealt since the start
+  int shuffles = 0;  // reshuffles since the start
   std::int64_t time_ms = 0;
 };
 
@@ -42,6 +49,15 @@ std::string BoardLines(const Kinds& kinds, std::string_view prefix);
 
 std::string StartLines(std::uint64_t seed, LayoutKind layout, const Kinds& kinds,
                        std::int64_t time_ms);
+
+// Written before the press acts, so the kind is what the press hit: 0 for a
+// blank cell. cell is empty for a point off every tile.
+std::string PressLine(std::optional<Cell> cell, TileKind kind, std::int64_t time_ms);
+
+std::string RoundLines(std::uint64_t seed, LayoutKind layout, const Kinds& kinds,
+                       std::int64_t time_ms);
+
+std::string ShuffleLines(std::uint64_t seed, const Kinds& kinds, std::int64_t time_ms);
 
 std::string RemovalLine(Cell first, Cell second, std::int64_t time_ms, int tiles_left,
                         std::int64_t mouse_total);

@@ -21,6 +21,8 @@
 namespace marlovex::practice {
 
 enum class LayoutKind { kFull, kSparse, kStuck, kTricky };
+inline constexpr LayoutKind kAllLayoutKinds[] = {LayoutKind::kFull, LayoutKind::kSparse,
+                                                 LayoutKind::kStuck, LayoutKind::kTricky};
 
 std::optional<LayoutKind> ParseLayoutKind(std::string_view name);
 std::string_view NameOf(LayoutKind kind);

@@ -1,12 +1,16 @@
 #include "practice_window_win32.h"
 
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
+#include <iterator>
 #include <optional>
 #include <string>
 
 #include "board_view.h"
 #include "game_log.h"
+#include "game_messages_win32.h"
+#include "reshuffle.h"
 #include "win32/handles_win32.h"
 
 namespace marlovex::practice {
@@ -58,6 +62,8 @@ class PracticeWindow {
  public:
   PracticeWindow(const GameSetup& setup, GameLogFiles logs)
       : setup_(setup),
+        seed_(setup.seed),
+        layout_(setup.layout),
         board_(setup.kinds),
         art_(setup.seed, HighestKind(setup.layout)),
         logs_(std::move(logs)) {}
@@ -74,6 +80,9 @@ class PracticeWindow {
   void OnPaint();
   void OnMouseMessage(UINT message, LPARAM lparam);
   void OnPress(int x, int y);
+  LRESULT OnNewRound(WPARAM seed, LPARAM layout);
+  LRESULT OnReshuffle(WPARAM seed);
+  void ShowNewBoard();
   void OnStatusDue();
   void OnDestroy();
 
@@ -83,12 +92,17 @@ class PracticeWindow {
   void DrawHeader();
 
   GameSetup setup_;
+  // The board in force was dealt from these: the start's, then each new round's.
+  std::uint64_t seed_;
+  LayoutKind layout_;
   GameBoard board_;
   TileArt art_;
   Frame frame_;
   GameLogFiles logs_;
   MouseCounts mouse_;
   int pairs_removed_ = 0;
+  int rounds_ = 0;
+  int shuffles_ = 0;
   bool status_dirty_ = false;
   bool status_posted_ = false;
   bool view_dirty_ = true;
@@ -145,6 +159,10 @@ LRESULT PracticeWindow::Dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
     case kStatusDueMessage:
       OnStatusDue();
       return 0;
+    case kNewRoundMessage:
+      return OnNewRound(wparam, lparam);
+    case kReshuffleMessage:
+      return OnReshuffle(wparam);
     case WM_TIMER:
       if (wparam != kStatusRetryTimer) return ::DefWindowProcW(window_, message, wparam, lparam);
       ::KillTimer(window_, kStatusRetryTimer);
@@ -238,11 +256,10 @@ void PracticeWindow::DrawHeader() {
     ::DrawTextW(dc, L"连连看角色  练习", -1, &r, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
   }
   const win32::Selection font(dc, text_font_.Get());
-  const std::wstring layout(NameOf(setup_.layout).begin(), NameOf(setup_.layout).end());
+  const std::wstring layout(NameOf(layout_).begin(), NameOf(layout_).end());
   const std::wstring lines = L"tiles left " + std::to_wstring(board_.TilesLeft()) +
                              L"    pairs removed " + std::to_wstring(pairs_removed_) + L"\nseed " +
-                             std::to_wstring(setup_.seed) + L"    layout " + layout +
-                             L"    Esc closes";
+                             std::to_wstring(seed_) + L"    layout " + layout + L"    Esc closes";
   RECT r{kBoardLeft, 84, kWindowWidth - kBoardLeft, kHeaderHeight};
   ::DrawTextW(dc, lines.c_str(), -1, &r, DT_LEFT | DT_TOP | DT_NOPREFIX);
 }
@@ -269,6 +286,7 @@ void PracticeWindow::OnMouseMessage(UINT message, LPARAM lparam) {
 
 void PracticeWindow::OnPress(int x, int y) {
   const std::optional<Cell> cell = CellAt(x, y);
+  logs_.Append(PressLine(cell, cell ? board_.At(*cell) : kBlank, NowMillis()));
   if (!cell) return;
   const PressResult result = board_.Press(*cell);
   if (result.outcome == PressOutcome::kIgnored) return;
@@ -282,6 +300,43 @@ void PracticeWindow::OnPress(int x, int y) {
   }
   view_dirty_ = true;
   ::InvalidateRect(window_, nullptr, FALSE);
+}
+
+// The pictures stay those of the starting seed, as a real game keeps its
+// tile set from round to round: only where the tiles lie changes.
+LRESULT PracticeWindow::OnNewRound(WPARAM seed, LPARAM layout) {
+  LayoutKind kind = layout_;
+  if (layout != kLayoutInForce) {
+    const LayoutKind* asked = std::find_if(std::begin(kAllLayoutKinds), std::end(kAllLayoutKinds),
+                                           [&](LayoutKind k) { return LayoutParam(k) == layout; });
+    if (asked == std::end(kAllLayoutKinds)) return kRefused;  // any lParam must be safe
+    kind = *asked;
+  }
+  seed_ = static_cast<std::uint64_t>(seed);
+  layout_ = kind;
+  art_ = TileArt(setup_.seed, HighestKind(kind));
+  board_.Deal(MakeLayout(seed_, kind));
+  ++rounds_;
+  logs_.Append(RoundLines(seed_, kind, board_.kinds(), NowMillis()));
+  ShowNewBoard();
+  return board_.TilesLeft();
+}
+
+LRESULT PracticeWindow::OnReshuffle(WPARAM seed) {
+  board_.Deal(Reshuffle(board_.kinds(), static_cast<std::uint64_t>(seed)).kinds);
+  ++shuffles_;
+  logs_.Append(ShuffleLines(static_cast<std::uint64_t>(seed), board_.kinds(), NowMillis()));
+  ShowNewBoard();
+  return board_.TilesLeft();
+}
+
+// Painted before returning (UpdateWindow sends WM_PAINT at once), so the
+// sender may look at the window as soon as its message comes back.
+void PracticeWindow::ShowNewBoard() {
+  view_dirty_ = true;
+  ::InvalidateRect(window_, nullptr, FALSE);
+  ::UpdateWindow(window_);
+  WriteStatusNow();
 }
 
 void PracticeWindow::ScheduleStatus() {
@@ -300,6 +355,8 @@ void PracticeWindow::WriteStatusNow() {
   status.pairs_removed = pairs_removed_;
   status.mouse = mouse_;
   status.selected = board_.selection();
+  status.rounds = rounds_;
+  status.shuffles = shuffles_;
   status.time_ms = NowMillis();
   status_dirty_ = !logs_.WriteStatus(StatusText(status));
   if (status_dirty_) ::SetTimer(window_, kStatusRetryTimer, kStatusRetryMilliseconds, nullptr);

@@ -178,3 +178,80 @@ steady_for() {
 
 # status_is FIELD VALUE [NAME]: for wait_until, which re-reads on each try.
 status_is() { [[ $(status_value "$1" "${3:-game}") == "$2" ]]; }
+
+# The practice game changing under whoever plays it. A new round and a
+# reshuffle are asked of the game window through wintool, whose verbs return
+# once the game has logged, written its status and painted the new board.
+# Wine now and then fails to start wintool at all; it is asked once more
+# then, but only when the game's count shows the change has not happened,
+# so that no board is dealt twice.
+
+# game_new_round SEED [LAYOUT [NAME]]: the board of SEED, of LAYOUT or else
+# of the layout in force, dealt in the game's window.
+game_new_round() {
+  _change_board rounds "${3:-game}" new-round game "$1" ${2:+"$2"}
+}
+
+# game_reshuffle SEED [NAME]: the tiles left permuted among their cells.
+game_reshuffle() { _change_board shuffles "${2:-game}" reshuffle game "$1"; }
+
+_change_board() {
+  local counter=$1 name=$2
+  shift 2
+  local before _
+  before=$(status_value "$counter" "$name")
+  for _ in 1 2; do
+    [[ $(wintool "$@") == "tiles "* ]] && return 0
+    [[ $(status_value "$counter" "$name") == "$before" ]] || return 0
+    sleep 0.5
+  done
+  return 1
+}
+
+# player_click COL ROW [NAME]: a real click of the player's (xdotool, through
+# X and Wine) at the point of cell COL,ROW where the assistant clicks it;
+# returns once the game has handled the press. The pointer goes back to the
+# corner, off every window under test.
+player_click() {
+  local col=$1 row=$2 name=${3:-game}
+  local x y downs
+  read -r x y < <(wintool origin game) || return 1
+  [[ -n $y ]] || return 1
+  downs=$(status_value downs "$name")
+  # The game's client area starts at its outer corner (a borderless window).
+  # --sync waits for the pointer to get there, and for ever when it is there
+  # already.
+  local to_x=$((x + 31 * col - 2)) to_y=$((y + 34 * row + 163))
+  timeout 5 xdotool mousemove --sync "$to_x" "$to_y" 2>/dev/null || xdotool mousemove "$to_x" "$to_y"
+  xdotool click 1
+  xdotool mousemove 0 0
+  wait_until 20 _downs_above "$downs" "$name"
+}
+_downs_above() { (($(status_value downs "$2") > $1)); }
+
+# board_in_force [NAME]: the board the game holds now, as 11 lines of 19
+# kinds (0 blank), the grid format of marlovex-cli: the last board dealt
+# (every start, round and reshuffle logs its 11 layout lines) less the pairs
+# removed since.
+board_in_force() {
+  awk '$1 == "start" || $1 == "round" || $1 == "shuffle" { row = 0 }
+       $1 == "layout" { ++row; for (i = 2; i <= NF; i++) kind[row, i - 1] = $i }
+       $1 == "removed" {
+         split($2, a, ","); split($3, b, ",")
+         kind[a[2], a[1]] = 0; kind[b[2], b[1]] = 0
+       }
+       END {
+         for (r = 1; r <= row; r++) {
+           line = kind[r, 1]
+           for (c = 2; c <= 19; c++) line = line " " kind[r, c]
+           print line
+         }
+       }' "$(game_log "${1:-game}")"
+}
+
+# presses [NAME]: one line per press the game handled, in order: "COL,ROW
+# KIND" (kind 0 for a blank cell) as the press found the cell, or "none" for
+# a point off every tile.
+presses() {
+  awk '$1 == "press" { print ($2 == "none" ? "none" : $2 " " $4) }' "$(game_log "${1:-game}")"
+}

@@ -4,8 +4,9 @@
 // close, minimise, restore or resize a window of another process, take the
 // same snapshot the assistant takes, put a window of its own on the screen
 // that tells whether anything clicked it, read a process's resource use,
-// hand the assistant many hotkey messages at once, click its checkbox, and
-// read a program's version information.
+// hand the assistant many hotkey messages at once, click its checkbox,
+// read a program's version information, and have the practice game deal a
+// new round or reshuffle its tiles.
 //
 //   wintool find game|message|cover|assistant   prints the window handle; exit 1 if none
 //   wintool text message            prints the message box's text as UTF-8
@@ -13,6 +14,14 @@
 //   wintool capture game OUT.bmp    writes the game window's snapshot
 //   wintool minimize|restore game   and waits until the window is so
 //   wintool resize game W H         gives it an outer size of W x H, its corner kept
+//   wintool origin game             prints "X Y", its outer top-left corner on the screen
+//   wintool new-round game SEED [full|sparse|stuck|tricky]
+//                                   deals the board of that seed (and layout; the one in
+//                                   force unless named) and prints "tiles N" once the game
+//                                   has logged and painted it
+//   wintool reshuffle game SEED     permutes its tiles among their cells with that seed,
+//                                   and prints "tiles N" once it is logged and painted;
+//                                   both exit 1 when the game refuses or does not answer
 //   wintool cover X Y W H LOG [TITLE]
 //                                   shows a plain window there until it is closed,
 //                                   appending a line to LOG for each mouse message
@@ -36,16 +45,21 @@
 // psapi.h needs the types windows.h declares.
 #include <psapi.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "game_messages_win32.h"
 #include "gamewin/snapshot_win32.h"
 #include "gamewin/window_handle_win32.h"
 #include "gamewin/window_locator.h"
 #include "gamewin/window_locator_win32.h"
+#include "layout.h"
 #include "ui/hotkeys.h"
 #include "ui/hotkeys_win32.h"
 #include "ui/main_window_win32.h"
@@ -62,6 +76,9 @@ constexpr char kUsageText[] =
     "usage: wintool find|text|close|minimize|restore game|message|cover|assistant\n"
     "       wintool capture game OUT.bmp\n"
     "       wintool resize game W H\n"
+    "       wintool origin game\n"
+    "       wintool new-round game SEED [full|sparse|stuck|tricky]\n"
+    "       wintool reshuffle game SEED\n"
     "       wintool cover X Y W H LOG [TITLE]\n"
     "       wintool status|clear-status assistant\n"
     "       wintool resources assistant\n"
@@ -130,6 +147,32 @@ std::optional<int> ParseInt(const wchar_t* text) {
   const long value = std::wcstol(text, &end, 10);
   if (end == text || *end != L'\0' || value < -30000 || value > 30000) return std::nullopt;
   return static_cast<int>(value);
+}
+
+// A seed as the game's --seed takes it: digits only, 0 ... 2^64 - 1.
+std::optional<std::uint64_t> ParseSeed(const wchar_t* text) {
+  if (*text < L'0' || *text > L'9') return std::nullopt;  // wcstoull would take "-1" or " 1"
+  wchar_t* end = nullptr;
+  errno = 0;
+  const unsigned long long value = std::wcstoull(text, &end, 10);
+  if (*end != L'\0' || errno == ERANGE) return std::nullopt;
+  return static_cast<std::uint64_t>(value);
+}
+
+// Sends one of the game's board-changing messages and waits for its reply,
+// which comes once the new board is logged and painted.
+int ChangeBoard(HWND target, UINT message, std::uint64_t seed, LPARAM lparam) {
+  DWORD_PTR tiles = 0;
+  // The game draws boards until one clears; a slow machine under load may
+  // take seconds over it.
+  constexpr UINT kReplyMilliseconds = 30000;
+  if (::SendMessageTimeoutW(target, message, static_cast<WPARAM>(seed), lparam,
+                            SMTO_BLOCK | SMTO_ABORTIFHUNG, kReplyMilliseconds, &tiles) == 0 ||
+      static_cast<LRESULT>(tiles) == marlovex::practice::kRefused) {
+    return kNotFound;
+  }
+  std::printf("tiles %lld\n", static_cast<long long>(tiles));
+  return kFound;
 }
 
 // ShowWindow and SetWindowPos on another process's window are carried out
@@ -382,6 +425,29 @@ int Run(int argc, wchar_t** argv) {
     return Resize(target, *width, *height);
   }
   if (verb == L"resources") return PrintResources(target);
+  if (verb == L"origin") {
+    RECT outer{};
+    if (!::GetWindowRect(target, &outer)) return kNotFound;
+    std::printf("%ld %ld\n", outer.left, outer.top);
+    return kFound;
+  }
+  if (verb == L"new-round" && (argc == 4 || argc == 5)) {
+    const std::optional<std::uint64_t> seed = ParseSeed(argv[3]);
+    if (!seed) return kUsage;
+    LPARAM layout = marlovex::practice::kLayoutInForce;
+    if (argc == 5) {
+      const std::optional<marlovex::practice::LayoutKind> kind =
+          marlovex::practice::ParseLayoutKind(marlovex::win32::Utf8(argv[4]));
+      if (!kind) return kUsage;
+      layout = marlovex::practice::LayoutParam(*kind);
+    }
+    return ChangeBoard(target, marlovex::practice::kNewRoundMessage, *seed, layout);
+  }
+  if (verb == L"reshuffle" && argc == 4) {
+    const std::optional<std::uint64_t> seed = ParseSeed(argv[3]);
+    if (!seed) return kUsage;
+    return ChangeBoard(target, marlovex::practice::kReshuffleMessage, *seed, 0);
+  }
   if (verb == L"click" && argc == 4 && std::wstring_view(argv[3]) == L"planning") {
     const HWND checkbox = ::GetDlgItem(target, marlovex::win32::kPlanningCheckboxId);
     if (checkbox == nullptr) return kNotFound;

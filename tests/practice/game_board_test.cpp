@@ -191,5 +191,18 @@ TEST(PracticePressTest, RemovalNamesTheSelectedTileFirst) {
   EXPECT_TRUE(board.IsBlank({3, 1}));
 }
 
+// A selection kept across a deal would pair a tile of the old board with one
+// of the new: here the first press on the new board would remove a pair.
+TEST(PracticePressTest, DealReplacesTheTilesAndDropsTheSelection) {
+  GameBoard board = BoardFromText({"AB"});
+  board.Press({1, 1});
+  const Kinds next = BoardFromText({"CC", ".D", ".D"}).kinds();
+  board.Deal(next);
+  EXPECT_EQ(board.kinds(), next);
+  EXPECT_EQ(board.selection(), std::nullopt);
+  EXPECT_EQ(board.Press({2, 1}).outcome, PressOutcome::kSelected);
+  EXPECT_EQ(board.TilesLeft(), 4);
+}
+
 }  // namespace
 }  // namespace marlovex::practice

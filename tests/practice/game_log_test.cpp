@@ -35,12 +35,10 @@ TEST(PracticeLogTest, RemovalLineFields) {
                                                    "tiles", "206", "mouse", "12"}));
 }
 
-TEST(PracticeLogTest, StartLinesCarryTheBoardAsAGrid) {
-  const Kinds kinds = MakeLayout(3, LayoutKind::kSparse);
-  const std::vector<std::string> lines = Lines(StartLines(3, LayoutKind::kSparse, kinds, 99));
+// Lines 2 to 12 of a deal: the board, one row a line, as scripts cut it out
+// of the log with the first word dropped.
+void ExpectBoardLines(const std::vector<std::string>& lines, const Kinds& kinds) {
   ASSERT_EQ(lines.size(), 1u + kRows);
-  EXPECT_EQ(Words(lines[0]), (std::vector<std::string>{"start", "99", "seed", "3", "layout",
-                                                       "sparse", "tiles", "72"}));
   for (int row = 1; row <= kRows; ++row) {
     const std::vector<std::string> words = Words(lines[static_cast<std::size_t>(row)]);
     ASSERT_EQ(words.size(), 1u + kColumns);
@@ -53,12 +51,58 @@ TEST(PracticeLogTest, StartLinesCarryTheBoardAsAGrid) {
   }
 }
 
+TEST(PracticeLogTest, StartLinesCarryTheBoardAsAGrid) {
+  const Kinds kinds = MakeLayout(3, LayoutKind::kSparse);
+  const std::vector<std::string> lines = Lines(StartLines(3, LayoutKind::kSparse, kinds, 99));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(Words(lines[0]), (std::vector<std::string>{"start", "99", "seed", "3", "layout",
+                                                       "sparse", "tiles", "72"}));
+  ExpectBoardLines(lines, kinds);
+}
+
+// Every deal ends with the same 11 layout lines, so the last 11 in the log
+// are always the board in force.
+TEST(PracticeLogTest, RoundAndShuffleLinesCarryTheNewBoard) {
+  GameBoard partly(MakeLayout(4, LayoutKind::kFull));
+  partly.Set({1, 1}, kBlank);
+  partly.Set({19, 11}, kBlank);
+  const Kinds stuck = MakeLayout(12, LayoutKind::kStuck);
+  struct Case {
+    std::string text;
+    Kinds kinds;
+    std::vector<std::string> first;
+  };
+  const Case cases[] = {
+      {RoundLines(12, LayoutKind::kStuck, stuck, 1718000000500),
+       stuck,
+       {"round", "seed", "12", "layout", "stuck", "at", "1718000000500", "tiles", "208"}},
+      {ShuffleLines(18446744073709551615u, partly.kinds(), 1718000000600),
+       partly.kinds(),
+       {"shuffle", "seed", "18446744073709551615", "at", "1718000000600", "tiles", "206"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first[0]);
+    const std::vector<std::string> lines = Lines(c.text);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(Words(lines[0]), c.first);
+    ExpectBoardLines(lines, c.kinds);
+  }
+}
+
+TEST(PracticeLogTest, PressLineNamesWhatWasHit) {
+  EXPECT_EQ(PressLine(Cell{19, 11}, 26, 1718000000450), "press 19,11 kind 26 at 1718000000450\n");
+  EXPECT_EQ(PressLine(Cell{1, 2}, kBlank, 7), "press 1,2 kind 0 at 7\n");
+  EXPECT_EQ(PressLine(std::nullopt, kBlank, 8), "press none at 8\n");
+}
+
 TEST(PracticeLogTest, StatusHasOneLinePerKey) {
   GameStatus status;
   status.tiles = 206;
   status.pairs_removed = 1;
   status.mouse = MouseCounts{5, 4, 3};
   status.selected = Cell{3, 4};
+  status.rounds = 2;
+  status.shuffles = 6;
   status.time_ms = 77;
   std::map<std::string, std::string> values;
   for (const std::string& line : Lines(StatusText(status))) {
@@ -73,6 +117,8 @@ TEST(PracticeLogTest, StatusHasOneLinePerKey) {
                                                         {"downs", "4"},
                                                         {"ups", "3"},
                                                         {"selected", "3,4"},
+                                                        {"rounds", "2"},
+                                                        {"shuffles", "6"},
                                                         {"time", "77"}}));
   status.selected.reset();
   EXPECT_NE(StatusText(status).find("selected none\n"), std::string::npos);

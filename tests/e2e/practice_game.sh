@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The practice game changing under whoever plays it, through the helpers of
+# lib.sh the end-to-end cases use: the player's own clicks (real X clicks
+# through Wine) select, frame and remove tiles, a new round and a reshuffle
+# asked through the window tool deal their boards, and the log, the status
+# and the window's picture all show what happened.
+# Usage: practice_game.sh
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+xdotool mousemove 0 0  # a window created under the pointer gets a stray move
+
+# The first pair the reading order removes from the board in force, as
+# "COL ROW COL ROW".
+first_pair() {
+  board_in_force >"$E2E_WORK/grid.txt"
+  wine "$CLI_EXE" solve --order reading --grid "$(winepath -w "$E2E_WORK/grid.txt")" 2>/dev/null |
+    tr -d '\r' | head -n1 | tr ',' ' '
+}
+
+kind_at() { board_in_force | awk -v col="$1" -v row="$2" 'NR == row { print $col }'; }
+
+# The board read from a picture of the game, as marlovex-cli reads it: kinds
+# numbered by first appearance in reading order.
+shown_board() {
+  wintool capture game "$(winepath -w "$E2E_WORK/now.bmp")" || return 1
+  wine "$CLI_EXE" board "$(winepath -w "$E2E_WORK/now.bmp")" 2>/dev/null | tr -d '\r'
+}
+
+renumbered() {
+  awk '{ for (i = 1; i <= NF; i++) if ($i != 0) { if (!($i in n)) n[$i] = ++k; $i = n[$i] } print }'
+}
+
+shows_board_in_force() { [[ $(shown_board) == "$(board_in_force | renumbered)" ]]; }
+
+# pixel X Y: the colour at client point X,Y of the last picture, as RRGGBB.
+pixel() { convert "$E2E_WORK/now.bmp" -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
+
+# framed COL ROW COLOUR: the picture shows the frame's colour one and two
+# pixels out from the middle of each side of tile COL,ROW (26 x 30 at
+# 14 + 31 * (COL - 1), 185 + 35 * (ROW - 1)), and the tile's own pixels end
+# one pixel before it.
+framed() {
+  local left=$((14 + 31 * ($1 - 1))) top=$((185 + 35 * ($2 - 1))) colour=$3
+  wintool capture game "$(winepath -w "$E2E_WORK/now.bmp")" || return 1
+  local x y
+  for x in $((left - 3)) $((left - 2)) $((left + 27)) $((left + 28)); do
+    [[ $(pixel "$x" $((top + 15))) == "$colour" ]] || return 1
+  done
+  for y in $((top - 3)) $((top - 2)) $((top + 31)) $((top + 32)); do
+    [[ $(pixel $((left + 13)) "$y") == "$colour" ]] || return 1
+  done
+}
+kSelection=FFD200
+kBackground=2E4A3A
+
+expect_status() {
+  [[ $(status_value "$1") == "$2" ]] || fail "status $1 is $(status_value "$1"), expected $2"
+}
+
+start_game game 7 full
+shows_board_in_force || fail "the picture does not show the starting board"
+
+# A pair of the player's: the first click selects and frames the tile, the
+# second removes both; each press is logged with the kind it hit.
+read -r c1 r1 c2 r2 < <(first_pair)
+kind=$(kind_at "$c1" "$r1")
+player_click "$c1" "$r1" || fail "the game did not receive the click on $c1,$r1"
+[[ $(presses | tail -n1) == "$c1,$r1 $kind" ]] || fail "press logged as '$(presses | tail -n1)'"
+expect_status selected "$c1,$r1"
+wait_until 10 framed "$c1" "$r1" "$kSelection" || fail "no frame round the selected tile $c1,$r1"
+
+player_click "$c2" "$r2" || fail "the game did not receive the click on $c2,$r2"
+[[ $(presses | tail -n1) == "$c2,$r2 $kind" ]] || fail "press logged as '$(presses | tail -n1)'"
+[[ $(removals) == "$c1,$r1 $c2,$r2" ]] || fail "removed '$(removals)' after clicking $c1,$r1 $c2,$r2"
+expect_status tiles 206
+wait_until 10 framed "$c1" "$r1" "$kBackground" || fail "the frame stays after the removal"
+wait_until 10 shows_board_in_force || fail "the picture does not show the pair gone"
+
+# A click where a tile was hits a blank cell: kind 0, and nothing changes.
+player_click "$c1" "$r1" || fail "the game did not receive the click on the blank cell"
+[[ $(presses | tail -n1) == "$c1,$r1 0" ]] || fail "press logged as '$(presses | tail -n1)'"
+expect_status tiles 206
+
+# A new round of another layout, dealt over a selection: the board is the
+# one the game prints for that seed and layout, nothing stays selected, and
+# the window shows it as soon as the call returns.
+read -r c1 r1 _ < <(first_pair)
+player_click "$c1" "$r1" || fail "the game did not receive the click on $c1,$r1"
+expect_status selected "$c1,$r1"
+game_new_round 9 sparse || fail "could not deal a new round"
+grep -Eq '^round seed 9 layout sparse at [0-9]+ tiles 72$' "$(game_log)" ||
+  fail "no round line in the log"
+diff <(wine "$PRACTICE_EXE" --seed 9 --layout sparse --print-layout 2>/dev/null | tr -d '\r') \
+  <(board_in_force) || fail "the round's board is not the one seed 9 deals"
+expect_status tiles 72
+expect_status selected none
+expect_status rounds 1
+shows_board_in_force || fail "the picture does not show the new round when the call returns"
+
+# A reshuffle keeps the blank cells and the tiles, moves them, and gives a
+# board the reading order clears.
+board_in_force >"$E2E_WORK/before.txt"
+game_reshuffle 5 || fail "could not reshuffle"
+grep -Eq '^shuffle seed 5 at [0-9]+ tiles 72$' "$(game_log)" || fail "no shuffle line in the log"
+board_in_force >"$E2E_WORK/after.txt"
+! cmp -s "$E2E_WORK/before.txt" "$E2E_WORK/after.txt" || fail "the reshuffle moved nothing"
+blanks() { tr ' ' '\n' <"$1" | awk '{ print ($1 == 0) }' | tr -d '\n'; }
+[[ $(blanks "$E2E_WORK/before.txt") == $(blanks "$E2E_WORK/after.txt") ]] ||
+  fail "the reshuffle moved blank cells"
+[[ $(tr ' ' '\n' <"$E2E_WORK/before.txt" | sort -n) == $(tr ' ' '\n' <"$E2E_WORK/after.txt" | sort -n) ]] ||
+  fail "the reshuffle changed the tiles"
+wine "$CLI_EXE" solve --order reading --grid "$(winepath -w "$E2E_WORK/after.txt")" 2>/dev/null |
+  tr -d '\r' | grep -qx 'remaining 0' || fail "the reading order does not clear the reshuffled board"
+expect_status shuffles 1
+expect_status tiles 72
+shows_board_in_force || fail "the picture does not show the reshuffle when the call returns"
+
+# The player goes on on the new board; a round with no layout named keeps
+# the one in force, and a seed takes all 64 bits of wParam to the game.
+read -r c1 r1 c2 r2 < <(first_pair)
+kind=$(kind_at "$c1" "$r1")
+player_click "$c1" "$r1" && player_click "$c2" "$r2" || fail "the game did not receive the clicks"
+[[ $(presses | tail -n2 | tr '\n' ' ') == "$c1,$r1 $kind $c2,$r2 $kind " ]] ||
+  fail "presses logged as '$(presses | tail -n2 | tr '\n' ' ')'"
+[[ $(removals | tail -n1) == "$c1,$r1 $c2,$r2" ]] || fail "the pair on the reshuffled board was not removed"
+expect_status tiles 70
+seed=18446744073709551615
+game_new_round "$seed" || fail "could not deal a new round"
+grep -Eq "^round seed $seed layout sparse at [0-9]+ tiles 72\$" "$(game_log)" ||
+  fail "the round did not keep the layout in force, or lost bits of its seed"
+diff <(wine "$PRACTICE_EXE" --seed "$seed" --layout sparse --print-layout 2>/dev/null | tr -d '\r') \
+  <(board_in_force) || fail "the second round's board is not the one its seed deals"
+expect_status rounds 2
+shows_board_in_force || fail "the picture does not show the second round"
+
+echo "PASS: practice_game"
