@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <cassert>
-#include <cstddef>
 #include <utility>
 
 #include "gamewin/window_handle_win32.h"
@@ -60,13 +58,9 @@ std::string Win32SnapshotSource::WindowSnapshot(WindowHandle window) {
   format.bmiHeader.biCompression = BI_RGB;
 
   // The picture keeps its rows as the BMP file does, bottom row first and
-  // contiguous, with the same 4-byte row padding GetDIBits writes; the
-  // bottom row is where the file's rows begin.
-  char* rows = picture.RowBytes(height - 1);
-  assert(picture.RowBytes(0) - rows ==
-         static_cast<std::ptrdiff_t>(height - 1) * ((width * 3 + 3) / 4 * 4));
-  const int copied = GetDIBits(memory.Get(), copy.Get(), 0, static_cast<UINT>(height), rows,
-                               &format, DIB_RGB_COLORS);
+  // contiguous, with the same 4-byte row padding GetDIBits writes.
+  const int copied = GetDIBits(memory.Get(), copy.Get(), 0, static_cast<UINT>(height),
+                               picture.PixelArray(), &format, DIB_RGB_COLORS);
   if (copied != height) return {};
 
   return std::move(picture).Serialize();

@@ -221,6 +221,11 @@ std::string Image::Serialize() && {
   return out;
 }
 
+char* Image::PixelArray() {
+  assert(depth_ != -1);
+  return file_.data() + rows_at_;
+}
+
 Image Image::Cut(PixelRect rect) const {
   Image cut;
   cut.Create(rect.width, rect.height, depth_);

@@ -71,6 +71,11 @@ class Image {
   // The same, leaving this object with no image; saves a copy.
   std::string Serialize() &&;
 
+  // The pixel rows as the BMP file lays them out, bottom row first, each
+  // padded to a multiple of 4 bytes: the block a device-independent bitmap
+  // is read into in one call. Requires an image.
+  char* PixelArray();
+
   // The part of this picture inside `rect`, as a picture of its own of the
   // same depth; pixels of `rect` outside this picture are black. No image
   // when this object has none or `rect` is empty.
