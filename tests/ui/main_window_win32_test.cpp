@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/fakes.h"
+#include "ui/live_board.h"
 #include "ui/test_window_win32.h"
 
 namespace marlovex::win32 {
@@ -178,7 +179,8 @@ TEST_F(MainWindowTest, SliderMovesSetTheSpeedAndItsLabel) {
 TEST_F(MainWindowTest, HotkeysAndTimerTicksReachTheCommands) {
   // Home on a game that shows nothing, then F2 on the blank board: the
   // auto-run starts, its first tick makes 88 passes that each stop the
-  // timer and pause, and no tick follows.
+  // timer and pause (the first also waits for the game's picture to settle
+  // before the run ends on it), and no tick follows.
   SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.home),
                MAKELPARAM(0, VK_HOME));
   EXPECT_EQ(Text(Control(kStatusLabelId)), L"已读取 0 块，0 种；未读到方块，游戏是否被遮挡？");
@@ -187,10 +189,12 @@ TEST_F(MainWindowTest, HotkeysAndTimerTicksReachTheCommands) {
   EXPECT_EQ(locator.searches, 2);
   EXPECT_EQ(Text(Control(kStatusLabelId)), L"正在消除…");
   EXPECT_EQ(timer.Period(), 1);
-  EXPECT_TRUE(PumpUntil([&] { return events.pauses.size() >= 88; }, 3000));
+  EXPECT_TRUE(PumpUntil([&] { return events.pauses.size() >= 89; }, 3000));
   EXPECT_EQ(timer.Period(), 0);
   PumpUntilReferenceTicks(5);  // no further tick follows
-  EXPECT_EQ(events.pauses, std::vector<std::int32_t>(88, 10));
+  std::vector<std::int32_t> pauses(88, 10);
+  pauses.insert(pauses.begin() + 1, kSettleStepMs);
+  EXPECT_EQ(events.pauses, pauses);
   EXPECT_EQ(Text(Control(kStatusLabelId)), L"已消除 0 对，棋盘已清空");
 
   // The slider's value is the next pause.
@@ -198,7 +202,8 @@ TEST_F(MainWindowTest, HotkeysAndTimerTicksReachTheCommands) {
   SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.f1),
                MAKELPARAM(0, VK_F1));
   EXPECT_EQ(locator.searches, 3);
-  EXPECT_EQ(events.pauses.back(), 50);
+  ASSERT_GE(events.pauses.size(), 2u);
+  EXPECT_EQ(events.pauses[events.pauses.size() - 2], 50);  // then the settle wait
   EXPECT_EQ(events.processed, 1);
   EXPECT_TRUE(poster.messages.empty());
 }
