@@ -45,9 +45,11 @@ PixelRect SelectionRingOuter(Cell c) {
   return PixelRect{tile.x - kOut, tile.y - kOut, tile.width + 2 * kOut, tile.height + 2 * kOut};
 }
 
-void RenderBoard(const GameBoard& board, const TileArt& art, Frame& frame) {
+void RenderBoard(const GameBoard& board, const TileArt& art, Frame& frame,
+                 SelectionFrame selection_frame) {
   frame.Fill(PixelRect{0, 0, kWindowWidth, kWindowHeight}, kBackground);
-  if (const std::optional<Cell> selected = board.selection()) {
+  const std::optional<Cell> selected = board.selection();
+  if (selected && selection_frame == SelectionFrame::kOutside) {
     const PixelRect outer = SelectionRingOuter(*selected);
     frame.Fill(outer, kSelectionColour);
     const PixelRect inner{outer.x + kRingWidth, outer.y + kRingWidth, outer.width - 2 * kRingWidth,
@@ -62,6 +64,13 @@ void RenderBoard(const GameBoard& board, const TileArt& art, Frame& frame) {
     for (int y = 0; y < kTileHeight; ++y) {
       for (int x = 0; x < kTileWidth; ++x) frame.Set(r.x + x, r.y + y, PixelAt(picture, x, y));
     }
+  }
+  if (selected && selection_frame == SelectionFrame::kInside) {
+    const PixelRect r = TileRect(*selected);
+    frame.Fill(PixelRect{r.x, r.y, r.width, kRingWidth}, kSelectionColour);
+    frame.Fill(PixelRect{r.x, r.y + r.height - kRingWidth, r.width, kRingWidth}, kSelectionColour);
+    frame.Fill(PixelRect{r.x, r.y, kRingWidth, r.height}, kSelectionColour);
+    frame.Fill(PixelRect{r.x + r.width - kRingWidth, r.y, kRingWidth, r.height}, kSelectionColour);
   }
 }
 

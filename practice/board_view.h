@@ -49,6 +49,13 @@ class TileArt {
 // The ring drawn round a selected tile, two pixels wide, one pixel out.
 PixelRect SelectionRingOuter(Cell c);
 
-void RenderBoard(const GameBoard& board, const TileArt& art, Frame& frame);
+// Where the selection frame goes. Outside, the tile's own pixels never
+// change; inside, over the tile's two outermost rows and columns, as games
+// that draw the selection on the tile do, so that a picture taken while a
+// tile is selected shows that tile unlike its partners.
+enum class SelectionFrame { kOutside, kInside };
+
+void RenderBoard(const GameBoard& board, const TileArt& art, Frame& frame,
+                 SelectionFrame selection_frame = SelectionFrame::kOutside);
 
 }  // namespace marlovex::practice

@@ -74,6 +74,7 @@ int Run(HINSTANCE instance) {
   setup.kinds = MakeLayout(options.seed, options.layout);
   setup.x = options.x;
   setup.y = options.y;
+  setup.selection_frame = options.selection_frame;
 
   if (options.print_layout) {
     Tell(STD_OUTPUT_HANDLE, BoardLines(setup.kinds, ""), MB_ICONINFORMATION);

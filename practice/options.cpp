@@ -29,7 +29,8 @@ std::string Quoted(std::string_view s) {
 
 std::string_view Usage() {
   return "usage: practice-game [--seed N] [--layout full|sparse|stuck|tricky] [--log PATH]\n"
-         "                     [--x X] [--y Y] [--print-layout] [--help] [--version]\n";
+         "                     [--x X] [--y Y] [--frame outside|inside] [--print-layout]\n"
+         "                     [--help] [--version]\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -49,7 +50,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       continue;
     }
     if (name != "--seed" && name != "--layout" && name != "--log" && name != "--x" &&
-        name != "--y") {
+        name != "--y" && name != "--frame") {
       return "unknown option " + Quoted(name);
     }
     if (i + 1 == args.size()) return std::string(name) + " needs a value";
@@ -63,6 +64,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       const std::optional<LayoutKind> kind = ParseLayoutKind(value);
       if (!kind) return "--layout needs full, sparse, stuck or tricky, not " + Quoted(value);
       options.layout = *kind;
+    } else if (name == "--frame") {
+      if (value != "outside" && value != "inside") {
+        return "--frame needs outside or inside, not " + Quoted(value);
+      }
+      options.selection_frame =
+          value == "inside" ? SelectionFrame::kInside : SelectionFrame::kOutside;
     } else if (name == "--log") {
       if (value.empty()) return "--log needs a file name";
       options.log_path = value;

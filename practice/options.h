@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "board_view.h"
 #include "layout.h"
 
 namespace marlovex::practice {
@@ -22,7 +23,8 @@ struct Options {
   std::string log_path;  // empty: no log
   int x = 400;           // the window's top-left corner on the screen
   int y = 160;
-  bool print_layout = false;  // print the board and exit, no window
+  SelectionFrame selection_frame = SelectionFrame::kOutside;  // --frame outside|inside
+  bool print_layout = false;                                  // print the board and exit, no window
   bool help = false;
   bool version = false;  // print the version and exit
 };

@@ -237,7 +237,7 @@ void PracticeWindow::OnPaint() {
 }
 
 void PracticeWindow::RedrawBackBuffer() {
-  RenderBoard(board_, art_, frame_);
+  RenderBoard(board_, art_, frame_, setup_.selection_frame);
   // GDI may still be drawing into the section from last time; finish that
   // before writing its bits directly (CreateDIBSection remarks).
   ::GdiFlush();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "board_view.h"
 #include "game_board.h"
 #include "layout.h"
 #include "log_files_win32.h"
@@ -18,6 +19,7 @@ struct GameSetup {
   Kinds kinds{};
   int x = 0;  // the window's top-left corner on the screen
   int y = 0;
+  SelectionFrame selection_frame = SelectionFrame::kOutside;
 };
 
 // Shows the window and runs the message loop until the window is closed.

@@ -149,5 +149,24 @@ TEST_F(PracticeBoardViewTest, SelectingChangesNoTilePixel) {
   }
 }
 
+// Drawn inside, the frame covers the selected tile's two outermost rows and
+// columns and nothing else: the picture of that one tile changes, and only
+// while it is selected.
+TEST_F(PracticeBoardViewTest, AFrameInsideChangesTheSelectedTileAlone) {
+  Frame inside;
+  RenderBoard(board_, art_, inside, SelectionFrame::kInside);
+  const Cell selected = *board_.selection();
+  for (int y = 0; y < kWindowHeight; ++y) {
+    for (int x = 0; x < kWindowWidth; ++x) {
+      const PixelRect r = TileRect(selected);
+      const bool in_tile = r.Contains(x, y);
+      const bool edge = in_tile && (x < r.x + 2 || x >= r.x + r.width - 2 || y < r.y + 2 ||
+                                    y >= r.y + r.height - 2);
+      ASSERT_EQ(inside.At(x, y), edge ? kSelectionColour : plain_->At(x, y))
+          << "(" << x << ", " << y << ")";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace marlovex::practice

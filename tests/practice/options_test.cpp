@@ -55,7 +55,11 @@ TEST(PracticeOptionsTest, AcceptedCommandLines) {
     EXPECT_EQ(o.x, c.x);
     EXPECT_EQ(o.y, c.y);
     EXPECT_EQ(o.print_layout, c.print_layout);
+    EXPECT_EQ(o.selection_frame, SelectionFrame::kOutside);
   }
+  const ParsedOptions inside = ParseOptions({"--frame", "inside"});
+  ASSERT_TRUE(std::holds_alternative<Options>(inside));
+  EXPECT_EQ(std::get<Options>(inside).selection_frame, SelectionFrame::kInside);
 }
 
 TEST(PracticeOptionsTest, RefusedCommandLinesSayWhatIsWrong) {
@@ -64,6 +68,7 @@ TEST(PracticeOptionsTest, RefusedCommandLinesSayWhatIsWrong) {
     std::string message_part;
   };
   const Case cases[] = {
+      {{"--frame", "over"}, "--frame needs outside or inside, not 'over'"},
       {{"--speed", "3"}, "unknown option '--speed'"},
       {{"seed"}, "unknown option 'seed'"},
       {{"--seed"}, "--seed needs a value"},
