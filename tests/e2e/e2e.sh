@@ -495,6 +495,207 @@ case_planning_unchecked_plays_reading_order() {
   alive "$assistant" || fail "the assistant exited"
 }
 
+# The game changing under the assistant. Every case checks that no click
+# landed on an empty cell, that the two clicks of each pair hit one kind,
+# that the board ended as the plan clears it, and that the status line ends
+# naming the tiles the game shows.
+
+press_count() { presses | wc -l; }
+
+# planned_in_force: the pairs marlovex-cli's plan removes from the board the
+# game holds now, as "c1,r1 c2,r2" lines, then "remaining N".
+planned_in_force() {
+  board_in_force >"$E2E_WORK/grid.txt"
+  wine "$CLI_EXE" solve --grid "$(winepath -w "$E2E_WORK/grid.txt")" 2>/dev/null | tr -d '\r'
+}
+plan_leaves() { planned_in_force | awk '$1 == "remaining" { print $2 }'; }
+
+# expect_clean_clicks FROM: the presses the game handled after its first
+# FROM come in pairs, both of each pair on tiles of one kind.
+expect_clean_clicks() {
+  presses | tail -n +"$(($1 + 1))" >"$E2E_WORK/presses.txt"
+  local count
+  count=$(wc -l <"$E2E_WORK/presses.txt")
+  ((count % 2 == 0)) || fail "an odd number of presses: $count"
+  awk 'NR % 2 == 1 { first = $0; kind = $2; next }
+       $1 == "none" || first == "none" || kind == 0 || $2 == 0 { print "on no tile: " first " / " $0; next }
+       $2 != kind { print "two kinds: " first " / " $0 }' "$E2E_WORK/presses.txt" >"$E2E_WORK/bad-clicks.txt"
+  [[ ! -s $E2E_WORK/bad-clicks.txt ]] || fail "clicks gone wrong: $(head -n5 "$E2E_WORK/bad-clicks.txt")"
+}
+
+# expect_status_tells_tiles: the status line's tile count is the game's.
+expect_status_tells_tiles() {
+  local tiles text
+  tiles=$(status_value tiles)
+  text=$(assistant_status)
+  if ((tiles == 0)); then
+    [[ $text == *棋盘已清空* ]] || fail "the status line says '$text'; the game is cleared"
+  else
+    [[ $text == *"剩 $tiles 块"* ]] || fail "the status line says '$text'; the game shows $tiles tiles"
+  fi
+}
+
+# F2, then back once the run has ended and the game has had every click.
+auto_run_to_end() {
+  press_handled F2
+  wait_until 120 auto_run_stopped || fail "the auto-run did not stop: '$(assistant_status)'"
+  steady_for downs 1.5 || fail "clicks still arriving after the auto-run stopped"
+}
+
+# expect_tiles N WHAT: the game shows N tiles.
+expect_tiles() {
+  [[ $(status_value tiles) -eq $1 ]] || fail "$2: the game shows $(status_value tiles) tiles, the plan leaves $1"
+}
+
+# player_removes PAIRS: the player takes the plan's next PAIRS pairs by hand.
+player_removes() {
+  local c1 r1 c2 r2 _
+  for ((_ = 0; _ < $1; _++)); do
+    read -r c1 r1 c2 r2 < <(planned_in_force | head -n1 | tr ',' ' ')
+    player_click "$c1" "$r1" && player_click "$c2" "$r2" || fail "the player's click did not arrive"
+  done
+}
+
+# F1 on a changed board: exactly the plan's first pair of the board now in
+# force is removed, and the status line says the board was read again.
+expect_f1_on_changed_board() {
+  local tiles first from
+  tiles=$(status_value tiles)
+  first=$(planned_in_force | head -n1)
+  from=$(press_count)
+  local removed_before
+  removed_before=$(removals | wc -l)
+  press_handled F1
+  wait_until 30 status_is tiles $((tiles - 2)) || fail "no pair removed: $(assistant_status)"
+  steady_for downs 1.5 || fail "clicks still arriving after F1"
+  expect_clean_clicks "$from"
+  [[ $(($(press_count) - from)) -eq 2 ]] || fail "F1 pressed $(($(press_count) - from)) times"
+  [[ $(removals | tail -n +$((removed_before + 1))) == "$first" ]] ||
+    fail "removed $(removals | tail -n1), the plan's first pair is $first"
+  [[ $(assistant_status) == "棋盘已变化，已重新读取；已消除 1 对，剩 $((tiles - 2)) 块" ]] ||
+    fail "the status line says '$(assistant_status)'"
+}
+
+case_live_new_round_f2() {
+  local assistant game
+  start_assistant assistant
+  start_game game 7 full
+  press_home
+  auto_run_to_end
+  expect_tiles 0 "the first round"
+  game_new_round 8 || fail "could not deal a new round"
+  local from leaves
+  from=$(press_count)
+  leaves=$(plan_leaves)
+  # No Home: the cleared model is not the board the game now shows.
+  auto_run_to_end
+  expect_clean_clicks "$from"
+  expect_tiles "$leaves" "the new round"
+  expect_status_tells_tiles
+}
+
+case_live_new_round_f1() {
+  local assistant game
+  start_assistant assistant
+  start_game game 7 full
+  press_home
+  auto_run_to_end
+  game_new_round 8 || fail "could not deal a new round"
+  expect_f1_on_changed_board
+}
+
+case_live_reshuffle_f2() {
+  local assistant game
+  start_assistant assistant
+  start_game game 7 full
+  press_home
+  game_reshuffle 5 || fail "could not reshuffle"
+  local leaves
+  leaves=$(plan_leaves)
+  auto_run_to_end
+  expect_clean_clicks 0
+  expect_tiles "$leaves" "the reshuffled board"
+  expect_status_tells_tiles
+}
+
+case_live_reshuffle_f1() {
+  local assistant game
+  start_assistant assistant
+  start_game game 7 full
+  press_home
+  game_reshuffle 5 || fail "could not reshuffle"
+  expect_f1_on_changed_board
+}
+
+case_live_player_moves_f2() {
+  local assistant game
+  start_assistant assistant
+  start_game game 7 full
+  press_home
+  player_removes 10
+  local from leaves
+  from=$(press_count)
+  leaves=$(plan_leaves)
+  auto_run_to_end
+  expect_clean_clicks "$from"
+  expect_tiles "$leaves" "the board the player played on"
+  expect_status_tells_tiles
+}
+
+case_live_player_moves_f1() {
+  local assistant game
+  start_assistant assistant
+  start_game game 7 full
+  press_home
+  player_removes 2
+  expect_f1_on_changed_board
+}
+
+# select_last_tile: the player selects the last tile in reading order, one
+# the assistant's first click does not pair with. The game frames it over
+# its own pixels (--frame inside), so Home reads it as a kind of its own.
+select_last_tile() {
+  local col row
+  read -r col row < <(board_in_force | awk '{ for (i = 1; i <= NF; i++) if ($i != 0) { c = i; r = NR } }
+                                             END { print c, r }')
+  player_click "$col" "$row" || fail "the player's click did not arrive"
+  [[ $(status_value selected) == "$col,$row" ]] || fail "the tile was not selected"
+}
+
+case_live_selected_tile_f2() {
+  local assistant game
+  start_assistant assistant
+  start_game game 7 full game --frame inside
+  select_last_tile
+  local from leaves
+  from=$(press_count)
+  leaves=$(plan_leaves)
+  press_home
+  auto_run_to_end
+  expect_clean_clicks "$from"
+  expect_tiles "$leaves" "the board with a tile selected at Home"
+  expect_status_tells_tiles
+}
+
+# F1 again and again, as a player would press it: the presses queued at
+# once.
+case_live_selected_tile_f1() {
+  local assistant game
+  start_assistant assistant
+  start_game game 7 full game --frame inside
+  select_last_tile
+  local from leaves
+  from=$(press_count)
+  leaves=$(plan_leaves)
+  press_home
+  [[ $(wintool hotkey assistant f1 115) == "posted 115" ]] || fail "could not post F1 to the assistant"
+  wait_until 120 status_is tiles "$leaves" || fail "the board was not cleared: $(status_value tiles) tiles left"
+  wait_until 60 steady_for downs 2 || fail "clicks still arriving"
+  expect_clean_clicks "$from"
+  expect_tiles "$leaves" "the board with a tile selected at Home"
+  wait_until 30 expect_status_tells_tiles
+}
+
 name=${1:?usage: e2e.sh CASE}
 "case_$name"
 echo "PASS: $name"
