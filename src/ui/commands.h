@@ -13,6 +13,7 @@
 #include "gamewin/window_locator.h"
 #include "solver/run_control.h"
 #include "ui/assistant_state.h"
+#include "ui/hint_view.h"
 
 namespace marlovex {
 
@@ -27,12 +28,16 @@ struct Platform {
   MessagePoster& poster;
   AutoTimer& timer;
   EventPump& events;
+  // Where F3 shows its hint; none, and F3 only says what it found.
+  HintView* hint = nullptr;
 };
 
 // Locates the windows carrying the game's title, then: Home reads the board
 // of the first that holds a plausible one, binds the board to it (and plans
 // its clearing while planning is on); F2 starts the auto-run, F1 stops it
 // and removes one pair, both only when the window found is the bound one.
+// F3 shows the pair F1 would remove next over the game, and reads, clicks
+// and changes nothing. Every key first takes away a hint still shown.
 // Each key leaves its outcome in state.status. Returns 0.
 int OnHotkey(AssistantState& state, Platform& platform, std::int32_t id);
 

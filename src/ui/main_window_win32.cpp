@@ -25,7 +25,8 @@ constexpr int kWindowHeight = 248;
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 constexpr wchar_t kInstructions[] =
-    L"\r\n每次开始请按下[Home]键\r\n\r\n按下[F1]键可消除一个\r\n\r\n按下[F2]键可消除全部\r\n\r\n";
+    L"\r\n每次开始请按下[Home]键\r\n\r\n按下[F1]键可消除一个\r\n\r\n按下[F2]键可消除全部\r\n\r\n"
+    L"按下[F3]键可提示一对";
 constexpr wchar_t kSpeedTitle[] = L"速度调节:";
 constexpr wchar_t kTrayMenuShowText[] = L"显示窗口";
 constexpr wchar_t kTrayMenuExitText[] = L"退出";
@@ -40,7 +41,8 @@ struct Placement {
 
 // Client coordinates at 96 DPI.
 constexpr Placement kHotkeyTargetPlace{32, 56, 157, 16};
-constexpr Placement kInstructionsPlace{49, 6, 151, 80};
+// Eight 12-pixel lines, the last one F3's, ending above the checkbox.
+constexpr Placement kInstructionsPlace{49, 6, 151, 96};
 constexpr Placement kSpeedTitlePlace{13, 136, 64, 16};
 constexpr Placement kSpeedValuePlace{200, 136, 40, 16};
 constexpr Placement kSliderPlace{8, 152, 239, 20};

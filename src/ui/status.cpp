@@ -58,6 +58,10 @@ std::u16string StatusText(const StatusEvent& event) {
       if (event.tiles_left > 0) text += u"，无可消除的对";
       return text;
     }
+    case StatusKind::kHintShown:
+      return u"已标出下一对，按 F1 消除";
+    case StatusKind::kNoHint:
+      return u"无可消除的对";
   }
   return {};
 }

@@ -21,6 +21,8 @@ enum class StatusKind {
   kPairRemoved,     // F1 removed a pair (tiles_left)
   kNoPair,          // F1 found no pair (tiles_left)
   kAutoRunStopped,  // the auto-run found no more pairs (pairs, tiles_left)
+  kHintShown,       // F3 drew the next pair over the game
+  kNoHint,          // F3 found no pair to show
 };
 
 struct StatusEvent {

@@ -96,9 +96,9 @@ TEST_F(MainWindowTest, OpensWithItsControlsInPlace) {
   const Expected controls[] = {
       {kHotkeyTargetLabelId, {32, 56, 189, 72}, L"", false},
       {kInstructionsLabelId,
-       {49, 6, 200, 86},
+       {49, 6, 200, 102},
        L"\r\n每次开始请按下[Home]键\r\n\r\n按下[F1]键可消除一个\r\n\r\n按下[F2]"
-       L"键可消除全部\r\n\r\n",
+       L"键可消除全部\r\n\r\n按下[F3]键可提示一对",
        true},
       {kSpeedTitleLabelId, {13, 136, 77, 152}, L"速度调节:", true},
       {kSpeedValueLabelId, {200, 136, 240, 152}, L"10 Ms", true},
@@ -132,6 +132,7 @@ TEST_F(MainWindowTest, OpensWithItsControlsInPlace) {
   EXPECT_EQ(state.hotkeys.f1, 33001);
   EXPECT_EQ(state.hotkeys.f2, 33002);
   EXPECT_EQ(state.hotkeys.home, 33003);
+  EXPECT_EQ(state.hotkeys.f3, 33004);
 }
 
 TEST_F(MainWindowTest, PlanningCheckboxStartsCheckedAndTurnsPlanningOffAndOn) {
@@ -229,7 +230,7 @@ TEST_F(MainWindowTest, ClosingEndsTheProgramAndLetsGoOfTheKeysAndTheTimer) {
   EXPECT_EQ(timer.Period(), 0);
   MSG msg;
   EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
-  for (const UINT key : {UINT{VK_F1}, UINT{VK_F2}, UINT{VK_HOME}}) {
+  for (const UINT key : {UINT{VK_F1}, UINT{VK_F2}, UINT{VK_HOME}, UINT{VK_F3}}) {
     SCOPED_TRACE(key);
     EXPECT_TRUE(KeyIsFree(key));
   }
@@ -309,7 +310,7 @@ TEST_F(MainWindowTest, TheTrayMenusExitEndsTheProgramAsClosingDoes) {
   EXPECT_EQ(timer.Period(), 0);
   MSG msg;
   EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
-  for (const UINT key : {UINT{VK_F1}, UINT{VK_F2}, UINT{VK_HOME}}) {
+  for (const UINT key : {UINT{VK_F1}, UINT{VK_F2}, UINT{VK_HOME}, UINT{VK_F3}}) {
     SCOPED_TRACE(key);
     EXPECT_TRUE(KeyIsFree(key));
   }
