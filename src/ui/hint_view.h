@@ -2,6 +2,9 @@
 // own above the game; the tests record it.
 #pragma once
 
+#include <string>
+
+#include "gamewin/snapshot.h"
 #include "gamewin/window_handle.h"
 #include "ui/hint.h"
 
@@ -17,6 +20,22 @@ class HintView {
   // Takes the hint away, if one is shown, and returns once it is off the
   // screen: nothing taken from the screen afterwards shows it.
   virtual void Hide() = 0;
+};
+
+// Pictures of the game with the hint kept out of them: it is taken away
+// before each one, whoever asks (Home, or any later look at the game), so
+// the assistant never reads its own drawing as the game's.
+class HintHidingSnapshots final : public SnapshotSource {
+ public:
+  HintHidingSnapshots(SnapshotSource& screen, HintView& hint) : screen_(screen), hint_(hint) {}
+  std::string WindowSnapshot(WindowHandle window) override {
+    hint_.Hide();
+    return screen_.WindowSnapshot(window);
+  }
+
+ private:
+  SnapshotSource& screen_;
+  HintView& hint_;
 };
 
 }  // namespace marlovex
