@@ -7,8 +7,6 @@
 namespace marlovex::win32 {
 namespace {
 
-constexpr wchar_t kClassName[] = L"MarlovexHintOverlay";
-
 // Layered with a colour key: pixels of the key colour are not drawn and let
 // the mouse through. Transparent with layered: the whole window is passed
 // over by hit-testing, so a click on a frame reaches the game below.
@@ -39,7 +37,7 @@ bool HintOverlay::Create(HINSTANCE instance) {
   window_class.cbSize = sizeof window_class;
   window_class.lpfnWndProc = WindowProc;
   window_class.hInstance = instance;
-  window_class.lpszClassName = kClassName;
+  window_class.lpszClassName = kHintOverlayClass;
   class_ = RegisteredClass::Register(window_class);
   if (!class_) return false;
   if (CreateWindowExW(kExStyle, MAKEINTATOM(class_.Atom()), L"", WS_POPUP, 0, 0, 1, 1, nullptr,

@@ -11,6 +11,9 @@
 
 namespace marlovex::win32 {
 
+// The overlay's window class, which the window tool finds it by.
+inline constexpr wchar_t kHintOverlayClass[] = L"MarlovexHintOverlay";
+
 class HintOverlay final : public HintView {
  public:
   // How long a hint stays, and how often the game window is looked at
