@@ -144,7 +144,7 @@ void HintOverlay::OnWatchTick() {
   RECT now{};
   const bool game_in_place = IsWindow(game_) && !IsIconic(game_) && GetWindowRect(game_, &now) &&
                              SameRect(now, game_rect_);
-  if (!game_in_place || GetTickCount64() - shown_at_ >= kShowMs) Hide();
+  if (!game_in_place || GetTickCount64() - shown_at_ >= show_ms_) Hide();
 }
 
 }  // namespace marlovex::win32

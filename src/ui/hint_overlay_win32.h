@@ -25,7 +25,9 @@ class HintOverlay final : public HintView {
   // The colour key; the hint's own colour is far from it.
   static constexpr COLORREF kSeeThrough = RGB(0xFF, 0x00, 0xFF);
 
-  HintOverlay() = default;
+  // `show_ms` other than kShowMs is for tests that watch the other reasons
+  // to go.
+  explicit HintOverlay(UINT show_ms = kShowMs) : show_ms_(show_ms) {}
   ~HintOverlay() override;
   HintOverlay(const HintOverlay&) = delete;
   HintOverlay& operator=(const HintOverlay&) = delete;
@@ -53,6 +55,7 @@ class HintOverlay final : public HintView {
   HWND game_ = nullptr;
   RECT game_rect_{};  // where the game was when the hint was placed
   ULONGLONG shown_at_ = 0;
+  UINT show_ms_;
 };
 
 }  // namespace marlovex::win32
