@@ -1,7 +1,8 @@
-// The assistant's one window: the instructions, the planning checkbox, the
-// speed slider with its value, the notification-area icon, and the target of the hotkeys and of
-// the auto-run timer. Its window procedure only dispatches; what each
-// hotkey, tick and slider move does is decided by the portable handlers.
+// The assistant's main window: the instructions, the planning checkbox, the
+// speed slider with its value, the notification-area icon and its menu, and
+// the target of the hotkeys and of the auto-run timer. Its window procedure
+// only dispatches; what each hotkey, tick and slider move does is decided
+// by the portable handlers.
 #pragma once
 
 #include <windows.h>
