@@ -98,6 +98,18 @@ expect_cover_untouched() {
 GAME_BESIDE=(--x 0 --y 300)
 start_lookalike() { start_cover "$1" 660 300 600 600 "连连看角色 - 攻略.txt"; }
 
+# The hint's colour as import writes it (the core's kHintColour).
+HINT_PIXEL="srgb(255,32,96)"
+
+# screenshot NAME: the whole virtual screen, to $E2E_WORK/NAME.png.
+screenshot() { import -window root -display "$DISPLAY" "$E2E_WORK/$1.png"; }
+
+# hint_pixel_count SHOT: how many pixels of the screenshot have the hint's colour.
+hint_pixel_count() {
+  convert "$E2E_WORK/$1.png" -alpha off -fill black +opaque "rgb(255,32,96)" -fill white \
+    -opaque "rgb(255,32,96)" -format "%[fx:round(mean*w*h)]" info:
+}
+
 # The assistant's status line, as GetWindowTextW reads it.
 assistant_status() { wintool status assistant; }
 status_line_is() { [[ $(assistant_status) == "$1" ]]; }
@@ -387,6 +399,11 @@ case_status_line() {
     fail "the status line says '$(assistant_status)' after F2 on the stuck game"
   [[ $(assistant_status) == "已消除 $(($(removals | wc -l))) 对，剩 $(status_value tiles) 块，无可消除的对" ]] ||
     fail "the status line says '$(assistant_status)'; the game shows $(status_value tiles) tiles"
+  # F3 with no pair left says so and draws nothing.
+  press_handled F3
+  status_line_is "无可消除的对" || fail "the status line says '$(assistant_status)' after F3 with no pair"
+  screenshot no-pair
+  [[ $(hint_pixel_count no-pair) -eq 0 ]] || fail "F3 with no pair drew on the screen"
   wintool close game || fail "could not close the game"
   wait_until 20 exited "$game" || fail "the game did not close"
 
@@ -495,11 +512,6 @@ case_planning_unchecked_plays_reading_order() {
   alive "$assistant" || fail "the assistant exited"
 }
 
-# The hint's colour as import writes it (the core's kHintColour).
-HINT_PIXEL="srgb(255,32,96)"
-
-# screenshot NAME: the whole virtual screen, to $E2E_WORK/NAME.png.
-screenshot() { import -window root -display "$DISPLAY" "$E2E_WORK/$1.png"; }
 
 # pixels SHOT X Y [X Y...]: the colour of each screen pixel, a line each.
 pixels() {
@@ -532,14 +544,6 @@ frames_shown() {
   # shellcheck disable=SC2046
   [[ -z $(pixels "$shot" $(frame_points "${cells[0]}") $(frame_points "${cells[1]}") |
     grep -vxF "$HINT_PIXEL") ]]
-}
-
-# No frame point of either cell has the hint's colour.
-frames_gone() {
-  local shot=$1 cells
-  read -ra cells <<<"$2"
-  # shellcheck disable=SC2046
-  ! pixels "$shot" $(frame_points "${cells[0]}") $(frame_points "${cells[1]}") | grep -qxF "$HINT_PIXEL"
 }
 
 # F3 after Home: the pair the assistant removes next, framed on the screen
@@ -585,7 +589,7 @@ case_f3_shows_the_next_pair() {
   # The hint goes by itself within about two seconds.
   sleep 2.5
   screenshot after
-  frames_gone after "$pair" || fail "the hint is still shown 2.5 s after F3"
+  [[ $(hint_pixel_count after) -eq 0 ]] || fail "the hint is still shown 2.5 s after F3"
   # Hidden, and made to stay out of the way: layered (0x80000) and
   # transparent (0x20) for clicks, a tool window (0x80) off the taskbar,
   # no-activate (0x8000000), topmost (0x8).
