@@ -33,7 +33,7 @@ constexpr std::string_view kUsage =
     "        separated by a blank line. --json prints {\"boards\": [{\"types\"}...]}.\n"
     "solve   removes pairs in the assistant's order until none links, and prints\n"
     "        each pair as 'col,row col,row' (1-based), then 'remaining N'.\n"
-    "        --json prints {\"pairs\", \"clicks\", \"remaining\", \"types\"} instead.\n"
+    "        --json prints {\"pairs\", \"clicks\", \"remaining\", \"types\", \"paths\"} instead.\n"
     "        --order planned (the default, as the assistant does with planning on)\n"
     "        first plans a clear of the whole board and plays it; --order reading\n"
     "        takes the fixed order alone, as the assistant does with planning off.\n"

@@ -1,9 +1,11 @@
 #include "cli/solve_report.h"
 
+#include <cassert>
 #include <utility>
 
 #include "cli/board_format.h"
 #include "gamewin/message_poster.h"
+#include "solver/link_path.h"
 #include "solver/planner.h"
 
 namespace marlovex::cli {
@@ -47,8 +49,13 @@ SolveRun SolveToEnd(Board board, SolveOrder order) {
   const StepTargets targets{recorder, timer, pause};
   PlanCursor plan;
   if (order == SolveOrder::kPlanned) plan.Reset(PlanFullClear(board).pairs);
-  while (const std::optional<RemovedPair> pair =
-             EliminatePlannedPair(board, plan, kNoWindow, kSpeedInitial, targets)) {
+  // The path is taken before the step: once the pair is gone its cells are
+  // blank and the board is no longer the one the pair was linked on.
+  while (const std::optional<RemovedPair> next = NextPair(board, plan)) {
+    run.paths.push_back(LinkPath(board, next->first, next->second));
+    const std::optional<RemovedPair> pair =
+        EliminatePlannedPair(board, plan, kNoWindow, kSpeedInitial, targets);
+    assert(pair == next);
     run.pairs.push_back(*pair);
   }
   run.final_board = std::move(board);
@@ -78,7 +85,21 @@ std::string FormatSolveJson(const SolveRun& run) {
     AppendQuad(out, run.clicks[i].x, run.clicks[i].y, run.clicks[i + 1].x, run.clicks[i + 1].y);
   }
   out += "], \"remaining\": " + std::to_string(run.final_board.TileCount());
-  out += ", \"types\": " + TypesJson(run.final_board) + "}\n";
+  out += ", \"types\": " + TypesJson(run.final_board);
+  // After the keys that were there before it, so readers of those by
+  // position or prefix read them as ever.
+  out += ", \"paths\": [";
+  for (std::size_t i = 0; i < run.paths.size(); ++i) {
+    if (i > 0) out += ", ";
+    out += '[';
+    for (std::size_t j = 0; j < run.paths[i].size(); ++j) {
+      if (j > 0) out += ',';
+      out += '[' + std::to_string(run.paths[i][j].col) + ',' + std::to_string(run.paths[i][j].row) +
+             ']';
+    }
+    out += ']';
+  }
+  out += "]}\n";
   return out;
 }
 

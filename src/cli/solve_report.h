@@ -15,6 +15,8 @@ namespace marlovex::cli {
 struct SolveRun {
   std::vector<RemovedPair> pairs;  // in the order removed
   std::vector<PixelPoint> clicks;  // button-down points, two per pair
+  // Per pair, the corners of its link on the board just before its removal.
+  std::vector<std::vector<CellPos>> paths;
   Board final_board;
 };
 
@@ -30,7 +32,8 @@ SolveRun SolveToEnd(Board board, SolveOrder order = SolveOrder::kPlanned);
 // "c1,r1 c2,r2" per pair, then "remaining N".
 std::string FormatSolveText(const SolveRun& run);
 
-// {"pairs": [...], "clicks": [...], "remaining": N, "types": [...]}
+// {"pairs": [...], "clicks": [...], "remaining": N, "types": [...],
+//  "paths": [[[c,r], ...], ...]}
 std::string FormatSolveJson(const SolveRun& run);
 
 }  // namespace marlovex::cli

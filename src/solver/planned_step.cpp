@@ -11,20 +11,30 @@ bool StillPlayable(const Board& board, const RemovedPair& pair) {
          IndexOf(pair.first) < IndexOf(pair.second) && CanLink(board, pair.first, pair.second);
 }
 
+// The plan's next pair, when there is one and it fits the board.
+std::optional<RemovedPair> PlannedPair(const Board& board, const PlanCursor& plan) {
+  if (plan.next >= plan.pairs.size()) return std::nullopt;
+  const RemovedPair pair = plan.pairs[plan.next];
+  if (!StillPlayable(board, pair)) return std::nullopt;
+  return pair;
+}
+
 }  // namespace
+
+std::optional<RemovedPair> NextPair(const Board& board, const PlanCursor& plan) {
+  if (const std::optional<RemovedPair> planned = PlannedPair(board, plan)) return planned;
+  return FindFirstPair(board);
+}
 
 std::optional<RemovedPair> EliminatePlannedPair(Board& board, PlanCursor& plan,
                                                 WindowHandle game_window, SpeedSetting speed,
                                                 StepTargets targets) {
-  if (plan.next < plan.pairs.size()) {
-    const RemovedPair pair = plan.pairs[plan.next];
-    if (StillPlayable(board, pair)) {
-      ++plan.next;
-      RemovePair(board, targets.poster, game_window, pair);
-      return pair;
-    }
-    plan.Clear();
+  if (const std::optional<RemovedPair> planned = PlannedPair(board, plan)) {
+    ++plan.next;
+    RemovePair(board, targets.poster, game_window, *planned);
+    return planned;
   }
+  if (plan.next < plan.pairs.size()) plan.Clear();
   return EliminateOnePair(board, game_window, speed, targets);
 }
 

@@ -89,6 +89,24 @@ void OnRemoveOne(AssistantState& state, Platform& platform) {
   platform.events.ProcessPendingEvents();
 }
 
+// F3: the pair F1 would remove next, from the model after looking at the
+// game as F1 does; the plan is only looked at, so F1 after it removes exactly
+// this pair.
+void OnHint(AssistantState& state, Platform& platform, const std::vector<WindowEntry>& candidates) {
+  if (!FindBoundGame(state, candidates)) return;
+  const LookResult look = LookBeforeActing(state, platform);
+  if (look == LookResult::kStop || look == LookResult::kInterrupted) return;
+  const std::optional<RemovedPair> next = NextPair(state.board, state.plan);
+  if (!next) {
+    state.status = {StatusKind::kNoHint, {}, 0, state.board.TileCount()};
+    return;
+  }
+  if (platform.hint != nullptr) {
+    platform.hint->Show(state.game_window, MakeHint(state.board, *next));
+  }
+  state.status = {StatusKind::kHintShown, {}, 0, state.board.TileCount()};
+}
+
 }  // namespace
 
 int OnHotkey(AssistantState& state, Platform& platform, std::int32_t id) {
@@ -96,6 +114,8 @@ int OnHotkey(AssistantState& state, Platform& platform, std::int32_t id) {
   // Every key follows the game window, so a restarted game is found again.
   const std::vector<WindowEntry> candidates =
       platform.locator.FindWindowsByFilters(kGameTitleFragment);
+
+  if (platform.hint != nullptr) platform.hint->Hide();
 
   if (Is(id, state.hotkeys.home)) OnHome(state, platform, candidates);
   if (Is(id, state.hotkeys.f2) && FindBoundGame(state, candidates)) {
@@ -107,6 +127,7 @@ int OnHotkey(AssistantState& state, Platform& platform, std::int32_t id) {
     platform.timer.SetPeriod(0);
     if (FindBoundGame(state, candidates)) OnRemoveOne(state, platform);
   }
+  if (Is(id, state.hotkeys.f3)) OnHint(state, platform, candidates);
   return 0;
 }
 

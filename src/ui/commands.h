@@ -22,6 +22,8 @@ inline constexpr std::int32_t kAutoRunPeriodMs = 1;
 // of the first that holds a plausible one, binds the board to it (and plans
 // its clearing while planning is on); F2 starts the auto-run, F1 stops it
 // and removes one pair, both only when the window found is the bound one.
+// F3 shows the pair F1 would remove next over the game, and reads, clicks
+// and changes nothing. Every key first takes away a hint still shown.
 // Each key leaves its outcome in state.status. Returns 0.
 int OnHotkey(AssistantState& state, Platform& platform, std::int32_t id);
 

@@ -1,4 +1,4 @@
-// The three system-wide hotkeys and their registration. Keys are registered
+// The system-wide hotkeys and their registration. Keys are registered
 // in a fixed order; the first failure is shown to the user once and stops
 // the rest, while keys registered before it keep working.
 #pragma once
@@ -12,6 +12,7 @@ namespace marlovex {
 inline constexpr std::uint32_t kVirtualKeyF1 = 0x70;
 inline constexpr std::uint32_t kVirtualKeyF2 = 0x71;
 inline constexpr std::uint32_t kVirtualKeyHome = 0x24;
+inline constexpr std::uint32_t kVirtualKeyF3 = 0x72;
 
 inline constexpr std::u16string_view kHotkeyFailureText = u"注册热键失败,请联系管理员!";
 inline constexpr std::u16string_view kHotkeyFailureCaption = u"信息：";
@@ -21,6 +22,7 @@ struct HotkeyIds {
   std::int32_t f1 = 0;
   std::int32_t f2 = 0;
   std::int32_t home = 0;
+  std::int32_t f3 = 0;
 };
 
 class HotkeyRegistrar {
@@ -33,7 +35,8 @@ class HotkeyRegistrar {
   virtual void ShowRegistrationFailure() = 0;
 };
 
-// F1, F2, Home in that order, stopping at the first failure.
+// F1, F2, Home, F3 in that order, stopping at the first failure. F3 came
+// last, so a program that holds it costs none of the other three.
 HotkeyIds RegisterHotkeys(HotkeyRegistrar& registrar);
 
 }  // namespace marlovex

@@ -25,8 +25,11 @@ constexpr int kWindowHeight = 248;
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 constexpr wchar_t kInstructions[] =
-    L"\r\n每次开始请按下[Home]键\r\n\r\n按下[F1]键可消除一个\r\n\r\n按下[F2]键可消除全部\r\n\r\n";
+    L"\r\n每次开始请按下[Home]键\r\n\r\n按下[F1]键可消除一个\r\n\r\n按下[F2]键可消除全部\r\n\r\n"
+    L"按下[F3]键可提示一对";
 constexpr wchar_t kSpeedTitle[] = L"速度调节:";
+constexpr wchar_t kTrayMenuShowText[] = L"显示窗口";
+constexpr wchar_t kTrayMenuExitText[] = L"退出";
 constexpr wchar_t kPlanningText[] = L"整盘规划";
 
 struct Placement {
@@ -38,7 +41,8 @@ struct Placement {
 
 // Client coordinates at 96 DPI.
 constexpr Placement kHotkeyTargetPlace{32, 56, 157, 16};
-constexpr Placement kInstructionsPlace{49, 6, 151, 80};
+// Eight 12-pixel lines, the last one F3's, ending above the checkbox.
+constexpr Placement kInstructionsPlace{49, 6, 151, 96};
 constexpr Placement kSpeedTitlePlace{13, 136, 64, 16};
 constexpr Placement kSpeedValuePlace{200, 136, 40, 16};
 constexpr Placement kSliderPlace{8, 152, 239, 20};
@@ -194,7 +198,16 @@ LRESULT MainWindow::Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lp
       if (lparam == 0) break;
       OnSliderMoved(reinterpret_cast<HWND>(lparam));
       return 0;
+    case kTrayCallbackMessage:
+      OnTrayIcon(lparam);
+      return 0;
     case WM_COMMAND:
+      // A menu reports the item chosen as WM_COMMAND with 0 in the high
+      // word of wParam and 0 in lParam (a control's handle is never 0).
+      if (HIWORD(wparam) == 0 && lparam == 0) {
+        OnTrayMenuCommand(LOWORD(wparam));
+        return 0;
+      }
       // A button reports a click to its parent as WM_COMMAND with
       // BN_CLICKED in the high word of wParam and its handle in lParam; the
       // application returns 0 when it processes the message.
@@ -262,7 +275,7 @@ bool MainWindow::OnCreate(HWND window) {
   // area. Not having a notification area is no reason to fail.
   res.tray_icon = TrayIcon::Add(window, kTrayIconId,
                                 reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICONSM)),
-                                WindowText(window).c_str());
+                                WindowText(window).c_str(), kTrayCallbackMessage);
 
   // A taken key is shown to the user and the window stays open with the
   // keys registered before it.
@@ -312,6 +325,53 @@ void MainWindow::OnPlanningClicked(HWND checkbox) {
   // BS_AUTOCHECKBOX has already flipped its state when it reports the click.
   const bool on = SendMessageW(checkbox, BM_GETCHECK, 0, 0) == BST_CHECKED;
   if (on != state_.planning) OnPlanningToggled(state_, on);
+}
+
+void MainWindow::OnTrayIcon(LPARAM mouse_message) {
+  // The icon is left at the classic version, so lParam is the mouse message
+  // itself; a shell that sends WM_CONTEXTMENU for the menu key is answered
+  // alike.
+  switch (LOWORD(mouse_message)) {
+    case WM_LBUTTONUP:
+      BringToFront();
+      break;
+    case WM_RBUTTONUP:
+    case WM_CONTEXTMENU:
+      ShowTrayMenu();
+      break;
+  }
+}
+
+void MainWindow::ShowTrayMenu() {
+  const UniqueMenu menu(CreatePopupMenu());
+  if (!menu) return;
+  if (!AppendMenuW(menu.Get(), MF_STRING, kTrayMenuShowId, kTrayMenuShowText) ||
+      !AppendMenuW(menu.Get(), MF_STRING, kTrayMenuExitId, kTrayMenuExitText)) {
+    return;
+  }
+  POINT at{};
+  GetCursorPos(&at);
+  // TrackPopupMenu's remarks: for a notification icon's menu, the window
+  // must be the foreground window first, or the menu stays open when the
+  // user clicks elsewhere; and a message posted to it afterwards (WM_NULL)
+  // lets the next click on the icon open the menu again. The choice comes
+  // back as a posted WM_COMMAND.
+  SetForegroundWindow(window_.Get());
+  TrackPopupMenu(menu.Get(), TPM_RIGHTBUTTON | TPM_BOTTOMALIGN, at.x, at.y, 0, window_.Get(),
+                 nullptr);
+  PostMessageW(window_.Get(), WM_NULL, 0, 0);
+}
+
+void MainWindow::OnTrayMenuCommand(int id) {
+  if (id == kTrayMenuShowId) BringToFront();
+  // Exactly what the close box does: WM_CLOSE's default destroys the window.
+  if (id == kTrayMenuExitId) SendMessageW(window_.Get(), WM_CLOSE, 0, 0);
+}
+
+void MainWindow::BringToFront() {
+  const HWND window = window_.Get();
+  ShowWindow(window, IsIconic(window) ? SW_RESTORE : SW_SHOW);
+  SetForegroundWindow(window);
 }
 
 void MainWindow::OnDestroy() {

@@ -1,7 +1,8 @@
-// The assistant's one window: the instructions, the planning checkbox, the
-// speed slider with its value, the notification-area icon, and the target of the hotkeys and of
-// the auto-run timer. Its window procedure only dispatches; what each
-// hotkey, tick and slider move does is decided by the portable handlers.
+// The assistant's main window: the instructions, the planning checkbox, the
+// speed slider with its value, the notification-area icon and its menu, and
+// the target of the hotkeys and of the auto-run timer. Its window procedure
+// only dispatches; what each hotkey, tick and slider move does is decided
+// by the portable handlers.
 #pragma once
 
 #include <windows.h>
@@ -32,6 +33,11 @@ inline constexpr int kStatusLabelId = 107;        // the status line under the s
 
 // The shell tells our notification-area icons apart by this number.
 inline constexpr UINT kTrayIconId = 1;
+// What the shell sends the window for the mouse on the icon (lParam: the
+// mouse message), and the commands of the icon's shortcut menu.
+inline constexpr UINT kTrayCallbackMessage = WM_APP + 1;
+inline constexpr int kTrayMenuShowId = 201;  // 显示窗口
+inline constexpr int kTrayMenuExitId = 202;  // 退出
 
 class MainWindow {
  public:
@@ -64,6 +70,11 @@ class MainWindow {
   void OnAutoTimerTick();
   void OnSliderMoved(HWND slider);
   void OnPlanningClicked(HWND checkbox);
+  void OnTrayIcon(LPARAM mouse_message);
+  void OnTrayMenuCommand(int id);
+  void ShowTrayMenu();
+  // Shown, restored if minimised, and in front.
+  void BringToFront();
   // Shows the status of the last event under the slider and as the
   // notification icon's tooltip: always after a key, after a tick only when
   // it changed.

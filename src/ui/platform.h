@@ -6,6 +6,7 @@
 #include "gamewin/snapshot.h"
 #include "gamewin/window_locator.h"
 #include "solver/run_control.h"
+#include "ui/hint_view.h"
 
 namespace marlovex {
 
@@ -15,6 +16,8 @@ struct Platform {
   MessagePoster& poster;
   AutoTimer& timer;
   EventPump& events;
+  // Where F3 shows its hint; none, and F3 only says what it found.
+  HintView* hint = nullptr;
 };
 
 }  // namespace marlovex

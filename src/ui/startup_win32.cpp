@@ -14,6 +14,8 @@
 #include "gamewin/window_locator_win32.h"
 #include "ui/assistant_state.h"
 #include "ui/commands.h"
+#include "ui/hint_overlay_win32.h"
+#include "ui/hint_view.h"
 #include "ui/main_window_win32.h"
 #include "ui/message_pump_win32.h"
 #include "ui/window_timer_win32.h"
@@ -42,11 +44,16 @@ int StartUp(HINSTANCE instance, int show_command) {
   // snapshot) are large enough to keep off the stack.
   const auto state = std::make_unique<AssistantState>();
   Win32WindowLocator locator;
-  Win32SnapshotSource snapshots;
+  Win32SnapshotSource screen;
   Win32MessagePoster poster;
   WindowTimer timer;
   MessageLoopPump events;
-  Platform platform{locator, snapshots, poster, timer, events};
+  // F3's hint; without it (its window could not be made) F3 still says
+  // what it found.
+  HintOverlay hint;
+  const bool hint_made = hint.Create(instance);
+  HintHidingSnapshots snapshots(screen, hint);
+  Platform platform{locator, snapshots, poster, timer, events, hint_made ? &hint : nullptr};
 
   MainWindow window(*state, platform, timer);
   if (!window.Create(instance, show_command)) return 1;

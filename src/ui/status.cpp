@@ -70,6 +70,10 @@ std::u16string StatusText(const StatusEvent& event) {
       return u"棋盘已变化，重新读取 " + Number(event.read.tiles) + u" 块；" + Doubtful(event.read);
     case StatusKind::kNoResponse:
       return u"游戏没有响应，已停止，" + TilesLeft(event.tiles_left);
+    case StatusKind::kHintShown:
+      return u"已标出下一对，按 F1 消除";
+    case StatusKind::kNoHint:
+      return u"无可消除的对";
   }
   return {};
 }

@@ -24,6 +24,8 @@ enum class StatusKind {
   kBoardChanged,    // the game no longer showed the model's board: read again (read)
   kRereadDoubtful,  // ... and the board read again is doubtful: nothing clicked (read)
   kNoResponse,      // the game showed the same board after the run's clicks (tiles_left)
+  kHintShown,       // F3 drew the next pair over the game
+  kNoHint,          // F3 found no pair to show
 };
 
 struct StatusEvent {

@@ -137,6 +137,14 @@ using UniqueBrush = UniqueHandle<GdiObjectTraits<HBRUSH>>;
 // window uses it any more: WM_SETFONT does not take ownership.
 using UniqueFont = UniqueHandle<GdiObjectTraits<HFONT>>;
 
+// A menu from CreatePopupMenu, destroyed with DestroyMenu. A menu given to
+// a window is destroyed with the window, so only a menu that belongs to none
+// (a shortcut menu shown with TrackPopupMenu) is held here.
+struct MenuTraits : EmptyByDefault<HMENU> {
+  static void Close(HMENU menu) { DestroyMenu(menu); }
+};
+using UniqueMenu = UniqueHandle<MenuTraits>;
+
 // ---- Kinds that need more than one value to release ----
 // Each holds its values together (a pair, or what BeginPaint filled in) and
 // acquires in its constructor or factory, holding them only when the
@@ -268,13 +276,18 @@ class TrayIcon : public UniqueHandle<TrayIconTraits> {
  public:
   using UniqueHandle::UniqueHandle;
   // Adds the icon with `tip` as its tooltip (cut to the 127 characters
-  // szTip holds); empty when the shell refuses it.
-  static TrayIcon Add(HWND window, UINT id, HICON icon, const wchar_t* tip) {
+  // szTip holds); empty when the shell refuses it. With a callback message,
+  // the shell sends it to `window` for the mouse on the icon: wParam the
+  // id, lParam the mouse message (WM_LBUTTONUP, WM_RBUTTONUP, ...), as it
+  // does for icons left at the classic version (no NIM_SETVERSION).
+  static TrayIcon Add(HWND window, UINT id, HICON icon, const wchar_t* tip,
+                      UINT callback_message = 0) {
     NOTIFYICONDATAW data{};
     data.cbSize = sizeof data;
     data.hWnd = window;
     data.uID = id;
-    data.uFlags = NIF_ICON | NIF_TIP;
+    data.uFlags = NIF_ICON | NIF_TIP | (callback_message != 0 ? NIF_MESSAGE : 0u);
+    data.uCallbackMessage = callback_message;
     data.hIcon = icon;
     lstrcpynW(data.szTip, tip, ARRAYSIZE(data.szTip));
     if (!Shell_NotifyIconW(NIM_ADD, &data)) return {};

@@ -33,11 +33,27 @@ TEST(SolveReportTest, RunsToTheEndAndReportsPairsClicksAndTheFinalBoard) {
   EXPECT_EQ(json.back(), '\n');
 }
 
+// Each path is the one the pair linked by when it was removed: the A's
+// go round the B's between them, which a board read later would not show.
+TEST(SolveReportTest, PathsAreTakenOnTheBoardAsEachPairWasRemoved) {
+  const SolveRun run = SolveToEnd(BoardFromText({"ABBA", "", "C.C"}));
+  ASSERT_EQ(run.pairs.size(), 3u);
+  const std::vector<std::vector<CellPos>> paths = {
+      {{1, 1}, {1, 2}, {4, 2}, {4, 1}}, {{2, 1}, {3, 1}}, {{1, 3}, {3, 3}}};
+  EXPECT_EQ(run.paths, paths);
+  const std::string json = FormatSolveJson(run);
+  EXPECT_NE(json.find(", \"paths\": [[[1,1],[1,2],[4,2],[4,1]], [[2,1],[3,1]], [[1,3],[3,3]]]}\n"),
+            std::string::npos)
+      << json;
+}
+
 TEST(SolveReportTest, EmptyBoardHasNoPairs) {
   const SolveRun run = SolveToEnd(Board{});
   EXPECT_TRUE(run.pairs.empty());
   EXPECT_EQ(FormatSolveText(run), "remaining 0\n");
-  EXPECT_EQ(FormatSolveJson(run).rfind("{\"pairs\": [], \"clicks\": [], \"remaining\": 0", 0), 0u);
+  const std::string json = FormatSolveJson(run);
+  EXPECT_EQ(json.rfind("{\"pairs\": [], \"clicks\": [], \"remaining\": 0", 0), 0u);
+  EXPECT_NE(json.find(", \"paths\": []}\n"), std::string::npos) << json;
 }
 
 }  // namespace

@@ -98,6 +98,18 @@ expect_cover_untouched() {
 GAME_BESIDE=(--x 0 --y 300)
 start_lookalike() { start_cover "$1" 660 300 600 600 "连连看角色 - 攻略.txt"; }
 
+# The hint's colour as import writes it (the core's kHintColour).
+HINT_PIXEL="srgb(255,32,96)"
+
+# screenshot NAME: the whole virtual screen, to $E2E_WORK/NAME.png.
+screenshot() { import -window root -display "$DISPLAY" "$E2E_WORK/$1.png"; }
+
+# hint_pixel_count SHOT: how many pixels of the screenshot have the hint's colour.
+hint_pixel_count() {
+  convert "$E2E_WORK/$1.png" -alpha off -fill black +opaque "rgb(255,32,96)" -fill white \
+    -opaque "rgb(255,32,96)" -format "%[fx:round(mean*w*h)]" info:
+}
+
 # The assistant's status line, as GetWindowTextW reads it.
 assistant_status() { wintool status assistant; }
 status_line_is() { [[ $(assistant_status) == "$1" ]]; }
@@ -387,6 +399,11 @@ case_status_line() {
     fail "the status line says '$(assistant_status)' after F2 on the stuck game"
   [[ $(assistant_status) == "已消除 $(($(removals | wc -l))) 对，剩 $(status_value tiles) 块，无可消除的对" ]] ||
     fail "the status line says '$(assistant_status)'; the game shows $(status_value tiles) tiles"
+  # F3 with no pair left says so and draws nothing.
+  press_handled F3
+  status_line_is "无可消除的对" || fail "the status line says '$(assistant_status)' after F3 with no pair"
+  screenshot no-pair
+  [[ $(hint_pixel_count no-pair) -eq 0 ]] || fail "F3 with no pair drew on the screen"
   wintool close game || fail "could not close the game"
   wait_until 20 exited "$game" || fail "the game did not close"
 
@@ -694,6 +711,115 @@ case_live_selected_tile_f1() {
   expect_clean_clicks "$from"
   expect_tiles "$leaves" "the board with a tile selected at Home"
   wait_until 30 expect_status_tells_tiles
+
+# pixels SHOT X Y [X Y...]: the colour of each screen pixel, a line each.
+pixels() {
+  local shot=$1 format=""
+  shift
+  while (($#)); do
+    format+="%[pixel:p{$1,$2}]\n"
+    shift 2
+  done
+  convert "$E2E_WORK/$shot.png" -format "$format" info:
+}
+
+# frame_points COL,ROW: screen points on the hint's frame round that cell,
+# three on each side (the corners and the middles of the 3-pixel band just
+# outside the cell's 26 x 30 picture), for a game whose outer corner is at
+# $GAME_LEFT,$GAME_TOP.
+frame_points() {
+  local col=${1%,*} row=${1#*,}
+  local left=$((GAME_LEFT + 14 + 31 * (col - 1) - 3)) top=$((GAME_TOP + 185 + 35 * (row - 1) - 3))
+  local right=$((left + 26 + 6 - 1)) bottom=$((top + 30 + 6 - 1))
+  echo "$left $top  $right $top  $((left + 16)) $((top + 1))  $left $bottom  $right $bottom" \
+    "$((left + 16)) $((bottom - 1))  $((left + 1)) $((top + 18))  $((right - 1)) $((top + 18))"
+}
+
+# frames_shown SHOT PAIR: every frame point of both cells of PAIR
+# ("c1,r1 c2,r2") has the hint's colour in the screenshot.
+frames_shown() {
+  local shot=$1 cells
+  read -ra cells <<<"$2"
+  # shellcheck disable=SC2046
+  [[ -z $(pixels "$shot" $(frame_points "${cells[0]}") $(frame_points "${cells[1]}") |
+    grep -vxF "$HINT_PIXEL") ]]
+}
+
+# F3 after Home: the pair the assistant removes next, framed on the screen
+# where marlovex-cli says its cells are, and nothing sent to the game. The
+# hint lets clicks through to the game, is never read as part of the board
+# by a Home pressed while it shows, and goes by itself; F1 then removes
+# exactly the pair it showed.
+case_f3_shows_the_next_pair() {
+  local assistant game
+  start_assistant assistant
+  start_game game 11 full
+  read -r _ _ _ _ _ GAME_LEFT GAME_TOP _ _ <<<"$(wintool window game)" || fail "could not place the game"
+  predicted_pairs >"$E2E_WORK/predicted.txt"
+  local pair
+  pair=$(head -n1 "$E2E_WORK/predicted.txt")
+  [[ -n $pair ]] || fail "marlovex-cli predicts no pair"
+
+  press_home
+  local read_once
+  read_once=$(assistant_status)
+  [[ $read_once =~ ^已读取\ 208\ 块 ]] || fail "the status line says '$read_once' after Home"
+  wait_until 10 steady_for mouse 0.5 || fail "the game's mouse count does not settle"
+  local mouse_before
+  mouse_before=$(status_value mouse)
+
+  press_handled F3
+  screenshot hint
+  [[ $(assistant_status) == "已标出下一对，按 F1 消除" ]] ||
+    fail "the status line says '$(assistant_status)' after F3"
+  # shellcheck disable=SC2046
+  frames_shown hint "$pair" || fail "no frame round $pair: $(pixels hint $(frame_points "${pair%% *}"))"
+
+  # A real click on a frame, in the gap beside the first cell, where the
+  # game takes a press and does nothing with it.
+  local click_x click_y
+  read -r click_x click_y _ <<<"$(frame_points "${pair%% *}")"
+  [[ $(pixels hint "$click_x" "$click_y") == "$HINT_PIXEL" ]] || fail "nothing drawn at the click point"
+  xdotool mousemove "$click_x" "$click_y" click 1 mousemove 0 0
+  wait_until 10 status_is downs 1 || fail "a click on the hint did not reach the game"
+  [[ $(status_value mouse) -gt $mouse_before ]] || fail "the game's mouse count did not move"
+  [[ $(status_value selected) == none ]] || fail "the click selected $(status_value selected)"
+
+  # The hint goes by itself within about two seconds.
+  sleep 2.5
+  screenshot after
+  [[ $(hint_pixel_count after) -eq 0 ]] || fail "the hint is still shown 2.5 s after F3"
+  # Hidden, and made to stay out of the way: layered (0x80000) and
+  # transparent (0x20) for clicks, a tool window (0x80) off the taskbar,
+  # no-activate (0x8000000), topmost (0x8).
+  local hint_window
+  hint_window=$(wintool window hint) || fail "no hint window"
+  [[ $hint_window == "visible 0 "* ]] || fail "the hint window is still shown: $hint_window"
+  local exstyle
+  exstyle=$(awk '{ print $4 }' <<<"$hint_window")
+  ((exstyle & 0x80000 && exstyle & 0x20 && exstyle & 0x80 && exstyle & 0x8000000 && exstyle & 0x8)) ||
+    fail "the hint window's extended style is $exstyle"
+
+  # F3 again: nothing at all reaches the game, not even a move.
+  wait_until 10 steady_for mouse 0.5 || fail "the game's mouse count does not settle"
+  mouse_before=$(status_value mouse)
+  press_handled F3
+  screenshot again
+  frames_shown again "$pair" || fail "F3 pressed again shows no frame round $pair"
+  # Home while it shows: the board read is the one read without it.
+  press_handled Home
+  [[ $(assistant_status) == "$read_once" ]] ||
+    fail "Home over the hint read '$(assistant_status)', without it '$read_once'"
+  steady_for mouse 1 || fail "the game received mouse messages"
+  [[ $(status_value mouse) -eq $mouse_before ]] ||
+    fail "F3 and Home sent the game $(($(status_value mouse) - mouse_before)) mouse messages"
+  [[ $(status_value tiles) -eq 208 ]] || fail "a pair went without F1"
+
+  press F1
+  wait_until 30 status_is tiles 206 || fail "F1 removed no pair"
+  steady_for downs 1.5 || fail "clicks still arriving after F1"
+  [[ $(removals) == "$pair" ]] || fail "F1 removed $(removals), F3 showed $pair"
+  alive "$assistant" || fail "the assistant exited"
 }
 
 name=${1:?usage: e2e.sh CASE}

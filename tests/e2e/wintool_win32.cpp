@@ -8,7 +8,10 @@
 // read a program's version information, and have the practice game deal a
 // new round or reshuffle its tiles.
 //
-//   wintool find game|message|cover|assistant   prints the window handle; exit 1 if none
+//   wintool find game|message|cover|assistant|hint
+//                                   prints the window handle; exit 1 if none
+//   wintool window game|hint        prints "visible 0|1 exstyle 0xHEX rect L T R B",
+//                                   the outer rectangle in screen pixels
 //   wintool text message            prints the message box's text as UTF-8
 //   wintool close game|message|cover   posts WM_CLOSE to it
 //   wintool capture game OUT.bmp    writes the game window's snapshot
@@ -60,6 +63,7 @@
 #include "gamewin/window_locator.h"
 #include "gamewin/window_locator_win32.h"
 #include "layout.h"
+#include "ui/hint_overlay_win32.h"
 #include "ui/hotkeys.h"
 #include "ui/hotkeys_win32.h"
 #include "ui/main_window_win32.h"
@@ -114,6 +118,7 @@ HWND FindTarget(std::wstring_view what) {
   if (what == L"message") return WindowTitled(marlovex::kHotkeyFailureCaption);
   if (what == L"cover") return ::FindWindowW(kCoverClass, nullptr);
   if (what == L"assistant") return WindowTitled(marlovex::win32::kAssistantCaption);
+  if (what == L"hint") return ::FindWindowW(marlovex::win32::kHintOverlayClass, nullptr);
   if (what != L"game") return nullptr;
   marlovex::win32::Win32WindowLocator locator;
   for (const marlovex::WindowEntry& entry :
@@ -391,6 +396,15 @@ int Run(int argc, wchar_t** argv) {
                                  static_cast<UINT>(kSettleMilliseconds), &result) != 0
                ? kFound
                : kNotFound;
+  }
+  if (verb == L"window") {
+    RECT outer{};
+    ::GetWindowRect(target, &outer);
+    std::printf("visible %d exstyle 0x%lx rect %ld %ld %ld %ld\n",
+                ::IsWindowVisible(target) ? 1 : 0,
+                static_cast<unsigned long>(::GetWindowLongPtrW(target, GWL_EXSTYLE)), outer.left,
+                outer.top, outer.right, outer.bottom);
+    return kFound;
   }
   if (verb == L"status") {
     wchar_t text[256] = {};

@@ -67,5 +67,38 @@ TEST_F(PlannedStepTest, NoPairLeftStopsTheTimerAndPausesAsBefore) {
   EXPECT_TRUE(poster.messages.empty());
 }
 
+// NextPair names, without clicking or moving the plan, the pair the step
+// removes next: walked side by side over a plan that goes stale halfway
+// (its second pair is taken from under it) and then runs out.
+TEST_F(PlannedStepTest, NextPairNamesThePairTheStepRemovesAndTouchesNothing) {
+  Board board = BoardFromText({"C...C", ".CC", "", "AA", "BB", "D#D", "", "E..E"});
+  PlanCursor plan;
+  plan.Reset({{{1, 5}, {2, 5}}, {{1, 4}, {2, 4}}, {{1, 1}, {2, 2}}});
+  board.SetType({1, 4}, kBlank);
+  board.SetType({2, 4}, kBlank);
+  for (int step = 0;; ++step) {
+    SCOPED_TRACE(step);
+    const Board before = board;
+    const PlanCursor plan_before = plan;
+    const std::optional<RemovedPair> next = NextPair(board, plan);
+    EXPECT_EQ(plan.next, plan_before.next);
+    EXPECT_EQ(plan.pairs, plan_before.pairs);
+    EXPECT_EQ(board.TileCount(), before.TileCount());
+    EXPECT_TRUE(poster.messages.empty());
+    const std::optional<RemovedPair> removed = Step(board, plan);
+    ASSERT_EQ(next, removed);
+    poster.messages.clear();
+    if (!removed) break;
+  }
+  EXPECT_EQ(board.TileCount(), 1);  // the wall
+}
+
+TEST_F(PlannedStepTest, NextPairWithoutAPlanIsTheFixedOrdersFirstPair) {
+  const Board board = BoardFromText({"C...C", ".CC", "", "AA"});
+  EXPECT_EQ(NextPair(board, PlanCursor{}), FindFirstPair(board));
+  EXPECT_EQ(NextPair(board, PlanCursor{}), (RemovedPair{{1, 1}, {5, 1}}));
+  EXPECT_EQ(NextPair(BoardFromText({"AB", "BA"}), PlanCursor{}), std::nullopt);
+}
+
 }  // namespace
 }  // namespace marlovex

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "cli/grid_file.h"
+#include "solver/link.h"
 #include "solver/planner.h"
 #include "support/fake_game.h"
 #include "support/fakes.h"
@@ -31,6 +33,7 @@ using testing::RecordingPoster;
 constexpr std::int32_t kF1 = 33001;
 constexpr std::int32_t kF2 = 33002;
 constexpr std::int32_t kHome = 33003;
+constexpr std::int32_t kF3 = 33004;
 
 constexpr WindowHandle kGame = 100;
 
@@ -59,6 +62,7 @@ class FakeSnapshots final : public SnapshotSource {
   explicit FakeSnapshots(const RecordingPoster& posted) : poster(posted) {}
   std::string WindowSnapshot(WindowHandle window) override {
     windows.push_back(window);
+    if (during_capture) during_capture();
     if (live && window == kGame) return live->Picture(poster.messages);
     const auto it = pictures.find(window);
     return it != pictures.end() ? it->second : picture;
@@ -68,11 +72,33 @@ class FakeSnapshots final : public SnapshotSource {
   std::string picture;
   std::map<WindowHandle, std::string> pictures;
   std::vector<WindowHandle> windows;
+  std::function<void()> during_capture;
+};
+
+// Keeps the hint shown, if any, and counts the times it was taken away.
+class FakeHintView final : public HintView {
+ public:
+  void Show(WindowHandle window, const HintPicture& hint) override {
+    shown_over.push_back(window);
+    shown.push_back(hint);
+    visible = true;
+  }
+  void Hide() override {
+    ++hides;
+    visible = false;
+  }
+  std::vector<WindowHandle> shown_over;
+  std::vector<HintPicture> shown;
+  bool visible = false;
+  int hides = 0;
 };
 
 class CommandsTest : public ::testing::Test {
  protected:
-  CommandsTest() { state.hotkeys = HotkeyIds{kF1, kF2, kHome}; }
+  CommandsTest() {
+    state.hotkeys = HotkeyIds{kF1, kF2, kHome, kF3};
+    platform.hint = &hint;
+  }
 
   // The bundled full board: 104 pairs that the assistant's order clears.
   static Board FullBoard() {
@@ -107,19 +133,21 @@ class CommandsTest : public ::testing::Test {
   FakeSnapshots snapshots{poster};
   FakeTimer timer;
   FakeEventPump events;
+  FakeHintView hint;
   Platform platform{locator, snapshots, poster, timer, events};
 };
 
 TEST_F(CommandsTest, EveryKeyLocatesTheGameWindowFirst) {
   snapshots.picture = tools::BoardSnapshot(FullBoard());
-  for (const std::int32_t id : {kF1, kF2, kHome}) {
+  for (const std::int32_t id : {kF1, kF2, kHome, kF3}) {
     SCOPED_TRACE(id);
     EXPECT_EQ(OnHotkey(state, platform, id), 0);
     EXPECT_EQ(locator.fragments.back(), u"连连看角色");
   }
-  EXPECT_EQ(locator.fragments.size(), 3u);
-  // Home captured the window it had just located.
-  EXPECT_EQ(snapshots.windows, std::vector<WindowHandle>{kGame});
+  EXPECT_EQ(locator.fragments.size(), 4u);
+  // Home captured the window it had just located, and F3 looked at it
+  // before showing its pair.
+  EXPECT_EQ(snapshots.windows, (std::vector<WindowHandle>{kGame, kGame}));
   EXPECT_EQ(state.game_window, kGame);
 }
 
@@ -663,6 +691,94 @@ TEST_F(LiveGameTest, AKeyDuringTheWaitAtTheEndTakesOver) {
   OnTimerTick(state, platform);
   EXPECT_EQ(Status(), u"已读取 4 块，2 种");
   EXPECT_EQ(PairsClicked(), 3);
+}
+
+// F3 over a whole game, with and without planning: each time it shows the
+// pair the next F1 removes (the plan's where it leaves the fixed order),
+// over the game, and leaves the model, the plan, the game and the timer as
+// they were.
+TEST_F(PlanningTest, F3ShowsThePairTheNextF1RemovesAndChangesNothing) {
+  for (const bool planning : {true, false}) {
+    SCOPED_TRACE(planning ? "planning" : "fixed order");
+    poster.messages.clear();
+    hint.shown.clear();
+    OnPlanningToggled(state, planning);
+    OnHotkey(state, platform, kHome);
+    int off_the_fixed_order = 0;
+    for (int step = 0;; ++step) {
+      SCOPED_TRACE(step);
+      std::vector<TileType> types_before;
+      for (CellIndex k = 1; k <= kCellCount; ++k) types_before.push_back(state.board.at(k).type);
+      const PlanCursor plan_before = state.plan;
+      const std::size_t posted = poster.messages.size();
+      const std::optional<RemovedPair> fixed = FindFirstPair(state.board);
+      const std::size_t captures = snapshots.windows.size();
+
+      OnHotkey(state, platform, kF3);
+      if (!fixed) {
+        EXPECT_EQ(hint.shown.size(), static_cast<std::size_t>(step));
+        EXPECT_EQ(Status(), u"无可消除的对");
+        break;
+      }
+      ASSERT_EQ(hint.shown.size(), static_cast<std::size_t>(step) + 1);
+      EXPECT_TRUE(hint.visible);
+      EXPECT_EQ(hint.shown_over.back(), kGame);
+      const RemovedPair shown = hint.shown.back().pair;
+      EXPECT_EQ(Status(), u"已标出下一对，按 F1 消除");
+      EXPECT_EQ(poster.messages.size(), posted);
+      EXPECT_EQ(snapshots.windows.size(), captures + 1);  // one look at the game, as F1 takes
+      EXPECT_TRUE(timer.settings.empty());
+      std::vector<TileType> types_after;
+      for (CellIndex k = 1; k <= kCellCount; ++k) types_after.push_back(state.board.at(k).type);
+      EXPECT_EQ(types_after, types_before);
+      EXPECT_EQ(state.plan.pairs, plan_before.pairs);
+      EXPECT_EQ(state.plan.next, plan_before.next);
+      if (!(shown == *fixed)) ++off_the_fixed_order;
+
+      OnHotkey(state, platform, kF1);
+      EXPECT_FALSE(hint.visible);
+      ASSERT_EQ(PairsFromClicks().back(), shown);
+      timer.settings.clear();
+    }
+    EXPECT_EQ(off_the_fixed_order > 0, planning);
+  }
+}
+
+TEST_F(CommandsTest, F3WithNoPairToShowSaysSoAndDrawsNothing) {
+  for (const Board& board : {BoardFromText({"AB", "BA"}), Board{}}) {
+    Read(board);
+    OnHotkey(state, platform, kF3);
+    EXPECT_TRUE(hint.shown.empty());
+    EXPECT_EQ(Status(), u"无可消除的对");
+  }
+}
+
+TEST_F(CommandsTest, F3DrawsNothingOverAWindowWhoseBoardWasNotRead) {
+  state.board = FullBoard();  // never bound to a window
+  OnHotkey(state, platform, kF3);
+  EXPECT_EQ(Status(), u"请先按 Home 读取棋盘");
+  Read(FullBoard());
+  locator.windows.insert(locator.windows.begin(), GameWindow(200));
+  OnHotkey(state, platform, kF3);
+  EXPECT_EQ(Status(), u"游戏窗口已变，请按 Home 重新读取");
+  EXPECT_TRUE(hint.shown.empty());
+}
+
+// A hint shown goes with the next key, before that key reads the screen:
+// Home never reads the board from a picture with the hint in it.
+TEST_F(CommandsTest, EveryKeyTakesTheHintAwayFirst) {
+  snapshots.picture = tools::BoardSnapshot(FullBoard());
+  snapshots.during_capture = [&] { EXPECT_FALSE(hint.visible); };
+  for (const std::int32_t id : {kHome, kF3, kF1, kF3, kF2, kF3, kHome, kF3, kF3}) {
+    SCOPED_TRACE(id);
+    hint.visible = true;
+    const int hides = hint.hides;
+    OnHotkey(state, platform, id);
+    EXPECT_EQ(hint.hides, hides + 1);
+    EXPECT_EQ(hint.visible, id == kF3);
+  }
+  // Two Homes, and F1 and every F3 looking at the game first.
+  EXPECT_EQ(snapshots.windows.size(), 8u);
 }
 
 }  // namespace

@@ -23,13 +23,14 @@ class FakeRegistrar final : public HotkeyRegistrar {
   int failures_shown = 0;
 };
 
-TEST(RegisterHotkeysTest, RegistersF1F2HomeInOrder) {
+TEST(RegisterHotkeysTest, RegistersF1F2HomeF3InOrder) {
   FakeRegistrar registrar;
   const HotkeyIds ids = RegisterHotkeys(registrar);
-  EXPECT_EQ(registrar.attempted, (std::vector<std::uint32_t>{0x70, 0x71, 0x24}));
+  EXPECT_EQ(registrar.attempted, (std::vector<std::uint32_t>{0x70, 0x71, 0x24, 0x72}));
   EXPECT_EQ(ids.f1, 33001);
   EXPECT_EQ(ids.f2, 33002);
   EXPECT_EQ(ids.home, 33003);
+  EXPECT_EQ(ids.f3, 33004);
   EXPECT_EQ(registrar.failures_shown, 0);
 }
 
@@ -40,9 +41,10 @@ TEST(RegisterHotkeysTest, AFailureIsShownOnceAndStopsTheKeysAfterIt) {
     HotkeyIds expected;
   };
   const Case cases[] = {
-      {0x70, {0x70}, {0, 0, 0}},
-      {0x71, {0x70, 0x71}, {33001, 0, 0}},
-      {0x24, {0x70, 0x71, 0x24}, {33001, 33002, 0}},
+      {0x70, {0x70}, {0, 0, 0, 0}},
+      {0x71, {0x70, 0x71}, {33001, 0, 0, 0}},
+      {0x24, {0x70, 0x71, 0x24}, {33001, 33002, 0, 0}},
+      {0x72, {0x70, 0x71, 0x24, 0x72}, {33001, 33002, 33003, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.taken);
@@ -54,6 +56,7 @@ TEST(RegisterHotkeysTest, AFailureIsShownOnceAndStopsTheKeysAfterIt) {
     EXPECT_EQ(ids.f1, c.expected.f1);
     EXPECT_EQ(ids.f2, c.expected.f2);
     EXPECT_EQ(ids.home, c.expected.home);
+    EXPECT_EQ(ids.f3, c.expected.f3);
   }
 }
 

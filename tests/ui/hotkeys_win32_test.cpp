@@ -98,6 +98,7 @@ struct Key {
 constexpr Key kF1{"F1", VK_F1};
 constexpr Key kF2{"F2", VK_F2};
 constexpr Key kHome{"Home", VK_HOME};
+constexpr Key kF3{"F3", VK_F3};
 
 TEST(Win32HotkeyRegistrarTest, RegistersTheKeysForTheWindowWithConsecutiveIds) {
   TestWindow window;
@@ -108,7 +109,8 @@ TEST(Win32HotkeyRegistrarTest, RegistersTheKeysForTheWindowWithConsecutiveIds) {
     EXPECT_EQ(ids.f1, 33001);
     EXPECT_EQ(ids.f2, 33002);
     EXPECT_EQ(ids.home, 33003);
-    for (const Key key : {kF1, kF2, kHome}) {
+    EXPECT_EQ(ids.f3, 33004);
+    for (const Key key : {kF1, kF2, kHome, kF3}) {
       SCOPED_TRACE(key.name);
       EXPECT_FALSE(KeyIsFree(key.code));
     }
@@ -116,7 +118,7 @@ TEST(Win32HotkeyRegistrarTest, RegistersTheKeysForTheWindowWithConsecutiveIds) {
     EXPECT_TRUE(closer.Seen().empty());
   }
   // Gone with the registrar.
-  for (const Key key : {kF1, kF2, kHome}) {
+  for (const Key key : {kF1, kF2, kHome, kF3}) {
     SCOPED_TRACE(key.name);
     EXPECT_TRUE(KeyIsFree(key.code));
   }
@@ -130,9 +132,11 @@ TEST(Win32HotkeyRegistrarTest, AKeyTakenByAnotherProgramIsShownOnceAndStopsTheKe
     std::vector<Key> never;       // left free for others
   };
   const Case cases[] = {
-      {kF1, {0, 0, 0}, {}, {kF2, kHome}},
-      {kF2, {33001, 0, 0}, {kF1}, {kHome}},
-      {kHome, {33001, 33002, 0}, {kF1, kF2}, {}},
+      {kF1, {0, 0, 0, 0}, {}, {kF2, kHome, kF3}},
+      {kF2, {33001, 0, 0, 0}, {kF1}, {kHome, kF3}},
+      {kHome, {33001, 33002, 0, 0}, {kF1, kF2}, {kF3}},
+      // The key added last: the three before it keep working.
+      {kF3, {33001, 33002, 33003, 0}, {kF1, kF2, kHome}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.taken.name);
@@ -156,6 +160,7 @@ TEST(Win32HotkeyRegistrarTest, AKeyTakenByAnotherProgramIsShownOnceAndStopsTheKe
     EXPECT_EQ(ids.f1, c.expected.f1);
     EXPECT_EQ(ids.f2, c.expected.f2);
     EXPECT_EQ(ids.home, c.expected.home);
+    EXPECT_EQ(ids.f3, c.expected.f3);
 
     EXPECT_EQ(strays, 0);
     ASSERT_EQ(seen.size(), 1u);

@@ -97,9 +97,9 @@ TEST_F(MainWindowTest, OpensWithItsControlsInPlace) {
   const Expected controls[] = {
       {kHotkeyTargetLabelId, {32, 56, 189, 72}, L"", false},
       {kInstructionsLabelId,
-       {49, 6, 200, 86},
+       {49, 6, 200, 102},
        L"\r\n每次开始请按下[Home]键\r\n\r\n按下[F1]键可消除一个\r\n\r\n按下[F2]"
-       L"键可消除全部\r\n\r\n",
+       L"键可消除全部\r\n\r\n按下[F3]键可提示一对",
        true},
       {kSpeedTitleLabelId, {13, 136, 77, 152}, L"速度调节:", true},
       {kSpeedValueLabelId, {200, 136, 240, 152}, L"10 Ms", true},
@@ -133,6 +133,7 @@ TEST_F(MainWindowTest, OpensWithItsControlsInPlace) {
   EXPECT_EQ(state.hotkeys.f1, 33001);
   EXPECT_EQ(state.hotkeys.f2, 33002);
   EXPECT_EQ(state.hotkeys.home, 33003);
+  EXPECT_EQ(state.hotkeys.f3, 33004);
 }
 
 TEST_F(MainWindowTest, PlanningCheckboxStartsCheckedAndTurnsPlanningOffAndOn) {
@@ -234,7 +235,87 @@ TEST_F(MainWindowTest, ClosingEndsTheProgramAndLetsGoOfTheKeysAndTheTimer) {
   EXPECT_EQ(timer.Period(), 0);
   MSG msg;
   EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
-  for (const UINT key : {UINT{VK_F1}, UINT{VK_F2}, UINT{VK_HOME}}) {
+  for (const UINT key : {UINT{VK_F1}, UINT{VK_F2}, UINT{VK_HOME}, UINT{VK_F3}}) {
+    SCOPED_TRACE(key);
+    EXPECT_TRUE(KeyIsFree(key));
+  }
+}
+
+TEST_F(MainWindowTest, ALeftClickOnTheTrayIconShowsTheWindowRestoredAndInFront) {
+  const struct {
+    const char* name;
+    int hide_with;
+  } cases[] = {{"minimised", SW_MINIMIZE}, {"hidden", SW_HIDE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShowWindow(window.Handle(), c.hide_with);
+    ASSERT_TRUE(IsIconic(window.Handle()) || !IsWindowVisible(window.Handle()));
+    SendMessageW(window.Handle(), kTrayCallbackMessage, kTrayIconId, WM_LBUTTONUP);
+    EXPECT_FALSE(IsIconic(window.Handle()));
+    EXPECT_TRUE(IsWindowVisible(window.Handle()));
+    RECT outer;
+    GetWindowRect(window.Handle(), &outer);
+    EXPECT_EQ(outer.left, 50);
+    EXPECT_EQ(outer.top, 50);
+    EXPECT_EQ(GetForegroundWindow(), window.Handle());
+  }
+}
+
+// What the icon's menu held when it was seen open; it is closed then.
+struct SeenMenu {
+  int items = 0;
+  std::vector<std::wstring> texts;
+};
+
+TEST_F(MainWindowTest, ARightClickOnTheTrayIconOpensItsMenu) {
+  // The menu runs a modal loop on this thread, which still dispatches this
+  // thread's timers: one looks for the open menu, reads it and ends it.
+  static SeenMenu seen;
+  static int ticks;
+  seen = {};
+  ticks = 0;
+  const UINT_PTR timer_id = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
+    if (const HWND menu_window = FindWindowW(L"#32768", nullptr); menu_window != nullptr) {
+      const auto menu = reinterpret_cast<HMENU>(SendMessageW(menu_window, MN_GETHMENU, 0, 0));
+      if (menu != nullptr && seen.items == 0) {
+        seen.items = GetMenuItemCount(menu);
+        for (int i = 0; i < seen.items; ++i) {
+          wchar_t text[64] = {};
+          GetMenuStringW(menu, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
+          seen.texts.emplace_back(text);
+        }
+      }
+    }
+    // Closed whether seen or not, so the test cannot hang.
+    if (seen.items > 0 || ++ticks > 40) EndMenu();
+  });
+  ASSERT_NE(timer_id, 0u);
+  SendMessageW(window.Handle(), kTrayCallbackMessage, kTrayIconId, WM_RBUTTONUP);
+  KillTimer(nullptr, timer_id);
+  EXPECT_EQ(seen.texts, (std::vector<std::wstring>{L"显示窗口", L"退出"}));
+  // Nothing was chosen: the window is still there.
+  EXPECT_NE(window.Handle(), nullptr);
+}
+
+TEST_F(MainWindowTest, TheTrayMenusShowCommandRestoresTheWindow) {
+  ShowWindow(window.Handle(), SW_MINIMIZE);
+  SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(kTrayMenuShowId, 0), 0);
+  EXPECT_FALSE(IsIconic(window.Handle()));
+  EXPECT_TRUE(IsWindowVisible(window.Handle()));
+}
+
+TEST_F(MainWindowTest, TheTrayMenusExitEndsTheProgramAsClosingDoes) {
+  SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.home), 0);
+  SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.f2), 0);
+  ASSERT_EQ(timer.Period(), 1);
+
+  // The command the menu posts when 退出 is chosen.
+  SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(kTrayMenuExitId, 0), 0);
+  EXPECT_EQ(window.Handle(), nullptr);
+  EXPECT_EQ(timer.Period(), 0);
+  MSG msg;
+  EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  for (const UINT key : {UINT{VK_F1}, UINT{VK_F2}, UINT{VK_HOME}, UINT{VK_F3}}) {
     SCOPED_TRACE(key);
     EXPECT_TRUE(KeyIsFree(key));
   }

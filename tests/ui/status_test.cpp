@@ -60,6 +60,8 @@ TEST(StatusTextTest, OneSentencePerEvent) {
       {{StatusKind::kNoPair, {}, 0, 0}, u"棋盘已清空"},
       {{StatusKind::kAutoRunStopped, {}, 104, 0}, u"已消除 104 对，棋盘已清空"},
       {{StatusKind::kAutoRunStopped, {}, 30, 148}, u"已消除 30 对，剩 148 块，无可消除的对"},
+      {{StatusKind::kHintShown, {}, 0, 206}, u"已标出下一对，按 F1 消除"},
+      {{StatusKind::kNoHint, {}, 0, 12}, u"无可消除的对"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Utf8(c.want));
@@ -71,7 +73,7 @@ TEST(StatusTextTest, OneSentencePerEvent) {
 // about 20: no sentence may be longer than the line shows.
 TEST(StatusTextTest, EverySentenceFitsTheStatusLine) {
   const BoardSummary worst{209, 209, Bits({Doubt::kOddKindCount})};
-  for (int kind = 0; kind <= static_cast<int>(StatusKind::kAutoRunStopped); ++kind) {
+  for (int kind = 0; kind <= static_cast<int>(StatusKind::kNoHint); ++kind) {
     const std::u16string text = StatusText({static_cast<StatusKind>(kind), worst, 104, 209});
     EXPECT_FALSE(text.empty()) << kind;
     EXPECT_LE(text.size(), 40u) << Utf8(text);

@@ -28,7 +28,7 @@ constexpr bool AllMoveOnly() {
 }
 static_assert(AllMoveOnly<UniqueFile, UniqueKernelObject, UniqueArgv, UniqueWindow, UniqueMemoryDc,
                           UniqueBitmap, UniqueBrush, UniqueFont, WindowDc, Selection, PaintScope,
-                          RegisteredClass, RegisteredHotkey, TrayIcon>());
+                          RegisteredClass, RegisteredHotkey, TrayIcon, UniqueMenu>());
 
 // A kind whose empty value is -1, like a file's, so 0 is a real handle.
 std::vector<int> released;
