@@ -2,7 +2,7 @@
 
 #include <dwmapi.h>
 
-#include "win32/window_handle_win32.h"
+#include "gamewin/window_handle_win32.h"
 
 namespace marlovex::win32 {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "support/text_board.h"
 #include "ui/test_window_win32.h"
-#include "win32/window_handle_win32.h"
+#include "gamewin/window_handle_win32.h"
 
 namespace marlovex::win32 {
 namespace {
