@@ -711,6 +711,7 @@ case_live_selected_tile_f1() {
   expect_clean_clicks "$from"
   expect_tiles "$leaves" "the board with a tile selected at Home"
   wait_until 30 expect_status_tells_tiles
+}
 
 # pixels SHOT X Y [X Y...]: the colour of each screen pixel, a line each.
 pixels() {
