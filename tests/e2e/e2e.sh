@@ -542,13 +542,17 @@ expect_clean_clicks() {
 
 # expect_status_tells_tiles: the status line's tile count is the game's.
 expect_status_tells_tiles() {
+  status_tells_tiles ||
+    fail "the status line says '$(assistant_status)'; the game shows $(status_value tiles) tiles"
+}
+status_tells_tiles() {
   local tiles text
   tiles=$(status_value tiles)
   text=$(assistant_status)
   if ((tiles == 0)); then
-    [[ $text == *棋盘已清空* ]] || fail "the status line says '$text'; the game is cleared"
+    [[ $text == *棋盘已清空* ]]
   else
-    [[ $text == *"剩 $tiles 块"* ]] || fail "the status line says '$text'; the game shows $tiles tiles"
+    [[ $text == *"剩 $tiles 块"* ]]
   fi
 }
 
@@ -710,7 +714,7 @@ case_live_selected_tile_f1() {
   wait_until 60 steady_for downs 2 || fail "clicks still arriving"
   expect_clean_clicks "$from"
   expect_tiles "$leaves" "the board with a tile selected at Home"
-  wait_until 30 expect_status_tells_tiles
+  wait_until 30 status_tells_tiles || expect_status_tells_tiles
 }
 
 # pixels SHOT X Y [X Y...]: the colour of each screen pixel, a line each.
