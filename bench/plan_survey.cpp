@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/full_boards.h"
 #include "solver/planner.h"
+#include "support/seeded_board.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     Row row;
     for (int seed = 1; seed <= boards; ++seed) {
       const marlovex::Board board =
-          marlovex::bench::SeededFullBoard(kinds, static_cast<std::uint32_t>(seed));
+          marlovex::testing::SeededFullBoard(kinds, static_cast<std::uint32_t>(seed));
       const double start = ThreadMs();
       const Plan plan = marlovex::PlanFullClear(board);
       const double ms = ThreadMs() - start;

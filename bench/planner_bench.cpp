@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "bench/full_boards.h"
 #include "solver/planner.h"
+#include "support/seeded_board.h"
 
 namespace marlovex {
 namespace {
@@ -29,7 +29,7 @@ const std::vector<Board>& FullBoards(int kinds) {
   std::vector<Board>& set = sets[static_cast<std::size_t>(kinds)];
   if (set.empty()) {
     for (int seed = 1; seed <= kBoardsPerSet; ++seed) {
-      set.push_back(bench::SeededFullBoard(kinds, static_cast<std::uint32_t>(seed)));
+      set.push_back(testing::SeededFullBoard(kinds, static_cast<std::uint32_t>(seed)));
     }
   }
   return set;

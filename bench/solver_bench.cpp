@@ -2,13 +2,12 @@
 // tiles removed pair by pair, and the link test over every pair of cells.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <random>
 #include <vector>
 
 #include "board/board.h"
 #include "solver/eliminate.h"
 #include "solver/link.h"
+#include "support/seeded_board.h"
 
 namespace marlovex {
 namespace {
@@ -17,19 +16,6 @@ class NullPoster final : public MessagePoster {
  public:
   void Post(WindowHandle, std::uint32_t, std::uint64_t, std::int64_t) override {}
 };
-
-// A shuffled full board: 26 pictures, 8 tiles each, one blank cell.
-Board ShuffledFullBoard(unsigned seed) {
-  std::vector<TileType> tiles;
-  for (TileType t = 1; t <= 26; ++t) tiles.insert(tiles.end(), 8, t);
-  tiles.push_back(kBlank);
-  std::mt19937 rng(seed);
-  std::shuffle(tiles.begin(), tiles.end(), rng);
-  Board board;
-  for (CellIndex k = 1; k <= kCellCount; ++k)
-    board.at(k).type = tiles[static_cast<std::size_t>(k - 1)];
-  return board;
-}
 
 int ClearAll(Board& board) {
   NullPoster poster;
@@ -40,20 +26,8 @@ int ClearAll(Board& board) {
   return removed;
 }
 
-// The first seeded board that the assistant's order clears completely.
-const Board& ClearableFullBoard() {
-  static const Board board = [] {
-    for (unsigned seed = 1;; ++seed) {
-      Board candidate = ShuffledFullBoard(seed);
-      Board trial = candidate;
-      if (ClearAll(trial) == 104) return candidate;
-    }
-  }();
-  return board;
-}
-
 void BM_FullClear(benchmark::State& state) {
-  const Board& start = ClearableFullBoard();
+  const Board& start = testing::ClearableFullBoard();
   for (auto _ : state) {
     state.PauseTiming();
     Board board = start;
@@ -64,7 +38,7 @@ void BM_FullClear(benchmark::State& state) {
 BENCHMARK(BM_FullClear)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly();
 
 void BM_CanLinkAllPairs(benchmark::State& state) {
-  const Board& board = ClearableFullBoard();
+  const Board& board = testing::ClearableFullBoard();
   std::int64_t links = 0;
   for (auto _ : state) {
     for (CellIndex a = 1; a < kCellCount; ++a) {

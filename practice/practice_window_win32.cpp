@@ -180,10 +180,11 @@ LRESULT PracticeWindow::Dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 bool PracticeWindow::OnCreate() {
-  HDC screen = ::GetDC(window_);
-  if (screen == nullptr) return false;
-  back_dc_ = win32::UniqueMemoryDc(::CreateCompatibleDC(screen));
-  ::ReleaseDC(window_, screen);
+  {
+    const win32::WindowDc screen = win32::WindowDc::OfClientArea(window_);
+    if (!screen) return false;
+    back_dc_ = win32::UniqueMemoryDc(::CreateCompatibleDC(screen.Dc()));
+  }
   if (!back_dc_) return false;
 
   // A top-down (negative height) 32-bit DIB section: its rows are laid out

@@ -18,12 +18,4 @@ std::vector<WindowEntry> MatchingWindows(const std::vector<WindowEntry>& visible
   return matching;
 }
 
-WindowHandle FirstMatchingWindow(const std::vector<WindowEntry>& visible_windows,
-                                 std::u16string_view fragment) {
-  for (const WindowEntry& entry : visible_windows) {
-    if (TitleMatches(entry, fragment)) return entry.handle;
-  }
-  return kNoWindow;
-}
-
 }  // namespace marlovex

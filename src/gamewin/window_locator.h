@@ -40,21 +40,12 @@ bool TitleMatches(const WindowEntry& entry, std::u16string_view fragment);
 std::vector<WindowEntry> MatchingWindows(const std::vector<WindowEntry>& visible_windows,
                                          std::u16string_view fragment);
 
-// The first entry whose title matches; kNoWindow if none.
-WindowHandle FirstMatchingWindow(const std::vector<WindowEntry>& visible_windows,
-                                 std::u16string_view fragment);
-
 class WindowLocator {
  public:
   virtual ~WindowLocator() = default;
   // Lists the visible top-level windows and returns MatchingWindows: every
   // window that may be the game, topmost first.
   virtual std::vector<WindowEntry> FindWindowsByFilters(std::u16string_view fragment) = 0;
-  // The topmost of them, kNoWindow if none.
-  WindowHandle FindWindowByFilters(std::u16string_view fragment) {
-    const std::vector<WindowEntry> found = FindWindowsByFilters(fragment);
-    return found.empty() ? kNoWindow : found.front().handle;
-  }
 };
 
 }  // namespace marlovex

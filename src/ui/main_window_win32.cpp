@@ -58,9 +58,8 @@ constexpr Placement kStatusPlace{13, 178, 234, 28};
 int Scaled(int length, UINT dpi) { return MulDiv(length, static_cast<int>(dpi), 96); }
 
 UINT SystemDpi() {
-  const HDC screen = GetDC(nullptr);
-  const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-  if (screen != nullptr) ReleaseDC(nullptr, screen);
+  const WindowDc screen = WindowDc::OfClientArea(nullptr);
+  const int dpi = screen ? GetDeviceCaps(screen.Dc(), LOGPIXELSY) : 96;
   return dpi > 0 ? static_cast<UINT>(dpi) : 96;
 }
 

@@ -150,9 +150,10 @@ using UniqueMenu = UniqueHandle<MenuTraits>;
 // acquires in its constructor or factory, holding them only when the
 // acquisition succeeded: an empty owner stands for a failure.
 
-// A window's device context from GetWindowDC. "Each call to GetWindowDC must
-// have a corresponding call to ReleaseDC" with the same window; DeleteDC
-// must not be used on it. Held as (window, DC).
+// A window's device context from GetDC or GetWindowDC. "Each call to
+// GetWindowDC must have a corresponding call to ReleaseDC" with the same
+// window, and so must each call to GetDC; DeleteDC must not be used on it.
+// Held as (window, DC).
 struct WindowDcTraits : EmptyByDefault<std::pair<HWND, HDC>> {
   static void Close(const Handle& held) { ReleaseDC(held.first, held.second); }
 };
@@ -162,6 +163,11 @@ class WindowDc : public UniqueHandle<WindowDcTraits> {
   // GetWindowDC: the whole window, caption and frame included.
   static WindowDc OfWholeWindow(HWND window) {
     const HDC dc = GetWindowDC(window);
+    return dc == nullptr ? WindowDc() : WindowDc(Handle(window, dc));
+  }
+  // GetDC: the client area; a null window gives the whole screen's DC.
+  static WindowDc OfClientArea(HWND window) {
+    const HDC dc = GetDC(window);
     return dc == nullptr ? WindowDc() : WindowDc(Handle(window, dc));
   }
 

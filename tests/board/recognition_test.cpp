@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "board/geometry.h"
 #include "image/image.h"
+#include "support/seeded_board.h"
 #include "support/text_board.h"
 #include "tools/board_picture.h"
 
@@ -63,21 +63,8 @@ std::string PlainCell(Colour colour) {
   return CellPicture([&](Image& cell, PixelRect r) { tools::FillRect(cell, r, colour); });
 }
 
-// 26 pictures, 8 tiles of each, and one blank cell, shuffled.
-Board ShuffledFullBoard(unsigned seed) {
-  std::vector<TileType> tiles;
-  for (TileType t = 1; t <= 26; ++t) tiles.insert(tiles.end(), 8, t * 3);  // not in order
-  tiles.push_back(kBlank);
-  std::mt19937 rng(seed);
-  std::shuffle(tiles.begin(), tiles.end(), rng);
-  Board board;
-  for (CellIndex k = 1; k <= kCellCount; ++k)
-    board.at(k).type = tiles[static_cast<std::size_t>(k - 1)];
-  return board;
-}
-
 TEST(RecognitionTest, FullBoardGetsTypesByFirstAppearanceAndEachCellItsPicture) {
-  Board drawn = ShuffledFullBoard(7);
+  Board drawn = testing::SeededFullBoard(26, 7);
   if (drawn.at(1).type == kBlank) std::swap(drawn.at(1).type, drawn.at(2).type);
   FakeSnapshots snapshots(tools::BoardSnapshot(drawn));
   RecognitionState state;
@@ -285,7 +272,7 @@ TEST(RecognitionTest, EveryDepthCutsCellsAsAPixelByPixelCopy) {
 }
 
 TEST(RecognitionTest, SecondCaptureOfAnUnchangedGameGivesTheSameBoard) {
-  const Board drawn = ShuffledFullBoard(11);
+  const Board drawn = testing::SeededFullBoard(26, 11);
   FakeSnapshots snapshots(tools::BoardSnapshot(drawn));
   RecognitionState state;
   Board first;
@@ -304,7 +291,7 @@ TEST(RecognitionTest, SecondCaptureOfAnUnchangedGameGivesTheSameBoard) {
 }
 
 TEST(RecognitionTest, ThirtyTwoBitSnapshotGivesTheSameTypes) {
-  const Board drawn = ShuffledFullBoard(3);
+  const Board drawn = testing::SeededFullBoard(26, 3);
   const Image picture = tools::DrawBoard(drawn);
   Image deep;
   deep.Create(picture.width(), picture.height(), 32);
@@ -322,14 +309,14 @@ TEST(RecognitionTest, ThirtyTwoBitSnapshotGivesTheSameTypes) {
 // No window gives an empty snapshot; unreadable bytes are no better. Either
 // way no cell may look like a tile, and the template must survive.
 TEST(RecognitionTest, WithoutAPictureEveryCellIsBlankAndTheTemplateStays) {
-  const std::string full = tools::BoardSnapshot(ShuffledFullBoard(5));
+  const std::string full = tools::BoardSnapshot(testing::SeededFullBoard(26, 5));
   const std::string no_pictures[] = {"", "not a picture", full.substr(0, full.size() / 2)};
   for (const std::string& bytes : no_pictures) {
     SCOPED_TRACE(::testing::Message() << bytes.size() << " bytes");
     FakeSnapshots nothing(bytes);
 
     RecognitionState fresh;
-    Board board = ShuffledFullBoard(5);
+    Board board = testing::SeededFullBoard(26, 5);
     CaptureBoard(board, fresh, nothing, kNoWindow);
     EXPECT_TRUE(fresh.blank_template.empty());
     EXPECT_EQ(fresh.snapshot_bitmap.depth(), -1);

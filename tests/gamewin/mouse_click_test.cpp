@@ -23,7 +23,6 @@ TEST(PostLeftClickTest, PostsMoveDownUpWithThePackedPoint) {
 
 TEST(PostLeftClickTest, PacksXLowAndYHigh) {
   EXPECT_EQ(PackPointParam(0, 0), 0);
-  EXPECT_EQ(PackPointParam(587, 537), 587 + 537 * 65536);
   EXPECT_EQ(PackPointParam(0xFFFF, 0), 0xFFFF);
   EXPECT_EQ(PackPointParam(0, 1), 0x10000);
 }

@@ -2,45 +2,56 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace marlovex {
 namespace {
 
-TEST(FirstMatchingWindowTest, PicksTheFirstVisibleWindowWhoseTitleHoldsTheFragment) {
+std::vector<WindowHandle> Handles(const std::vector<WindowEntry>& entries) {
+  std::vector<WindowHandle> handles;
+  for (const WindowEntry& entry : entries) handles.push_back(entry.handle);
+  return handles;
+}
+
+TEST(MatchingWindowsTest, KeepsTheVisibleWindowsWhoseTitlesHoldTheFragment) {
   struct Case {
     const char* name;
     std::vector<WindowEntry> windows;  // Z-order, topmost first
     std::u16string fragment;
-    WindowHandle expected;
+    std::vector<WindowHandle> expected;  // in Z-order
   };
   const std::u16string long_prefix(254, u'x');
   const Case cases[] = {
-      {"nothing open", {}, u"连连看角色", kNoWindow},
-      {"no title matches", {{1, u"Notepad"}, {2, u"连连看"}}, u"连连看角色", kNoWindow},
-      {"exact title", {{1, u"Notepad"}, {2, u"连连看角色"}}, u"连连看角色", 2},
-      {"fragment inside a longer title", {{3, u"QQ游戏 - 连连看角色版 1.0"}}, u"连连看角色", 3},
-      {"two matches: the higher in Z-order wins",
+      {"nothing open", {}, u"连连看角色", {}},
+      {"no title matches", {{1, u"Notepad"}, {2, u"连连看"}}, u"连连看角色", {}},
+      {"exact title", {{1, u"Notepad"}, {2, u"连连看角色"}}, u"连连看角色", {2}},
+      {"fragment inside a longer title", {{3, u"QQ游戏 - 连连看角色版 1.0"}}, u"连连看角色", {3}},
+      {"two matches: the higher in Z-order first",
        {{7, u"a 连连看角色"}, {8, u"连连看角色 b"}},
        u"连连看角色",
-       7},
-      {"case-sensitive", {{1, u"game"}}, u"Game", kNoWindow},
-      {"a leading quote matches only at the start", {{1, u"x game"}, {2, u"game x"}}, u"'game", 2},
-      {"a trailing quote matches only at the end", {{1, u"game x"}, {2, u"x game"}}, u"game'", 2},
+       {7, 8}},
+      {"case-sensitive", {{1, u"game"}}, u"Game", {}},
+      {"a leading quote matches only at the start",
+       {{1, u"x game"}, {2, u"game x"}},
+       u"'game",
+       {2}},
+      {"a trailing quote matches only at the end", {{1, u"game x"}, {2, u"x game"}}, u"game'", {2}},
       {"a fragment straddling the 255-unit cut is not found",
        {{1, long_prefix + u"ab" + u"tail"}},
        u"ab",
-       kNoWindow},
+       {}},
       {"a fragment ending at the 255th unit is found",
        {{1, std::u16string(250, u'x') + u"连连看角色"}},
        u"连连看角色",
-       1},
+       {1}},
       {"fragment lying beyond the 255th unit is not found",
        {{1, std::u16string(251, u'x') + u"连连看角色"}},
        u"连连看角色",
-       kNoWindow},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(FirstMatchingWindow(c.windows, c.fragment), c.expected);
+    EXPECT_EQ(Handles(MatchingWindows(c.windows, c.fragment)), c.expected);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "gamewin/probe_window_win32.h"
 #include "win32/wide_text_win32.h"
@@ -25,6 +26,15 @@ ProbeWindowOptions Titled(const std::wstring& title, bool visible = true) {
   return options;
 }
 
+// What the locator finds, topmost first.
+std::vector<WindowHandle> Found(const std::wstring& fragment) {
+  std::vector<WindowHandle> handles;
+  for (const WindowEntry& entry : Win32WindowLocator().FindWindowsByFilters(Utf16(fragment))) {
+    handles.push_back(entry.handle);
+  }
+  return handles;
+}
+
 // Puts `lower` directly below `upper` in the Z-order.
 void PlaceBelow(const ProbeWindow& lower, const ProbeWindow& upper) {
   ASSERT_TRUE(SetWindowPos(lower.Hwnd(), upper.Hwnd(), 0, 0, 0, 0,
@@ -36,12 +46,11 @@ TEST(Win32WindowLocatorTest, OfTwoMatchingWindowsTheHigherInZOrderWins) {
   ProbeWindow first(Titled(L"first " + fragment));
   ProbeWindow second(Titled(fragment + L" second"));
   ASSERT_TRUE(first && second);
-  Win32WindowLocator locator;
 
   PlaceBelow(second, first);
-  EXPECT_EQ(locator.FindWindowByFilters(Utf16(fragment)), first.Handle());
+  EXPECT_EQ(Found(fragment), (std::vector{first.Handle(), second.Handle()}));
   PlaceBelow(first, second);
-  EXPECT_EQ(locator.FindWindowByFilters(Utf16(fragment)), second.Handle());
+  EXPECT_EQ(Found(fragment), (std::vector{second.Handle(), first.Handle()}));
 }
 
 TEST(Win32WindowLocatorTest, HiddenWindowsAreNeverReturnedMinimisedOnesAre) {
@@ -49,18 +58,15 @@ TEST(Win32WindowLocatorTest, HiddenWindowsAreNeverReturnedMinimisedOnesAre) {
   ProbeWindow hidden(Titled(fragment + L" hidden", /*visible=*/false));
   ProbeWindow shown(Titled(fragment + L" shown"));
   ASSERT_TRUE(hidden && shown);
-  Win32WindowLocator locator;
 
   PlaceBelow(shown, hidden);
-  EXPECT_EQ(locator.FindWindowByFilters(Utf16(fragment)), shown.Handle())
-      << "a hidden window above a visible one";
+  EXPECT_EQ(Found(fragment), std::vector{shown.Handle()}) << "a hidden window above a visible one";
 
   ShowWindow(shown.Hwnd(), SW_SHOWMINNOACTIVE);
-  EXPECT_EQ(locator.FindWindowByFilters(Utf16(fragment)), shown.Handle()) << "minimised";
+  EXPECT_EQ(Found(fragment), std::vector{shown.Handle()}) << "minimised";
 
   ShowWindow(shown.Hwnd(), SW_HIDE);
-  EXPECT_EQ(locator.FindWindowByFilters(Utf16(fragment)), kNoWindow)
-      << "hidden after having been shown";
+  EXPECT_EQ(Found(fragment), std::vector<WindowHandle>{}) << "hidden after having been shown";
 }
 
 TEST(Win32WindowLocatorTest, FindsTheGameTitleExactlyInAnyCodePage) {
@@ -69,7 +75,10 @@ TEST(Win32WindowLocatorTest, FindsTheGameTitleExactlyInAnyCodePage) {
   ASSERT_TRUE(game);
   ASSERT_TRUE(SetWindowPos(game.Hwnd(), HWND_TOPMOST, 0, 0, 0, 0,
                            SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE));
-  EXPECT_EQ(Win32WindowLocator().FindWindowByFilters(kGameTitleFragment), game.Handle());
+  const std::vector<WindowEntry> found =
+      Win32WindowLocator().FindWindowsByFilters(kGameTitleFragment);
+  ASSERT_FALSE(found.empty());
+  EXPECT_EQ(found.front().handle, game.Handle());
 }
 
 TEST(Win32WindowLocatorTest, OnlyTheFirst255UnitsOfATitleAreSearched) {
@@ -88,13 +97,13 @@ TEST(Win32WindowLocatorTest, OnlyTheFirst255UnitsOfATitleAreSearched) {
     SCOPED_TRACE(c.name);
     ProbeWindow window(Titled(std::wstring(c.padding, L'x') + fragment + L" tail"));
     ASSERT_TRUE(window);
-    EXPECT_EQ(Win32WindowLocator().FindWindowByFilters(Utf16(fragment)),
-              c.found ? window.Handle() : kNoWindow);
+    EXPECT_EQ(Found(fragment),
+              c.found ? std::vector{window.Handle()} : std::vector<WindowHandle>{});
   }
 }
 
 TEST(Win32WindowLocatorTest, NoMatchingWindowGivesNoWindow) {
-  EXPECT_EQ(Win32WindowLocator().FindWindowByFilters(Utf16(UniqueTitle("nobody"))), kNoWindow);
+  EXPECT_EQ(Found(UniqueTitle("nobody")), std::vector<WindowHandle>{});
 }
 
 TEST(Win32WindowLocatorTest, ListsVisibleWindowsWithTheirFullTitles) {

@@ -68,6 +68,35 @@ struct BmpFields {
   }
 };
 
+// A BMP file with a 12-byte BITMAPCOREHEADER (sides, planes and depth in 16
+// bits; 3-byte colour table entries), one field per member in file order.
+// As it stands, the smallest such file: one 24-bit pixel, 30 bytes in all.
+struct CoreBmpFields {
+  char magic[2] = {'B', 'M'};
+  std::uint32_t file_size = 30;
+  std::uint32_t rows_offset = 26;  // right after the headers
+  std::uint32_t header_size = 12;
+  std::uint16_t width = 1;
+  std::uint16_t height = 1;
+  std::uint16_t planes = 1;
+  std::uint16_t depth = 24;
+  // Colour table and pixel rows, as they follow the headers.
+  std::string body = std::string("\x30\x20\x10\x00", 4);  // blue, green, red, padding
+
+  std::string Bytes() const {
+    std::string out(magic, 2);
+    PutLe(out, file_size, 4);
+    PutLe(out, 0, 4);  // reserved
+    PutLe(out, rows_offset, 4);
+    PutLe(out, header_size, 4);
+    PutLe(out, width, 2);
+    PutLe(out, height, 2);
+    PutLe(out, planes, 2);
+    PutLe(out, depth, 2);
+    return out + body;
+  }
+};
+
 void ExpectNoImage(const Image& image) {
   EXPECT_EQ(image.depth(), -1);
   EXPECT_EQ(image.Serialize(), "");
@@ -279,24 +308,19 @@ TEST(ImageTest, TopDownRowsAreHeldBottomUp) {
 TEST(ImageTest, LoadReadsCoreHeadersColourTablesAndDropsPaddingBytes) {
   // BITMAPCOREHEADER, 1 bit, a 2-entry table of 3-byte entries, one row of
   // 3 pixels, and bytes to spare after it.
-  std::string core = "BM";
-  PutLe(core, 0, 4);   // file size
-  PutLe(core, 0, 4);   // reserved
-  PutLe(core, 40, 4);  // offset of the pixel rows: 26 + table of 6 + 8 spare bytes
-  PutLe(core, 12, 4);  // header size
-  PutLe(core, 3, 2);   // width
-  PutLe(core, 1, 2);   // height
-  PutLe(core, 1, 2);   // planes
-  PutLe(core, 1, 2);   // bits per pixel
-  core += std::string(
-      "\x10\x20\x30"
-      "\x40\x50\x60",
-      6);  // table: blue, green, red
-  core += std::string(8, '\0');
-  core += std::string("\xBF\xFF\xFF\xFF", 4);  // 1 0 1, then set unused bits and padding
-  core += std::string(54 - core.size(), '\0');
+  CoreBmpFields core;
+  core.rows_offset = 40;  // 26 + table of 6 + 8 spare bytes
+  core.width = 3;
+  core.depth = 1;
+  core.body = std::string(
+                  "\x10\x20\x30"
+                  "\x40\x50\x60",
+                  6) +                              // table: blue, green, red
+              std::string(8, '\0') +                // spare
+              std::string("\xBF\xFF\xFF\xFF", 4) +  // 1 0 1, then set unused bits and padding
+              std::string(10, '\0');                // spare after the row
   Image image;
-  ASSERT_EQ(image.Load(core), BmpError::kNone);
+  ASSERT_EQ(image.Load(core.Bytes()), BmpError::kNone);
   EXPECT_EQ(image.depth(), 1);
   EXPECT_EQ(image.pixel(0, 0), Rgb(0x60, 0x50, 0x40));
   EXPECT_EQ(image.pixel(1, 0), Rgb(0x30, 0x20, 0x10));
@@ -335,16 +359,7 @@ TEST(ImageTest, LoadReadsCoreHeadersColourTablesAndDropsPaddingBytes) {
 // The smallest files of each header: a 12-byte header leaves a whole file
 // shorter than a 40-byte header alone.
 TEST(ImageTest, LoadReadsTheSmallestFileOfEachHeader) {
-  std::string core = "BM";
-  PutLe(core, 30, 4);                          // file size
-  PutLe(core, 0, 4);                           // reserved
-  PutLe(core, 26, 4);                          // offset of the pixel rows: right after the headers
-  PutLe(core, 12, 4);                          // header size: BITMAPCOREHEADER
-  PutLe(core, 1, 2);                           // width
-  PutLe(core, 1, 2);                           // height
-  PutLe(core, 1, 2);                           // planes
-  PutLe(core, 24, 2);                          // bits per pixel
-  core += std::string("\x30\x20\x10\x00", 4);  // blue, green, red, padding
+  const std::string core = CoreBmpFields{}.Bytes();
   ASSERT_EQ(core.size(), 30u);
   Image image;
   ASSERT_EQ(image.Load(core), BmpError::kNone);
@@ -429,17 +444,11 @@ TEST(ImageTest, LoadRefusesMalformedFilesLeavingNoImage) {
   }
 
   // A 12-byte header allows only 1, 4, 8 and 24 bits.
-  std::string core = "BM";
-  PutLe(core, 0, 8);
-  PutLe(core, 26, 4);  // offset of the pixel rows
-  PutLe(core, 12, 4);  // header size
-  PutLe(core, 1, 2);   // width
-  PutLe(core, 1, 2);   // height
-  PutLe(core, 1, 2);   // planes
-  PutLe(core, 16, 2);  // bits per pixel
-  core += std::string(28, '\0');
+  CoreBmpFields core;
+  core.depth = 16;
+  core.body = std::string(28, '\0');
   Image image;
-  EXPECT_EQ(image.Load(core), BmpError::kBitCount);
+  EXPECT_EQ(image.Load(core.Bytes()), BmpError::kBitCount);
   ExpectNoImage(image);
 }
 

@@ -7,6 +7,7 @@
 
 #include "solver/link.h"
 #include "support/fakes.h"
+#include "support/seeded_board.h"
 #include "support/stuck_board.h"
 #include "support/text_board.h"
 
@@ -30,19 +31,6 @@ Board Replay(Board board, const std::vector<RemovedPair>& pairs) {
     board.SetType(pair.first, kBlank);
     board.SetType(pair.second, kBlank);
   }
-  return board;
-}
-
-// Full boards dealt round-robin over `kinds` types, and sparser boards with
-// some pairs taken out at random, so that every outcome turns up.
-Board RandomBoard(std::mt19937& rng, int kinds, int pairs) {
-  std::vector<TileType> cells;
-  for (int pair = 0; pair < pairs; ++pair) cells.insert(cells.end(), 2, pair % kinds + 1);
-  cells.resize(kCellCount, kBlank);
-  for (std::size_t i = cells.size() - 1; i > 0; --i) std::swap(cells[i], cells[rng() % (i + 1)]);
-  Board board;
-  for (CellIndex k = 1; k <= kCellCount; ++k)
-    board.at(k).type = cells[static_cast<std::size_t>(k - 1)];
   return board;
 }
 
@@ -116,7 +104,7 @@ TEST(PlannerTest, EveryPlanReplaysValidlyOnRandomBoards) {
     const int pairs = i % 2 == 0 ? 104 : 20 + static_cast<int>(rng() % 80);
     SCOPED_TRACE(::testing::Message()
                  << "board " << i << ": " << kinds << " types, " << pairs << " pairs");
-    const Board board = RandomBoard(rng, kinds, pairs);
+    const Board board = testing::DealtBoard(rng, kinds, pairs);
     const Plan plan = PlanFullClear(board);
     const Board left = Replay(board, plan.pairs);
     const std::vector<RemovedPair> reading = ReadingOrderPairs(board);

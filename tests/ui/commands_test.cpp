@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "cli/grid_file.h"
 #include "solver/link.h"
 #include "solver/planner.h"
 #include "support/fake_game.h"
 #include "support/fakes.h"
+#include "support/seeded_board.h"
 #include "support/stuck_board.h"
 #include "support/text_board.h"
 #include "tools/board_picture.h"
@@ -100,12 +100,8 @@ class CommandsTest : public ::testing::Test {
     platform.hint = &hint;
   }
 
-  // The bundled full board: 104 pairs that the assistant's order clears.
-  static Board FullBoard() {
-    cli::GridRead read = cli::ReadGridFile(MARLOVEX_EXAMPLES_DIR "/full-board.txt");
-    EXPECT_TRUE(read.board) << read.error;
-    return read.board ? *read.board : Board{};
-  }
+  // 104 pairs of 26 kinds that the assistant's order clears.
+  static Board FullBoard() { return testing::ClearableFullBoard(); }
 
   int PairsClicked() const { return static_cast<int>(poster.messages.size() / 6); }
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <thread>
 
+#include "gamewin/window_handle_win32.h"
 #include "support/text_board.h"
 #include "ui/test_window_win32.h"
-#include "gamewin/window_handle_win32.h"
 
 namespace marlovex::win32 {
 namespace {

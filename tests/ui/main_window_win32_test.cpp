@@ -222,7 +222,16 @@ TEST_F(MainWindowTest, RunningOutOfMemoryOnHomeLeavesTheBoardAndTheWindowWorking
   snapshots.out_of_memory = false;
   SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.f1), 0);
   EXPECT_EQ(state.board.TileCount(), 0);
-  EXPECT_FALSE(poster.messages.empty());
+  // Move, down and up on cell (1,1) at client (29, 197), then on (2,1) at (60, 197).
+  const std::vector<marlovex::testing::PostedMessage> clicks = {
+      {100, WM_MOUSEMOVE, 2, 0x00C5001D},
+      {100, WM_LBUTTONDOWN, MK_LBUTTON, 0x00C5001D},
+      {100, WM_LBUTTONUP, 0, 0x00C5001D},
+      {100, WM_MOUSEMOVE, 2, 0x00C5003C},
+      {100, WM_LBUTTONDOWN, MK_LBUTTON, 0x00C5003C},
+      {100, WM_LBUTTONUP, 0, 0x00C5003C},
+  };
+  EXPECT_EQ(poster.messages, clicks);
 }
 
 TEST_F(MainWindowTest, ClosingEndsTheProgramAndLetsGoOfTheKeysAndTheTimer) {

@@ -206,6 +206,17 @@ TEST(Win32HandlesTest, WindowDcIsTheWholeWindowsDc) {
   EXPECT_EQ(WindowFromDC(moved.Dc()), window.Get());
 }
 
+TEST(Win32HandlesTest, ClientAreaDcIsTheWindowsOrTheScreens) {
+  const UniqueWindow window = MakeWindow();
+  ASSERT_TRUE(window);
+  const WindowDc client = WindowDc::OfClientArea(window.Get());
+  ASSERT_TRUE(client);
+  EXPECT_EQ(WindowFromDC(client.Dc()), window.Get());
+  const WindowDc screen = WindowDc::OfClientArea(nullptr);
+  ASSERT_TRUE(screen);
+  EXPECT_GT(GetDeviceCaps(screen.Dc(), LOGPIXELSY), 0);
+}
+
 TEST(Win32HandlesTest, WindowIsDestroyedUnlessDisowned) {
   UniqueWindow alive = MakeWindow();
   ASSERT_TRUE(alive);
