@@ -55,16 +55,21 @@ void BM_FirstCapture(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstCapture)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly();
 
-void BM_Recapture(benchmark::State& state) {
+// The sample board as Home leaves it: read once, the blank template set.
+struct AfterHome {
+  AfterHome() { CaptureBoard(board, recognition, source, 1); }
   MemorySnapshots source;
   RecognitionState recognition;
   Board board;
-  CaptureBoard(board, recognition, source, 1);
+};
+
+void BM_Recapture(benchmark::State& state) {
+  AfterHome home;
   for (auto _ : state) {
-    CaptureBoard(board, recognition, source, 1);
-    benchmark::DoNotOptimize(board.at(kCellCount).type);
+    CaptureBoard(home.board, home.recognition, home.source, 1);
+    benchmark::DoNotOptimize(home.board.at(kCellCount).type);
   }
-  if (board.TileCount() != 208) state.SkipWithError("the sample board was misread");
+  if (home.board.TileCount() != 208) state.SkipWithError("the sample board was misread");
 }
 BENCHMARK(BM_Recapture)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly();
 
@@ -72,14 +77,12 @@ BENCHMARK(BM_Recapture)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportA
 // beyond the capture itself: the new picture held against the model of a
 // full board, every cell compared in place.
 void BM_LiveCheck(benchmark::State& state) {
-  MemorySnapshots source;
-  RecognitionState recognition;
-  Board board;
-  CaptureBoard(board, recognition, source, 1);
+  const AfterHome home;
   Image picture;
   picture.Load(FullBoardSnapshot());
   for (auto _ : state) {
-    const LiveComparison seen = CompareWithModel(board, recognition.blank_in_read, picture);
+    const LiveComparison seen =
+        CompareWithModel(home.board, home.recognition.blank_in_read, picture);
     benchmark::DoNotOptimize(seen.verdict);
     if (seen.verdict != LiveVerdict::kSame) state.SkipWithError("the check saw a change");
   }
@@ -88,14 +91,12 @@ BENCHMARK(BM_LiveCheck)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportA
 
 // The same with the picture's bytes handed over as a capture hands them.
 void BM_LiveCheckOfNewBytes(benchmark::State& state) {
-  MemorySnapshots source;
-  RecognitionState recognition;
-  Board board;
-  CaptureBoard(board, recognition, source, 1);
+  AfterHome home;
   for (auto _ : state) {
     Image picture;
-    picture.Load(source.WindowSnapshot(1));
-    const LiveComparison seen = CompareWithModel(board, recognition.blank_in_read, picture);
+    picture.Load(home.source.WindowSnapshot(1));
+    const LiveComparison seen =
+        CompareWithModel(home.board, home.recognition.blank_in_read, picture);
     benchmark::DoNotOptimize(seen.verdict);
   }
 }

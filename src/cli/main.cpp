@@ -93,6 +93,13 @@ int RunBoard(const std::vector<std::string_view>& args) {
   return kExitOk;
 }
 
+// The value of --order; nothing for anything else.
+std::optional<marlovex::cli::SolveOrder> ParseOrder(std::string_view value) {
+  if (value == "planned") return marlovex::cli::SolveOrder::kPlanned;
+  if (value == "reading") return marlovex::cli::SolveOrder::kReading;
+  return std::nullopt;
+}
+
 int RunSolve(const std::vector<std::string_view>& args) {
   bool json = false;
   marlovex::cli::SolveOrder order = marlovex::cli::SolveOrder::kPlanned;
@@ -103,14 +110,10 @@ int RunSolve(const std::vector<std::string_view>& args) {
     if (arg == "--json") {
       json = true;
     } else if (arg == "--order") {
-      const std::string_view value = i + 1 < args.size() ? args[++i] : std::string_view();
-      if (value == "planned") {
-        order = marlovex::cli::SolveOrder::kPlanned;
-      } else if (value == "reading") {
-        order = marlovex::cli::SolveOrder::kReading;
-      } else {
-        return Fail("--order needs 'planned' or 'reading' (see --help)");
-      }
+      const std::optional<marlovex::cli::SolveOrder> value =
+          ParseOrder(i + 1 < args.size() ? args[++i] : std::string_view());
+      if (!value) return Fail("--order needs 'planned' or 'reading' (see --help)");
+      order = *value;
     } else if (arg == "--grid") {
       if (i + 1 >= args.size()) return Fail("--grid needs a file name");
       grid_path = std::string(args[++i]);
@@ -149,14 +152,10 @@ int RunCompare(const std::vector<std::string_view>& args) {
     if (arg == "--json") {
       json = true;
     } else if (arg == "--order") {
-      const std::string_view value = i + 1 < args.size() ? args[++i] : std::string_view();
-      if (value == "planned") {
-        order = marlovex::cli::SolveOrder::kPlanned;
-      } else if (value == "reading") {
-        order = marlovex::cli::SolveOrder::kReading;
-      } else {
-        return Fail("--order needs 'planned' or 'reading' (see --help)");
-      }
+      const std::optional<marlovex::cli::SolveOrder> value =
+          ParseOrder(i + 1 < args.size() ? args[++i] : std::string_view());
+      if (!value) return Fail("--order needs 'planned' or 'reading' (see --help)");
+      order = *value;
     } else if (arg == "--played") {
       const std::string value(i + 1 < args.size() ? args[++i] : std::string_view());
       const bool digits = !value.empty() && value.size() <= 3 &&

@@ -683,15 +683,21 @@ select_last_tile() {
   [[ $(status_value selected) == "$col,$row" ]] || fail "the tile was not selected"
 }
 
-case_live_selected_tile_f2() {
-  local assistant game
+# with_tile_selected_at_home: the assistant and a game whose last tile the
+# player selected, then Home; FROM and LEAVES say where the assistant's
+# presses start and what the plan leaves.
+with_tile_selected_at_home() {
   start_assistant assistant
   start_game game 7 full game --frame inside
   select_last_tile
-  local from leaves
   from=$(press_count)
   leaves=$(plan_leaves)
   press_home
+}
+
+case_live_selected_tile_f2() {
+  local assistant game from leaves
+  with_tile_selected_at_home
   auto_run_to_end
   expect_clean_clicks "$from"
   expect_tiles "$leaves" "the board with a tile selected at Home"
@@ -701,14 +707,8 @@ case_live_selected_tile_f2() {
 # F1 again and again, as a player would press it: the presses queued at
 # once.
 case_live_selected_tile_f1() {
-  local assistant game
-  start_assistant assistant
-  start_game game 7 full game --frame inside
-  select_last_tile
-  local from leaves
-  from=$(press_count)
-  leaves=$(plan_leaves)
-  press_home
+  local assistant game from leaves
+  with_tile_selected_at_home
   [[ $(wintool hotkey assistant f1 115) == "posted 115" ]] || fail "could not post F1 to the assistant"
   wait_until 120 status_is tiles "$leaves" || fail "the board was not cleared: $(status_value tiles) tiles left"
   wait_until 60 steady_for downs 2 || fail "clicks still arriving"
