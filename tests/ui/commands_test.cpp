@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <new>
 #include <optional>
 #include <random>
 #include <string>
@@ -352,6 +353,30 @@ TEST_F(CommandsTest, HomeReadsTheFirstPlausibleWindowAndTheKeysClickOnlyIt) {
   OnHotkey(state, platform, kF1);
   EXPECT_EQ(PairsClicked(), 1);
   EXPECT_EQ(Status(), u"游戏窗口已变，请按 Home 重新读取");
+}
+
+// Running out of memory during Home leaves the model as it was: the board,
+// the binding and the whole recognition state, the picture of a window read
+// before the failure and the blank picture it took on trial included.
+TEST_F(CommandsTest, RunningOutOfMemoryDuringHomeLeavesTheWholeModel) {
+  constexpr WindowHandle kOther = 7;
+  Read(BoardFromText({"AB", "BA"}));
+  const RecognitionState before = state.recognition;
+  state.recognition.blank_template.clear();  // as before any plausible read
+  snapshots.pictures[kOther] = tools::BoardSnapshot(BoardFromText({"ABC"}));
+  locator.windows = {GameWindow(kOther, u"连连看角色 2"), GameWindow(kGame)};
+  int captures = 0;
+  snapshots.during_capture = [&] {
+    if (++captures == 2) throw std::bad_alloc();
+  };
+  EXPECT_THROW(OnHotkey(state, platform, kHome), std::bad_alloc);
+  ASSERT_EQ(captures, 2);
+  EXPECT_EQ(state.board.TileCount(), 4);
+  EXPECT_EQ(state.binding.window, kGame);
+  EXPECT_TRUE(state.recognition.blank_template.empty());
+  EXPECT_EQ(state.recognition.blank_in_read, before.blank_in_read);
+  EXPECT_EQ(state.recognition.type_counter, before.type_counter);
+  EXPECT_EQ(state.recognition.snapshot_bitmap.Serialize(), before.snapshot_bitmap.Serialize());
 }
 
 TEST_F(CommandsTest, WithNoPlausibleWindowHomeReadsTheFirstThatHoldsTheBoardAndWarns) {
