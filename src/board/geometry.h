@@ -38,6 +38,12 @@ constexpr PixelRect CaptureRect(CellPos p) {
                    kCaptureOriginY + kCapturePitchY * (p.row - 1), kCellWidth, kCellHeight};
 }
 
+// The part of the window snapshot every cell is read from: from the top-left
+// cell's capture rectangle to the bottom-right one's.
+inline constexpr PixelRect kBoardArea{kCaptureOriginX, kCaptureOriginY,
+                                      kCapturePitchX*(kColumns - 1) + kCellWidth,
+                                      kCapturePitchY*(kRows - 1) + kCellHeight};
+
 // The client point a click on cell p is posted to: 31 * col + 13 - 15 and
 // 34 * row + 180 - 17, the cell's centre in the game's click layout.
 constexpr PixelPoint ClickPoint(CellPos p) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gamewin/window_handle.h"
+#include "image/pixel_rect.h"
 
 namespace marlovex {
 
@@ -15,6 +16,15 @@ class SnapshotSource {
  public:
   virtual ~SnapshotSource() = default;
   virtual std::string WindowSnapshot(WindowHandle window) = 0;
+
+  // The same picture of the whole window, where only the pixels inside
+  // `area` need be the window's (the rest may be black): for a look at part
+  // of the window, which copies less off the screen. By default the whole
+  // window.
+  virtual std::string AreaSnapshot(WindowHandle window, PixelRect area) {
+    static_cast<void>(area);
+    return WindowSnapshot(window);
+  }
 };
 
 }  // namespace marlovex

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "gamewin/window_handle_win32.h"
@@ -11,6 +12,14 @@
 namespace marlovex::win32 {
 
 std::string Win32SnapshotSource::WindowSnapshot(WindowHandle window) {
+  return Capture(window, nullptr);
+}
+
+std::string Win32SnapshotSource::AreaSnapshot(WindowHandle window, PixelRect area) {
+  return Capture(window, &area);
+}
+
+std::string Win32SnapshotSource::Capture(WindowHandle window, const PixelRect* area) {
   const HWND source_window = ToHwnd(window);
   // A minimised window shows nothing of the game, only its small bar: as
   // with no window, there is no board to read.
@@ -41,7 +50,20 @@ std::string Win32SnapshotSource::WindowSnapshot(WindowHandle window) {
   {
     const Selection into_memory(memory.Get(), copy.Get());
     if (!into_memory) return {};
-    if (!BitBlt(memory.Get(), 0, 0, width, height, source.Dc(), 0, 0, SRCCOPY)) return {};
+    PixelRect copied{0, 0, width, height};
+    if (area != nullptr) {
+      // A new bitmap's pixels are undefined: what is not copied is black.
+      if (!PatBlt(memory.Get(), 0, 0, width, height, BLACKNESS)) return {};
+      const LONG left = std::clamp<LONG>(area->x, 0, width);
+      const LONG top = std::clamp<LONG>(area->y, 0, height);
+      copied = {left, top, std::clamp<LONG>(area->x + area->width, left, width) - left,
+                std::clamp<LONG>(area->y + area->height, top, height) - top};
+    }
+    if (copied.width > 0 && copied.height > 0 &&
+        !BitBlt(memory.Get(), copied.x, copied.y, copied.width, copied.height, source.Dc(),
+                copied.x, copied.y, SRCCOPY)) {
+      return {};
+    }
   }
   // GetDIBits: "The bitmap identified by the hbmp parameter must not be
   // selected into a device context when the application calls this

@@ -13,6 +13,15 @@ class Win32SnapshotSource final : public SnapshotSource {
   // Empty when `window` names no window, is minimised, its rectangle is
   // empty, or any step of the copy fails.
   std::string WindowSnapshot(WindowHandle window) override;
+
+  // The same, copying only `area` off the screen (its part inside the
+  // window); the rest of the picture is black. Copying off the screen is
+  // what a capture costs (under Wine an X server round trip for every pixel
+  // copied), so a look at the board alone pays for the board alone.
+  std::string AreaSnapshot(WindowHandle window, PixelRect area) override;
+
+ private:
+  std::string Capture(WindowHandle window, const PixelRect* area);
 };
 
 }  // namespace marlovex::win32

@@ -32,6 +32,10 @@ class HintHidingSnapshots final : public SnapshotSource {
     hint_.Hide();
     return screen_.WindowSnapshot(window);
   }
+  std::string AreaSnapshot(WindowHandle window, PixelRect area) override {
+    hint_.Hide();
+    return screen_.AreaSnapshot(window, area);
+  }
 
  private:
   SnapshotSource& screen_;

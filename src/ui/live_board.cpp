@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "board/geometry.h"
 #include "board/live_check.h"
 #include "solver/planner.h"
 #include "ui/game_binding.h"
@@ -98,14 +99,16 @@ std::vector<RemovedPair> PlanFor(bool planning, const Board& board) {
 }
 
 LookResult LookBeforeActing(AssistantState& state, Platform& platform) {
+  // Only the board is looked at, so only the board is copied off the screen:
+  // the copy is what a look costs. A board that changed is read from a
+  // picture of the whole window, as Home reads it.
   Image picture;
-  picture.Load(platform.snapshots.WindowSnapshot(state.game_window));
+  picture.Load(platform.snapshots.AreaSnapshot(state.game_window, kBoardArea));
   const LiveComparison seen =
       CompareWithModel(state.board, state.recognition.blank_in_read, picture);
   if (seen.verdict != LiveVerdict::kChanged) return LookResult::kAsModel;
-  // The picture goes back to bytes without a copy: what a loaded snapshot
-  // holds is its file.
-  return ReadAgain(state, platform, std::move(picture).Serialize(), seen.pending.size());
+  return ReadAgain(state, platform, platform.snapshots.WindowSnapshot(state.game_window),
+                   seen.pending.size());
 }
 
 LookResult CheckRunEnd(AssistantState& state, Platform& platform, std::uint32_t key_serial) {

@@ -40,6 +40,7 @@ TEST(GeometryTest, CaptureAreaSpansTheDocumentedPixels) {
   EXPECT_EQ(first.y, 185);
   EXPECT_EQ(last.x + last.width - 1, 597);
   EXPECT_EQ(last.y + last.height - 1, 564);
+  EXPECT_EQ(kBoardArea, (PixelRect{14, 185, 597 - 14 + 1, 564 - 185 + 1}));
 }
 
 }  // namespace
