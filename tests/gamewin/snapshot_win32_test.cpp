@@ -77,6 +77,33 @@ TEST(Win32SnapshotTest, PopupWindowIsCapturedPixelForPixel) {
   }
 }
 
+// A picture of part of the window: the whole window's shape, the window's
+// pixels inside the part (where it lies in the window), black elsewhere.
+TEST(Win32SnapshotTest, AnAreaIsCapturedInPlaceAndTheRestIsBlack) {
+  constexpr int kWidth = 40;
+  constexpr int kHeight = 30;
+  ProbeWindowOptions options;
+  options.outer = {620, 410, 620 + kWidth, 410 + kHeight};
+  options.paint = {{{0, 0, kWidth, kHeight}, kWhite}};
+  ProbeWindow window(options);
+  ASSERT_TRUE(window);
+
+  Win32SnapshotSource screen;
+  for (const PixelRect area : {PixelRect{5, 6, 10, 8}, PixelRect{-5, 20, 50, 30}}) {
+    SCOPED_TRACE(::testing::Message() << area.x << "," << area.y);
+    Image picture;
+    ASSERT_EQ(picture.Load(screen.AreaSnapshot(window.Handle(), area)), BmpError::kNone);
+    ASSERT_EQ(picture.width(), kWidth);
+    ASSERT_EQ(picture.height(), kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const bool inside = area.Contains({x, y});
+        ASSERT_EQ(picture.pixel(x, y), Colour{inside ? kWhite : RGB(0, 0, 0)}) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(Win32SnapshotTest, FramedWindowIsCapturedWithFrameAndCaption) {
   ProbeWindowOptions options;
   options.style = WS_OVERLAPPEDWINDOW;
