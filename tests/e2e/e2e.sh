@@ -193,6 +193,8 @@ case_keys_before_home_click_nothing() {
     fail "expected the 2 presses and releases of F1, got $(status_value downs) and $(status_value ups)"
 }
 
+run_stopped_or_game_gone() { auto_run_stopped || status_line_is "未找到游戏窗口"; }
+
 case_game_closed_during_auto_run() {
   local assistant game game2
   start_assistant assistant
@@ -202,8 +204,9 @@ case_game_closed_during_auto_run() {
   wintool close game || fail "could not close the game"
   wait_until 20 exited "$game" || fail "the game did not close"
   grep -q '^removed' "$(game_log)" || fail "the auto-run had not started before the close"
-  # The run goes on on the model until no pair is left, then stops.
-  wait_until 60 auto_run_stopped || fail "the auto-run did not stop: '$(assistant_status)'"
+  # The run stops: at its next look at the game, which is gone, or, had it
+  # run out of pairs first, with its report.
+  wait_until 60 run_stopped_or_game_gone || fail "the auto-run did not stop: '$(assistant_status)'"
 
   # Still responsive: a new game is found and played.
   start_game game2 9 full game2
