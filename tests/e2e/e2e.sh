@@ -193,7 +193,11 @@ case_keys_before_home_click_nothing() {
     fail "expected the 2 presses and releases of F1, got $(status_value downs) and $(status_value ups)"
 }
 
-run_stopped_or_game_gone() { auto_run_stopped || status_line_is "未找到游戏窗口"; }
+# The game it clicked is gone: no window carries the title any more, or one
+# that is not the game Home read (one closing, under Wine) is met first.
+run_stopped_or_game_gone() {
+  auto_run_stopped || status_line_is "未找到游戏窗口" || status_line_is "游戏窗口已变，请按 Home 重新读取"
+}
 
 case_game_closed_during_auto_run() {
   local assistant game game2
