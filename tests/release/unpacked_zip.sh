@@ -58,8 +58,9 @@ for guide in 使用说明.txt README.txt; do
   grep -Eq '^ +[0-9a-f]{40}'$'\r''$' "$folder/$guide" || fail "$guide does not name the source commit"
 done
 
-# DLLs every Windows has; a missing runtime DLL would show here as an import.
-system_dlls='^(KERNEL32|USER32|GDI32|SHELL32|COMCTL32|ADVAPI32|msvcrt)\.dll$'
+# DLLs every Windows has (dwmapi since Vista: the hint waits for the desktop
+# compositor through it); a missing runtime DLL would show here as an import.
+system_dlls='^(KERNEL32|USER32|GDI32|SHELL32|COMCTL32|ADVAPI32|dwmapi|msvcrt)\.dll$'
 for exe in marlovex.exe marlovex-cli.exe practice-game.exe; do
   while read -r dll; do
     [[ $dll =~ $system_dlls ]] || fail "$exe imports $dll"
