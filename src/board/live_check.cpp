@@ -16,9 +16,9 @@ LiveCell CompareCell(const Board& model, const CellImage& blank, const Image& pi
     return picture.CutEquals(rect, {}) ? LiveCell::kAsModel : LiveCell::kChanged;
   }
   if (!blank.empty() && picture.CutEquals(rect, blank)) return LiveCell::kAsModel;
-  const bool cleared_by_model = cell.image != blank;
-  if (cleared_by_model && picture.CutEquals(rect, cell.image)) return LiveCell::kPending;
-  return LiveCell::kChanged;
+  // Empty with a picture other than the blank one: a tile the model took off.
+  const bool still_shown = cell.image != blank && picture.CutEquals(rect, cell.image);
+  return still_shown ? LiveCell::kPending : LiveCell::kChanged;
 }
 
 LiveComparison CompareWithModel(const Board& model, const CellImage& blank, const Image& picture) {

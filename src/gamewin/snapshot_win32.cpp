@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <utility>
 
 #include "gamewin/window_handle_win32.h"
@@ -50,18 +49,12 @@ std::string Win32SnapshotSource::Capture(WindowHandle window, const PixelRect* a
   {
     const Selection into_memory(memory.Get(), copy.Get());
     if (!into_memory) return {};
-    PixelRect copied{0, 0, width, height};
-    if (area != nullptr) {
-      // A new bitmap's pixels are undefined: what is not copied is black.
-      if (!PatBlt(memory.Get(), 0, 0, width, height, BLACKNESS)) return {};
-      const LONG left = std::clamp<LONG>(area->x, 0, width);
-      const LONG top = std::clamp<LONG>(area->y, 0, height);
-      copied = {left, top, std::clamp<LONG>(area->x + area->width, left, width) - left,
-                std::clamp<LONG>(area->y + area->height, top, height) - top};
-    }
-    if (copied.width > 0 && copied.height > 0 &&
-        !BitBlt(memory.Get(), copied.x, copied.y, copied.width, copied.height, source.Dc(),
-                copied.x, copied.y, SRCCOPY)) {
+    const PixelRect whole{0, 0, width, height};
+    const PixelRect copied = area != nullptr ? Intersection(*area, whole) : whole;
+    // A new bitmap's pixels are undefined: what is not copied is black.
+    if (copied != whole && !PatBlt(memory.Get(), 0, 0, width, height, BLACKNESS)) return {};
+    if (!copied.IsEmpty() && !BitBlt(memory.Get(), copied.x, copied.y, copied.width, copied.height,
+                                     source.Dc(), copied.x, copied.y, SRCCOPY)) {
       return {};
     }
   }

@@ -1,6 +1,5 @@
 #include "image/image.h"
 
-#include <algorithm>
 #include <cassert>
 #include <cstring>
 #include <utility>
@@ -233,14 +232,11 @@ Image Image::Cut(PixelRect rect) const {
   // Pixels outside this picture are black, which a new picture already holds
   // at every depth (black is entry 0 of the table of a created picture), so
   // only the part inside is written.
-  const std::int32_t x_begin = std::max(rect.x, 0);
-  const std::int32_t x_end = std::min(rect.x + rect.width, width_);
-  const std::int32_t y_begin = std::max(rect.y, 0);
-  const std::int32_t y_end = std::min(rect.y + rect.height, height_);
-  if (x_begin >= x_end || y_begin >= y_end) return cut;
+  const PixelRect inside = Intersection(rect, PixelRect{0, 0, width_, height_});
+  if (inside.IsEmpty()) return cut;
   if (depth_ != 24) {
-    for (std::int32_t y = y_begin; y < y_end; ++y) {
-      for (std::int32_t x = x_begin; x < x_end; ++x) {
+    for (std::int32_t y = inside.y; y < inside.y + inside.height; ++y) {
+      for (std::int32_t x = inside.x; x < inside.x + inside.width; ++x) {
         cut.SetPixel(x - rect.x, y - rect.y, pixel(x, y));
       }
     }
@@ -248,9 +244,10 @@ Image Image::Cut(PixelRect rect) const {
   }
   // A 24-bit pixel reads and writes as its three bytes unchanged, so whole
   // runs of a row are copied.
-  const auto run = static_cast<std::size_t>(3 * (x_end - x_begin));
-  for (std::int32_t y = y_begin; y < y_end; ++y) {
-    std::memcpy(cut.RowBytes(y - rect.y) + 3 * (x_begin - rect.x), RowBytes(y) + 3 * x_begin, run);
+  const auto run = static_cast<std::size_t>(3 * inside.width);
+  for (std::int32_t y = inside.y; y < inside.y + inside.height; ++y) {
+    std::memcpy(cut.RowBytes(y - rect.y) + 3 * (inside.x - rect.x), RowBytes(y) + 3 * inside.x,
+                run);
   }
   return cut;
 }
@@ -272,21 +269,20 @@ bool Image::CutEquals(PixelRect rect, std::string_view serialized) const {
   const auto zero = [](std::string_view bytes) {
     return bytes.find_first_not_of('\0') == std::string_view::npos;
   };
-  const std::int32_t x_begin = std::clamp(rect.x, 0, width_);
-  const std::int32_t x_end = std::clamp(rect.x + rect.width, x_begin, width_);
+  const PixelRect inside = Intersection(rect, PixelRect{0, 0, width_, height_});
+  const auto before = static_cast<std::size_t>(3 * (inside.x - rect.x));
+  const auto run = static_cast<std::size_t>(3 * inside.width);
   for (std::int32_t j = 0; j < rect.height; ++j) {
     // The cut's rows are stored bottom-up, like every picture's.
     const std::string_view row = serialized.substr(
         kHeadersSize + stride * static_cast<std::size_t>(rect.height - 1 - j), stride);
     const std::int32_t y = rect.y + j;
-    if (y < 0 || y >= height_ || x_begin >= x_end) {
+    if (inside.IsEmpty() || y < inside.y || y >= inside.y + inside.height) {
       if (!zero(row)) return false;
       continue;
     }
-    const auto before = static_cast<std::size_t>(3 * (x_begin - rect.x));
-    const auto run = static_cast<std::size_t>(3 * (x_end - x_begin));
     if (!zero(row.substr(0, before)) ||
-        row.compare(before, run, std::string_view(RowBytes(y) + 3 * x_begin, run)) != 0 ||
+        row.compare(before, run, std::string_view(RowBytes(y) + 3 * inside.x, run)) != 0 ||
         !zero(row.substr(before + run))) {
       return false;
     }

@@ -70,12 +70,12 @@ bool FindBoundGame(AssistantState& state, const std::vector<WindowEntry>& candid
 void OnRemoveOne(AssistantState& state, Platform& platform) {
   const std::uint32_t key_serial = state.key_serial;
   LookResult look = LookBeforeActing(state, platform);
-  if (look == LookResult::kStop || look == LookResult::kInterrupted) return;
+  if (!Acts(look)) return;
   bool reread = look == LookResult::kReread;
   std::optional<RemovedPair> removed = EliminateOnce(state, platform);
   if (!removed) {
     look = CheckRunEnd(state, platform, key_serial);
-    if (look == LookResult::kStop || look == LookResult::kInterrupted) return;
+    if (!Acts(look)) return;
     if (look == LookResult::kReread) {
       reread = true;
       removed = EliminateOnce(state, platform);
@@ -93,9 +93,7 @@ void OnRemoveOne(AssistantState& state, Platform& platform) {
 // game as F1 does; the plan is only looked at, so F1 after it removes exactly
 // this pair.
 void OnHint(AssistantState& state, Platform& platform, const std::vector<WindowEntry>& candidates) {
-  if (!FindBoundGame(state, candidates)) return;
-  const LookResult look = LookBeforeActing(state, platform);
-  if (look == LookResult::kStop || look == LookResult::kInterrupted) return;
+  if (!FindBoundGame(state, candidates) || !Acts(LookBeforeActing(state, platform))) return;
   const std::optional<RemovedPair> next = NextPair(state.board, state.plan);
   if (!next) {
     state.status = {StatusKind::kNoHint, {}, 0, state.board.TileCount()};
@@ -147,7 +145,7 @@ void OnTimerTick(AssistantState& state, Platform& platform) {
   if (platform.timer.Period() > 0) {
     const LookResult look = LookBeforeActing(state, platform);
     if (look == LookResult::kStop) platform.timer.SetPeriod(0);
-    if (look == LookResult::kStop || look == LookResult::kInterrupted) return;
+    if (!Acts(look)) return;
   }
   for (int pass = 0; pass < kPassesPerTick; ++pass) {
     const bool running = platform.timer.Period() > 0;

@@ -28,14 +28,6 @@ PixelRect Line(PixelPoint a, PixelPoint b, std::int32_t width) {
                    std::max(a.y, b.y) + half + 1 - top};
 }
 
-PixelRect Union(PixelRect a, PixelRect b) {
-  const std::int32_t left = std::min(a.x, b.x);
-  const std::int32_t top = std::min(a.y, b.y);
-  const std::int32_t right = std::max(a.x + a.width, b.x + b.width);
-  const std::int32_t bottom = std::max(a.y + a.height, b.y + b.height);
-  return PixelRect{left, top, right - left, bottom - top};
-}
-
 }  // namespace
 
 HintPicture MakeHint(const Board& board, RemovedPair pair) {

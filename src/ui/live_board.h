@@ -39,6 +39,11 @@ enum class LookResult {
   kInterrupted,  // a key handled during a wait took over; the state is the key's
 };
 
+// Whether the key or tick that looked goes on to act on the model.
+constexpr bool Acts(LookResult look) {
+  return look == LookResult::kAsModel || look == LookResult::kReread;
+}
+
 // The plan for a board read afresh: nothing while planning is off, so the
 // step takes the fixed order.
 std::vector<RemovedPair> PlanFor(bool planning, const Board& board);

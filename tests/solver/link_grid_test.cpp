@@ -5,6 +5,7 @@
 #include <random>
 
 #include "solver/link.h"
+#include "support/seeded_board.h"
 #include "support/text_board.h"
 
 namespace marlovex {
@@ -16,10 +17,7 @@ TEST(LinkGridTest, AnswersAsCanLinkForEveryPairOfTiles) {
   std::mt19937 rng(4242);
   for (int density = 5; density <= 100; density += 5) {
     SCOPED_TRACE(::testing::Message() << density << "% tiles");
-    Board board;
-    for (CellIndex k = 1; k <= kCellCount; ++k) {
-      board.at(k).type = static_cast<int>(rng() % 100) < density ? 1 : kBlank;
-    }
+    Board board = testing::ScatteredBoard(rng, density);
     LinkGrid grid(board);
     for (int removal = 0; removal < 3; ++removal) {
       for (CellIndex a = 1; a <= kCellCount; ++a) {

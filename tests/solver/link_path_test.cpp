@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "solver/link.h"
+#include "support/seeded_board.h"
 #include "support/text_board.h"
 
 namespace marlovex {
@@ -49,10 +50,7 @@ TEST(LinkPathTest, FollowsCanLinkOnRandomBoards) {
   std::mt19937 rng(20261213);
   for (int density = 10; density <= 100; density += 15) {
     SCOPED_TRACE(::testing::Message() << density << "% tiles");
-    Board board;
-    for (CellIndex k = 1; k <= kCellCount; ++k) {
-      board.at(k).type = static_cast<int>(rng() % 100) < density ? 1 : kBlank;
-    }
+    const Board board = testing::ScatteredBoard(rng, density);
     for (CellIndex i = 1; i <= kCellCount; ++i) {
       if (board.at(i).type == kBlank) continue;
       for (CellIndex j = 1; j <= kCellCount; ++j) {

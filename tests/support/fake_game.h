@@ -1,19 +1,17 @@
-// A game window for the handlers to play against: it shows its board as a
-// window picture (tools::BoardSnapshot), and the left clicks posted to it
-// play by the game's rules once it gets to them, which is when its picture
-// is next taken. A press on a tile selects it; a press on a second tile of
-// the same kind that links removes both; any other tile becomes the
-// selection; a blank cell changes nothing.
+// A game window for the handlers to play against: the practice game's own
+// rules (practice::GameBoard, written apart from the assistant's solver),
+// its board drawn as a window picture (tools::BoardSnapshot), and the left
+// clicks posted to it played once it gets to them, which is when its
+// picture is next taken.
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/board.h"
 #include "board/geometry.h"
-#include "solver/link.h"
+#include "game_board.h"
 #include "support/fakes.h"
 #include "tools/board_picture.h"
 
@@ -22,13 +20,27 @@ namespace marlovex::testing {
 class FakeGame {
  public:
   FakeGame() = default;
-  explicit FakeGame(Board dealt) : board(std::move(dealt)) {}
+  explicit FakeGame(const Board& dealt) { Deal(dealt); }
 
-  // Deals `dealt`: a new round, or the tiles moved about.
-  void Deal(Board dealt) {
-    board = std::move(dealt);
-    selected.reset();
+  // Deals `dealt` (its tile types): a new round, or the tiles moved about.
+  void Deal(const Board& dealt) {
+    practice::Kinds kinds{};
+    for (CellIndex k = 1; k <= kCellCount; ++k) {
+      kinds[static_cast<std::size_t>(k - 1)] = dealt.at(k).type;
+    }
+    game_.Deal(kinds);
   }
+
+  // The tiles the game holds, as a board of types.
+  Board Tiles() const {
+    Board board;
+    for (CellIndex k = 1; k <= kCellCount; ++k) {
+      board.at(k).type = game_.kinds()[static_cast<std::size_t>(k - 1)];
+    }
+    return board;
+  }
+
+  bool HasSelection() const { return game_.selection().has_value(); }
 
   // Plays the presses among `messages` not played yet, then draws the board.
   std::string Picture(const std::vector<PostedMessage>& messages) {
@@ -37,24 +49,14 @@ class FakeGame {
         Press(messages[played_].lparam);
       }
     }
-    return tools::BoardSnapshot(board);
+    return tools::BoardSnapshot(Tiles());
   }
 
   // The player's own click on cell p.
   void Press(CellPos p) {
-    presses.push_back({p, board.type(p)});
-    if (board.IsBlank(p)) return;
-    if (selected && *selected != p && board.type(*selected) == board.type(p)) {
-      const CellPos first = IndexOf(*selected) < IndexOf(p) ? *selected : p;
-      const CellPos second = first == p ? *selected : p;
-      if (CanLink(board, first, second)) {
-        board.SetType(first, kBlank);
-        board.SetType(second, kBlank);
-        selected.reset();
-        return;
-      }
-    }
-    selected = p;
+    const practice::Cell cell{p.col, p.row};
+    presses.push_back({p, game_.At(cell)});
+    game_.Press(cell);
   }
 
   struct Pressed {
@@ -62,10 +64,8 @@ class FakeGame {
     TileType type;  // what the cell held when pressed; kBlank for an empty one
   };
 
-  Board board;                   // tile types only
   std::vector<Pressed> presses;  // every press played, the player's too
-  std::optional<CellPos> selected;
-  bool responds = true;  // false: clicks are ignored
+  bool responds = true;          // false: clicks are ignored
 
  private:
   void Press(std::int64_t lparam) {
@@ -76,6 +76,7 @@ class FakeGame {
     presses.push_back({{}, kBlank});  // off every cell
   }
 
+  practice::GameBoard game_;
   std::size_t played_ = 0;
 };
 

@@ -33,6 +33,16 @@ inline Board DealtBoard(std::mt19937& rng, int kinds, int pairs) {
   return board;
 }
 
+// Tiles of one type scattered over about `percent` of the cells: boards from
+// nearly empty to full for the link tests, which ask every pair of tiles.
+inline Board ScatteredBoard(std::mt19937& rng, int percent) {
+  Board board;
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    board.at(k).type = static_cast<int>(rng() % 100) < percent ? 1 : kBlank;
+  }
+  return board;
+}
+
 inline Board SeededFullBoard(int kinds, std::uint32_t seed) {
   std::mt19937 rng(seed);
   return DealtBoard(rng, kinds, kFullBoardPairs);

@@ -547,7 +547,7 @@ class LiveGameTest : public CommandsTest {
   }
 
   std::u16string TilesLeftText() const {
-    const int tiles = snapshots.live->board.TileCount();
+    const int tiles = snapshots.live->Tiles().TileCount();
     return tiles == 0 ? u"棋盘已清空" : u"剩 " + Number(tiles) + u" 块";
   }
 
@@ -582,12 +582,12 @@ class LiveGameTest : public CommandsTest {
 TEST_F(LiveGameTest, F2AloneClearsTheNextRoundDealtInTheSameWindow) {
   Read(FullBoard());
   AutoRun();
-  ASSERT_EQ(Game().board.TileCount(), 0);
+  ASSERT_EQ(Game().Tiles().TileCount(), 0);
   Game().Deal(testing::StuckButClearableBoard());
   const std::size_t from = Game().presses.size();
   AutoRun();
   ExpectCleanClicks(from);
-  EXPECT_EQ(Game().board.TileCount(), 0);
+  EXPECT_EQ(Game().Tiles().TileCount(), 0);
   EXPECT_EQ(Status(), u"已消除 104 对，棋盘已清空");
 }
 
@@ -599,7 +599,7 @@ TEST_F(LiveGameTest, F1ReadsTheNextRoundAndRemovesItsFirstPair) {
   OnHotkey(state, platform, kF1);
   ExpectCleanClicks(from);
   EXPECT_EQ(Game().presses.size() - from, 2u);
-  EXPECT_EQ(Game().board.TileCount(), 206);
+  EXPECT_EQ(Game().Tiles().TileCount(), 206);
   EXPECT_EQ(Status(), u"棋盘已变化，已重新读取；已消除 1 对，剩 206 块");
 }
 
@@ -608,11 +608,11 @@ TEST_F(LiveGameTest, AReshuffleDuringTheRunIsReadAndPlayed) {
   OnHotkey(state, platform, kF2);
   OnTimerTick(state, platform);  // 88 pairs
   Flush();
-  const Board reshuffled = Reshuffled(Game().board, 7);
+  const Board reshuffled = Reshuffled(Game().Tiles(), 7);
   Game().Deal(reshuffled);
   for (int tick = 0; tick < 40 && timer.period > 0; ++tick) OnTimerTick(state, platform);
   ExpectCleanClicks();
-  EXPECT_EQ(Game().board.TileCount(), PlanLeaves(reshuffled));
+  EXPECT_EQ(Game().Tiles().TileCount(), PlanLeaves(reshuffled));
   EXPECT_NE(Status().find(TilesLeftText()), std::u16string::npos) << Status().size();
 }
 
@@ -620,20 +620,20 @@ TEST_F(LiveGameTest, PairsThePlayerTookByHandAreNotClickedAgain) {
   Read(FullBoard());
   // The player removes the first four pairs the assistant would.
   for (int i = 0; i < 4; ++i) {
-    const std::optional<RemovedPair> pair = FindFirstPair(Game().board);
+    const std::optional<RemovedPair> pair = FindFirstPair(Game().Tiles());
     ASSERT_TRUE(pair);
     Game().Press(pair->first);
     Game().Press(pair->second);
   }
-  ASSERT_EQ(Game().board.TileCount(), 200);
+  ASSERT_EQ(Game().Tiles().TileCount(), 200);
   const std::size_t from = Game().presses.size();
   OnHotkey(state, platform, kF1);
   ExpectCleanClicks(from);
-  EXPECT_EQ(Game().board.TileCount(), 198);
+  EXPECT_EQ(Game().Tiles().TileCount(), 198);
   EXPECT_EQ(Status(), u"棋盘已变化，已重新读取；已消除 1 对，剩 198 块");
   AutoRun();
   ExpectCleanClicks(from);
-  EXPECT_EQ(Game().board.TileCount(), 0);
+  EXPECT_EQ(Game().Tiles().TileCount(), 0);
   EXPECT_EQ(Status(), u"已消除 99 对，棋盘已清空");
 }
 
@@ -641,20 +641,21 @@ TEST_F(LiveGameTest, ATileSelectedAtHomeDoesNotSpoilTheGame) {
   snapshots.live = FakeGame(FullBoard());
   // The player selected the first tile the assistant will click, so the
   // game pairs it with the wrong click until the model is read again.
-  const std::optional<RemovedPair> first = FindFirstPair(Game().board);
+  const Board dealt = Game().Tiles();
+  const std::optional<RemovedPair> first = FindFirstPair(dealt);
   ASSERT_TRUE(first);
   for (CellIndex k = IndexOf(first->second) + 1; k <= kCellCount; ++k) {
-    if (Game().board.at(k).type == Game().board.type(first->first)) {
+    if (dealt.at(k).type == dealt.type(first->first)) {
       Game().Press(PosOf(k));
       break;
     }
   }
-  ASSERT_TRUE(Game().selected);
+  ASSERT_TRUE(Game().HasSelection());
   const std::size_t from = Game().presses.size();
   OnHotkey(state, platform, kHome);
   AutoRun();
   ExpectCleanClicks(from);
-  EXPECT_EQ(Game().board.TileCount(), 0);
+  EXPECT_EQ(Game().Tiles().TileCount(), 0);
   EXPECT_NE(Status().find(u"棋盘已清空"), std::u16string::npos);
 }
 
