@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "assistant/game_binding.h"
 #include "board/plausibility.h"
 #include "cli/grid_file.h"
 #include "tools/board_picture.h"
-#include "ui/game_binding.h"
 
 namespace marlovex {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "ui/hint_view.h"
+#include "assistant/hint_view.h"
 #include "win32/handles_win32.h"
 
 namespace marlovex::win32 {

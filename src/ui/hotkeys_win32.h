@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/hotkeys.h"
+#include "assistant/hotkeys.h"
 #include "win32/handles_win32.h"
 
 namespace marlovex::win32 {

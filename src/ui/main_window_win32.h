@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/assistant_state.h"
-#include "ui/commands.h"
+#include "assistant/assistant_state.h"
+#include "assistant/commands.h"
 #include "ui/window_timer_win32.h"
 #include "win32/handles_win32.h"
 

@@ -9,13 +9,13 @@
 
 #include <memory>
 
+#include "assistant/assistant_state.h"
+#include "assistant/commands.h"
+#include "assistant/hint_view.h"
 #include "gamewin/message_poster_win32.h"
 #include "gamewin/snapshot_win32.h"
 #include "gamewin/window_locator_win32.h"
-#include "ui/assistant_state.h"
-#include "ui/commands.h"
 #include "ui/hint_overlay_win32.h"
-#include "ui/hint_view.h"
 #include "ui/main_window_win32.h"
 #include "ui/message_pump_win32.h"
 #include "ui/window_timer_win32.h"

@@ -57,6 +57,7 @@
 #include <string>
 #include <string_view>
 
+#include "assistant/hotkeys.h"
 #include "game_messages_win32.h"
 #include "gamewin/snapshot_win32.h"
 #include "gamewin/window_handle_win32.h"
@@ -64,7 +65,6 @@
 #include "gamewin/window_locator_win32.h"
 #include "layout.h"
 #include "ui/hint_overlay_win32.h"
-#include "ui/hotkeys.h"
 #include "ui/hotkeys_win32.h"
 #include "ui/main_window_win32.h"
 #include "win32/handles_win32.h"

@@ -10,15 +10,19 @@ failures=0
 
 # file | its text (\n between lines) | expected exit | expected stderr text
 cases=(
-  'src/board/a.cpp|#include "board/a.h"\n#include "gamewin/window_handle.h"\n#include "image/image.h"|0|'
+  'src/board/a.cpp|#include "board/a.h"\n#include "image/image.h"|0|'
+  'src/board/a.cpp|#include "board/a.h"\n#include "gamewin/snapshot.h"|1|src/board/a.cpp:2: board/ may not include "gamewin/snapshot.h": board/ may use only board/, image/'
+  'src/assistant/a.cpp|#include "gamewin/snapshot.h"\n#include "solver/planner.h"|0|'
+  'src/solver/a.cpp|#include "assistant/commands.h"|1|src/solver/a.cpp:1: solver/ may not include "assistant/commands.h": assistant/ is above solver/'
+  'src/ui/a.cpp|#include "assistant/commands.h"|1|src/ui/a.cpp: ui/ holds the Windows shell only'
   'src/board/a.cpp|#include "board/a.h"\n#include "solver/link.h"|1|src/board/a.cpp:2: board/ may not include "solver/link.h": solver/ is above board/'
   'src/image/a.cpp|#include <cstdint>\n#include <windows.h>|1|src/image/a.cpp:2: portable file includes the Windows header <windows.h>'
   'src/solver/a.h|#include <CommCtrl.h>|1|src/solver/a.h:1: portable file includes the Windows header <CommCtrl.h>'
   'src/gamewin/a_win32.cpp|#include <windows.h>\n#include "win32/handles_win32.h"\n#include "gamewin/a.h"|0|'
   'src/win32/a_win32.h|#include "gamewin/window_handle.h"|1|src/win32/a_win32.h:1: win32/ may not include "gamewin/window_handle.h"'
-  'src/ui/a.cpp|#include "ui/hotkeys_win32.h"|1|src/ui/a.cpp:1: portable file includes the Windows header "ui/hotkeys_win32.h"'
+  'src/assistant/a.cpp|#include "ui/hotkeys_win32.h"|1|src/assistant/a.cpp:1: portable file includes the Windows header "ui/hotkeys_win32.h"'
   'src/ui/a_win32.cpp|#include "win32/handles_win32.h"\n#include "gamewin/snapshot_win32.h"\n#include "solver/planner.h"|0|'
-  'src/cli/a.cpp|#include "ui/commands.h"|1|src/cli/a.cpp:1: cli/ may not include "ui/commands.h"'
+  'src/cli/a.cpp|#include "assistant/commands.h"|1|src/cli/a.cpp:1: cli/ may not include "assistant/commands.h"'
   'src/cli/a.cpp|#include "solver/planner.h"\n#include "version.h"|0|'
   'src/board/a.cpp|#include "../ui/commands.h"|1|src/board/a.cpp:1: "../ui/commands.h" climbs out of its folder'
   'src/board/a.cpp|#include "nowhere.h"|1|src/board/a.cpp:1: "nowhere.h" is not beside this file'

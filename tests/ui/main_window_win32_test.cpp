@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "assistant/live_board.h"
 #include "support/fakes.h"
-#include "ui/live_board.h"
 #include "ui/test_window_win32.h"
 
 namespace marlovex::win32 {

@@ -1,4 +1,4 @@
-#include "ui/status.h"
+#include "assistant/status.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/hint.h"
+#include "assistant/hint.h"
 
 #include <algorithm>
 #include <cassert>

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "assistant/assistant_state.h"
+#include "assistant/platform.h"
 #include "board/board.h"
 #include "board/recognition.h"
 #include "solver/eliminate.h"
-#include "ui/assistant_state.h"
-#include "ui/platform.h"
 
 namespace marlovex {
 

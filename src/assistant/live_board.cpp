@@ -1,13 +1,13 @@
-#include "ui/live_board.h"
+#include "assistant/live_board.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <utility>
 
+#include "assistant/game_binding.h"
 #include "board/geometry.h"
 #include "board/live_check.h"
 #include "solver/planner.h"
-#include "ui/game_binding.h"
 
 namespace marlovex {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "assistant/assistant_state.h"
+#include "assistant/platform.h"
 #include "solver/run_control.h"
-#include "ui/assistant_state.h"
-#include "ui/platform.h"
 
 namespace marlovex {
 

@@ -2,11 +2,11 @@
 // program backs them with the desktop, tests with fakes.
 #pragma once
 
+#include "assistant/hint_view.h"
 #include "gamewin/message_poster.h"
 #include "gamewin/snapshot.h"
 #include "gamewin/window_locator.h"
 #include "solver/run_control.h"
-#include "ui/hint_view.h"
 
 namespace marlovex {
 

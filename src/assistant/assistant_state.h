@@ -4,14 +4,14 @@
 
 #include <cstdint>
 
+#include "assistant/game_binding.h"
+#include "assistant/hotkeys.h"
+#include "assistant/status.h"
 #include "board/board.h"
 #include "board/recognition.h"
 #include "gamewin/window_handle.h"
 #include "solver/planned_step.h"
 #include "solver/run_control.h"
-#include "ui/game_binding.h"
-#include "ui/hotkeys.h"
-#include "ui/status.h"
 
 namespace marlovex {
 

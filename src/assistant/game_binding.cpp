@@ -1,4 +1,4 @@
-#include "ui/game_binding.h"
+#include "assistant/game_binding.h"
 
 #include <algorithm>
 #include <cstddef>

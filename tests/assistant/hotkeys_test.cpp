@@ -1,4 +1,4 @@
-#include "ui/hotkeys.h"
+#include "assistant/hotkeys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "ui/commands.h"
+#include "assistant/commands.h"
 
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "assistant/live_board.h"
 #include "board/recognition.h"
 #include "solver/planned_step.h"
 #include "solver/planner.h"
-#include "ui/live_board.h"
 
 namespace marlovex {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/status.h"
+#include "assistant/status.h"
 
 namespace marlovex {
 namespace {

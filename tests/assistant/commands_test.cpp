@@ -1,4 +1,4 @@
-#include "ui/commands.h"
+#include "assistant/commands.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "assistant/live_board.h"
 #include "solver/link.h"
 #include "solver/planner.h"
 #include "support/fake_game.h"
@@ -20,7 +21,6 @@
 #include "support/stuck_board.h"
 #include "support/text_board.h"
 #include "tools/board_picture.h"
-#include "ui/live_board.h"
 
 namespace marlovex {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "assistant/hint.h"
 #include "gamewin/snapshot.h"
 #include "gamewin/window_handle.h"
-#include "ui/hint.h"
 
 namespace marlovex {
 

@@ -1,4 +1,4 @@
-#include "ui/hint_view.h"
+#include "assistant/hint_view.h"
 
 #include <gtest/gtest.h>
 
