@@ -17,8 +17,8 @@
 namespace marlovex {
 namespace {
 
-constexpr WindowHandle kGame = 1;
-constexpr WindowHandle kLookalike = 2;
+constexpr WindowHandle kGame{1};
+constexpr WindowHandle kLookalike{2};
 
 const Board& FullBoard() {
   static const Board board = [] {
@@ -62,7 +62,7 @@ void Home(benchmark::State& state, const std::vector<WindowEntry>& candidates) {
   ReadGame(board, recognition, snapshots, candidates, binding);  // the template is found
   for (auto _ : state) {
     const HomeRead read = ReadGame(board, recognition, snapshots, candidates, binding);
-    benchmark::DoNotOptimize(read.summary);
+    benchmark::DoNotOptimize(read.read.summary);
   }
   if (binding.window != kGame || board.TileCount() != 208) {
     state.SkipWithError("the game was not the window read");

@@ -1,4 +1,4 @@
-// How long a Home press spends reading the board: CaptureBoard on an
+// How long a Home press spends reading the board: ReadBoard on an
 // in-memory 800 x 600 snapshot of the sample full board, first with no blank
 // template (cells are packed until the blank cell is met) and then with the
 // template set, beside a plain copy of the snapshot bytes as the floor every
@@ -11,6 +11,7 @@
 #include "board/live_check.h"
 #include "board/recognition.h"
 #include "cli/grid_file.h"
+#include "gamewin/snapshot.h"
 #include "tools/board_picture.h"
 
 namespace marlovex {
@@ -48,7 +49,7 @@ void BM_FirstCapture(benchmark::State& state) {
   Board board;
   for (auto _ : state) {
     recognition.blank_template.clear();  // as at start-up
-    CaptureBoard(board, recognition, source, 1);
+    ReadBoard(board, recognition, source.WindowSnapshot(WindowHandle{1}));
     benchmark::DoNotOptimize(board.at(kCellCount).type);
   }
   if (board.TileCount() != 208) state.SkipWithError("the sample board was misread");
@@ -57,16 +58,17 @@ BENCHMARK(BM_FirstCapture)->Unit(benchmark::kMicrosecond)->Repetitions(10)->Repo
 
 // The sample board as Home leaves it: read once, the blank template set.
 struct AfterHome {
-  AfterHome() { CaptureBoard(board, recognition, source, 1); }
+  AfterHome() { ReadBoard(board, recognition, source.WindowSnapshot(WindowHandle{1})); }
   MemorySnapshots source;
   RecognitionState recognition;
   Board board;
+  CellImage blank;
 };
 
 void BM_Recapture(benchmark::State& state) {
   AfterHome home;
   for (auto _ : state) {
-    CaptureBoard(home.board, home.recognition, home.source, 1);
+    ReadBoard(home.board, home.recognition, home.source.WindowSnapshot(WindowHandle{1}));
     benchmark::DoNotOptimize(home.board.at(kCellCount).type);
   }
   if (home.board.TileCount() != 208) state.SkipWithError("the sample board was misread");
@@ -79,10 +81,9 @@ BENCHMARK(BM_Recapture)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportA
 void BM_LiveCheck(benchmark::State& state) {
   const AfterHome home;
   Image picture;
-  picture.Load(FullBoardSnapshot());
+  if (picture.Load(FullBoardSnapshot()) != BmpError::kNone) state.SkipWithError("no picture");
   for (auto _ : state) {
-    const LiveComparison seen =
-        CompareWithModel(home.board, home.recognition.blank_in_read, picture);
+    const LiveComparison seen = CompareWithModel(home.board, home.blank, picture);
     benchmark::DoNotOptimize(seen.verdict);
     if (seen.verdict != LiveVerdict::kSame) state.SkipWithError("the check saw a change");
   }
@@ -94,9 +95,10 @@ void BM_LiveCheckOfNewBytes(benchmark::State& state) {
   AfterHome home;
   for (auto _ : state) {
     Image picture;
-    picture.Load(home.source.WindowSnapshot(1));
-    const LiveComparison seen =
-        CompareWithModel(home.board, home.recognition.blank_in_read, picture);
+    if (picture.Load(home.source.WindowSnapshot(WindowHandle{1})) != BmpError::kNone) {
+      state.SkipWithError("no picture");
+    }
+    const LiveComparison seen = CompareWithModel(home.board, home.blank, picture);
     benchmark::DoNotOptimize(seen.verdict);
   }
 }

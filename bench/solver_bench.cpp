@@ -12,17 +12,9 @@
 namespace marlovex {
 namespace {
 
-class NullPoster final : public MessagePoster {
- public:
-  void Post(WindowHandle, std::uint32_t, std::uint64_t, std::int64_t) override {}
-};
-
 int ClearAll(Board& board) {
-  NullPoster poster;
-  DetachedTimer timer;
-  NoEventPump pump;
   int removed = 0;
-  while (EliminateOnePair(board, kNoWindow, 0, StepTargets{poster, timer, pump})) ++removed;
+  while (EliminateOnePair(board)) ++removed;
   return removed;
 }
 

@@ -15,7 +15,6 @@
 
 #include "board/board.h"
 #include "board/recognition.h"
-#include "gamewin/snapshot.h"
 #include "image/image.h"
 
 namespace {
@@ -52,7 +51,8 @@ void CheckSamePixels(const Image& a, const Image& b) {
 // 3, ... in order of first appearance. The template is the one kept, or, for
 // a doubtful board, the one this read tried and dropped: the picture of its
 // first blank cell. Only a plausible board keeps one it did not have.
-void CheckTypes(const Board& board, const RecognitionState& state, bool had_template) {
+void CheckTypes(const Board& board, const RecognitionState& state, const marlovex::ReadResult& read,
+                bool had_template) {
   std::string_view blank = state.blank_template;
   for (CellIndex k = 1; blank.empty() && k <= marlovex::kCellCount; ++k) {
     if (board.at(k).type == marlovex::kBlank) blank = board.at(k).image;
@@ -73,20 +73,8 @@ void CheckTypes(const Board& board, const RecognitionState& state, bool had_temp
     if (added) ++next;
     REQUIRE(cell.type == it->second);
   }
-  REQUIRE(state.type_counter == next - 1);
+  REQUIRE(read.last_type == next - 1);
 }
-
-// The window's picture is the input itself.
-class FixedSnapshot final : public marlovex::SnapshotSource {
- public:
-  explicit FixedSnapshot(std::string bytes) : bytes_(std::move(bytes)) {}
-  std::string WindowSnapshot(marlovex::WindowHandle) override { return bytes_; }
-
- private:
-  std::string bytes_;
-};
-
-constexpr marlovex::WindowHandle kGameWindow = 1;
 
 }  // namespace
 
@@ -114,16 +102,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   REQUIRE(std::move(reloaded).Serialize() == file);
 
   // Two Home presses on the same picture, as the assistant makes them.
-  FixedSnapshot source{bytes};
   RecognitionState state;
   Board board;
-  marlovex::CaptureBoard(board, state, source, kGameWindow);
-  CheckTypes(board, state, false);
+  const marlovex::ReadResult first = marlovex::ReadBoard(board, state, bytes);
+  CheckTypes(board, state, first, false);
   TileType first_types[marlovex::kCellCount];
   for (CellIndex k = 1; k <= marlovex::kCellCount; ++k) first_types[k - 1] = board.at(k).type;
   const bool had_template = !state.blank_template.empty();
-  marlovex::CaptureBoard(board, state, source, kGameWindow);
-  CheckTypes(board, state, had_template);
+  const marlovex::ReadResult second = marlovex::ReadBoard(board, state, bytes);
+  CheckTypes(board, state, second, had_template);
   for (CellIndex k = 1; k <= marlovex::kCellCount; ++k) {
     REQUIRE(board.at(k).type == first_types[k - 1]);
   }

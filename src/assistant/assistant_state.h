@@ -2,35 +2,34 @@
 // owned by the program's entry and passed by reference to every handler.
 #pragma once
 
-#include <cstdint>
-
 #include "assistant/game_binding.h"
 #include "assistant/hotkeys.h"
+#include "assistant/run.h"
+#include "assistant/speed.h"
 #include "assistant/status.h"
 #include "board/board.h"
 #include "board/recognition.h"
-#include "gamewin/window_handle.h"
 #include "solver/planned_step.h"
-#include "solver/run_control.h"
 
 namespace marlovex {
 
 struct AssistantState {
-  Board board;                           // all blank until the first Home
-  RecognitionState recognition;          // blank template, type counter, last snapshot
-  WindowHandle game_window = kNoWindow;  // where clicks go; located again on every hotkey
-  GameBinding binding;                   // the window the board was read from
-  StatusEvent status;                    // what the status line says
-  int run_pairs = 0;                     // pairs removed by the current auto-run
+  Board board;                   // the model: all blank until the first Home
+  CellImage model_blank;         // the picture the model's read took for an empty cell
+  RecognitionState recognition;  // what outlives a read: the blank template
+  GameBinding binding;           // the window the model was read from, the one clicked
+  PlanCursor plan;               // made at each read while planning is on
+  Run run;                       // what the last key started
+  StatusEvent status;            // what the status line says
   HotkeyIds hotkeys;
   SpeedSetting speed = kSpeedInitial;  // the slider's position
   bool planning = true;                // the full-clear planning checkbox
-  PlanCursor plan;                     // made at Home while planning is on
-  // Counts the keys handled: a handler that waits with events flowing
-  // compares it afterwards to learn whether a key took over meanwhile.
-  std::uint32_t key_serial = 0;
   // Reads in a row that found the game as it was at the read before.
   int unanswered_reads = 0;
+  // Handlers on the stack now, and the most there ever were: one, since no
+  // handler waits or pumps messages.
+  int handler_depth = 0;
+  int deepest_handlers = 0;
 };
 
 }  // namespace marlovex

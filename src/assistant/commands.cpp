@@ -1,45 +1,280 @@
 #include "assistant/commands.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "assistant/clicks.h"
+#include "assistant/hint.h"
 #include "assistant/live_board.h"
+#include "assistant/placement.h"
+#include "assistant/text.h"
+#include "board/geometry.h"
 #include "board/recognition.h"
 #include "solver/planned_step.h"
-#include "solver/planner.h"
 
 namespace marlovex {
 namespace {
 
+// Counts the handlers on the stack, so the tests can see there is only
+// ever one.
+class HandlerScope {
+ public:
+  explicit HandlerScope(AssistantState& state) : state_(state) {
+    ++state_.handler_depth;
+    state_.deepest_handlers = std::max(state_.deepest_handlers, state_.handler_depth);
+  }
+  ~HandlerScope() { --state_.handler_depth; }
+  HandlerScope(const HandlerScope&) = delete;
+  HandlerScope& operator=(const HandlerScope&) = delete;
+
+ private:
+  AssistantState& state_;
+};
+
 // A key whose registration failed keeps identifier 0 and must never match.
 bool Is(std::int32_t id, std::int32_t registered) { return registered != 0 && id == registered; }
 
-std::optional<RemovedPair> EliminateOnce(AssistantState& state, Platform& platform) {
-  // Speed and window are read at each pass: a slider move or a hotkey handled
-  // during an earlier pass's pause takes effect from the next one.
-  return EliminatePlannedPair(state.board, state.plan, state.game_window, state.speed,
-                              StepTargets{platform.poster, platform.timer, platform.events});
+void EndRun(AssistantState& state, Platform& platform) {
+  platform.timer.Stop();
+  state.run = Run{};
 }
 
-void OnHome(AssistantState& state, Platform& platform, const std::vector<WindowEntry>& candidates) {
+// Waits in `next`, the timer firing every `period_ms`. A timer that cannot
+// be started ends the run and says so, rather than leave it waiting for a
+// firing that never comes.
+bool WaitIn(AssistantState& state, Platform& platform, RunState next, std::int32_t period_ms) {
+  if (!platform.timer.Start(period_ms)) {
+    EndRun(state, platform);
+    state.status = {StatusKind::kTimerFailed};
+    return false;
+  }
+  state.run.state = next;
+  return true;
+}
+
+void StartSettling(AssistantState& state, Platform& platform, SettleFor why) {
+  state.run.settle_for = why;
+  state.run.settle_started_ms = platform.clock.NowMs();
+  state.run.last_capture = CaptureBoardArea(platform, state.run.window);
+  WaitIn(state, platform, RunState::kSettling, kSettleStepMs);
+}
+
+// The model has no pair left: the slider's pause, then the game's settled
+// picture decides whether the run is over.
+void PauseForNoPair(AssistantState& state, Platform& platform) {
+  WaitIn(state, platform, RunState::kPausing, state.speed);
+}
+
+// F2's step: up to kPassesPerTick pairs clicked from the model, with no
+// picture taken between them; they are the burst in flight.
+void ClickBurst(AssistantState& state, Platform& platform) {
+  Run& run = state.run;
+  run.in_flight.clear();
+  for (int pass = 0; pass < kPassesPerTick; ++pass) {
+    const std::optional<RemovedPair> pair = EliminatePlannedPair(state.board, state.plan);
+    if (!pair) {
+      PauseForNoPair(state, platform);
+      break;
+    }
+    ClickPair(platform.poster, run.window, *pair);
+    run.in_flight.push_back(*pair);
+  }
+  if (!run.in_flight.empty()) run.burst_posted_ms = platform.clock.NowMs();
+  if (run.state != RunState::kTicking && run.state != RunState::kPausing) {
+    WaitIn(state, platform, RunState::kTicking, kTickPeriodMs);
+  }
+}
+
+// F1's step: one pair, or the pause and the game's word when none is left.
+void ClickOnePair(AssistantState& state, Platform& platform) {
+  const std::optional<RemovedPair> pair = EliminatePlannedPair(state.board, state.plan);
+  if (!pair) {
+    PauseForNoPair(state, platform);
+    return;
+  }
+  ClickPair(platform.poster, state.run.window, *pair);
+  state.status = {StatusKind::kPairRemoved, {}, 0, state.board.TileCount(), state.run.reread};
+  EndRun(state, platform);
+}
+
+// F3's step: the pair F1 would remove next, only looked at, so F1 after it
+// removes exactly this pair.
+void ShowHint(AssistantState& state, Platform& platform) {
+  const std::optional<RemovedPair> next = NextPair(state.board, state.plan);
+  const int tiles = state.board.TileCount();
+  if (!next) {
+    state.status = {StatusKind::kNoHint, {}, 0, tiles, state.run.reread};
+  } else {
+    if (platform.hint != nullptr) {
+      platform.hint->Show(state.run.window, MakeHint(state.board, *next));
+    }
+    state.status = {StatusKind::kHintShown, {}, 0, tiles, state.run.reread};
+  }
+  EndRun(state, platform);
+}
+
+void ReadHome(AssistantState& state, Platform& platform,
+              const std::vector<WindowEntry>* located = nullptr);
+
+// The model shows the game: what the key wants done.
+void Act(AssistantState& state, Platform& platform) {
+  switch (state.run.goal) {
+    case RunGoal::kClearAll:
+      ClickBurst(state, platform);
+      return;
+    case RunGoal::kOnePair:
+      ClickOnePair(state, platform);
+      return;
+    case RunGoal::kHint:
+      ShowHint(state, platform);
+      return;
+    case RunGoal::kHome:
+      ReadHome(state, platform);
+      return;
+  }
+}
+
+// Reads the game again from `capture` and goes on from the board read. A
+// doubtful read is tried again on a settled picture, a bounded number of
+// times: a game caught mid-redraw reads as nonsense, a covered one stays so.
+void ReadAgainAndGoOn(AssistantState& state, Platform& platform, std::string capture) {
+  const ReadAgainResult read = ReadAgain(state, platform, std::move(capture));
+  switch (read.outcome) {
+    case ReadAgainOutcome::kTaken:
+      state.run.doubtful_reads = 0;
+      Act(state, platform);
+      return;
+    case ReadAgainOutcome::kDoubtful:
+      if (++state.run.doubtful_reads >= kDoubtfulReadLimit) {
+        state.status = {StatusKind::kRereadDoubtful, read.summary, 0, read.summary.tiles};
+        EndRun(state, platform);
+        return;
+      }
+      StartSettling(state, platform, SettleFor::kReadAgain);
+      return;
+    case ReadAgainOutcome::kStop:
+      EndRun(state, platform);
+      return;
+  }
+}
+
+bool BurstWaitOver(const AssistantState& state, const Platform& platform) {
+  return platform.clock.NowMs() - state.run.burst_posted_ms >= kBurstWaitLimitMs;
+}
+
+// One look at the game, then act, wait or read again.
+void LookThenAct(AssistantState& state, Platform& platform) {
+  Run& run = state.run;
+  Image picture;
+  const bool pictured = picture.Load(CaptureBoardArea(platform, run.window)) == BmpError::kNone;
+  if (!pictured) {
+    // The window went, or shows nothing: reading it says which.
+    ReadAgainAndGoOn(state, platform, {});
+    return;
+  }
+  const LiveComparison seen = CompareWithModel(state.board, state.model_blank, picture);
+  switch (seen.verdict) {
+    case LiveVerdict::kSame:
+      run.pairs_seen += static_cast<int>(run.in_flight.size());
+      run.in_flight.clear();
+      Act(state, platform);
+      return;
+    case LiveVerdict::kPendingOnly:
+      // Removals the game has yet to draw. With no burst of this run in
+      // flight they are an earlier key's, and the model is the game's board;
+      // the run's own burst must show whole before the next one goes, so
+      // that a change the game makes meanwhile is seen before another click.
+      if (run.in_flight.empty()) {
+        Act(state, platform);
+        return;
+      }
+      if (!BurstWaitOver(state, platform)) return;
+      break;
+    case LiveVerdict::kChanged:
+      // Mid-burst, the game is still handling the clicks it was sent: its
+      // board is read once it has settled.
+      if (!run.in_flight.empty()) {
+        StartSettling(state, platform, SettleFor::kReadAgain);
+        return;
+      }
+      break;
+  }
+  ReadAgainAndGoOn(state, platform, std::move(picture).Serialize());
+}
+
+// The model has no pair left and the game's picture has settled: the run
+// ends when the game shows the model's board, and goes on from the board
+// read again otherwise.
+void CheckRunEnd(AssistantState& state, Platform& platform, std::string capture) {
+  Run& run = state.run;
+  Image picture;
+  if (picture.Load(capture) == BmpError::kNone) {
+    const LiveComparison seen = CompareWithModel(state.board, state.model_blank, picture);
+    if (seen.verdict == LiveVerdict::kSame) {
+      run.pairs_seen += static_cast<int>(run.in_flight.size());
+      run.in_flight.clear();
+      const int tiles = state.board.TileCount();
+      state.status = run.goal == RunGoal::kClearAll
+                         ? StatusEvent{StatusKind::kAutoRunStopped, {}, run.pairs_seen, tiles}
+                         : StatusEvent{StatusKind::kNoPair, {}, 0, tiles, run.reread};
+      EndRun(state, platform);
+      return;
+    }
+    if (seen.verdict == LiveVerdict::kPendingOnly && !run.in_flight.empty() &&
+        !BurstWaitOver(state, platform)) {
+      StartSettling(state, platform, SettleFor::kRunEnd);
+      return;
+    }
+  }
+  ReadAgainAndGoOn(state, platform, std::move(capture));
+}
+
+void OnSettleStep(AssistantState& state, Platform& platform) {
+  Run& run = state.run;
+  std::string capture = CaptureBoardArea(platform, run.window);
+  const bool settled = capture == run.last_capture;
+  run.last_capture = std::move(capture);
+  if (!settled && platform.clock.NowMs() - run.settle_started_ms < kSettleLimitMs) return;
+  std::string picture = std::move(run.last_capture);
+  run.last_capture.clear();
+  switch (run.settle_for) {
+    case SettleFor::kReadAgain:
+      ReadAgainAndGoOn(state, platform, std::move(picture));
+      return;
+    case SettleFor::kRunEnd:
+      CheckRunEnd(state, platform, std::move(picture));
+      return;
+    case SettleFor::kHome:
+      ReadHome(state, platform);
+      return;
+  }
+}
+
+// Reads the game as Home does, from the windows `located` by the key, or
+// located afresh once a wait is over.
+void ReadHome(AssistantState& state, Platform& platform, const std::vector<WindowEntry>* located) {
+  EndRun(state, platform);
+  const std::vector<WindowEntry> candidates =
+      located != nullptr ? *located : platform.locator.FindWindowsByFilters(kGameTitleFragment);
   // Read and plan into objects of their own and take them only once both
   // are done: running out of memory halfway leaves the model, the blank
   // template included, as it was.
   Board board;
   RecognitionState recognition = state.recognition;
   GameBinding binding;
-  const HomeRead read = ReadGame(board, recognition, platform.snapshots, candidates, binding);
+  HomeRead home = ReadGame(board, recognition, platform.snapshots, candidates, binding);
   std::vector<RemovedPair> plan = PlanFor(state.planning, board);
   state.board = std::move(board);
   state.recognition = std::move(recognition);
+  state.model_blank = std::move(home.read.blank);
   state.plan.Reset(std::move(plan));
   state.binding = std::move(binding);
-  state.game_window = state.binding.window;
   state.unanswered_reads = 0;
-  switch (read.outcome) {
+  switch (home.outcome) {
     case HomeOutcome::kRead:
-      state.status = {StatusKind::kBoardRead, read.summary};
+      state.status = {StatusKind::kBoardRead, home.read.summary};
       break;
     case HomeOutcome::kNoGame:
       state.status = {StatusKind::kNoGame};
@@ -53,131 +288,104 @@ void OnHome(AssistantState& state, Platform& platform, const std::vector<WindowE
   }
 }
 
-// F1 and F2 click only the window whose board was read; without one they
-// say why and do nothing else.
-bool FindBoundGame(AssistantState& state, const std::vector<WindowEntry>& candidates) {
-  state.game_window = PlayableWindow(state.binding, candidates);
-  if (state.game_window != kNoWindow) return true;
-  state.status = {candidates.empty()                  ? StatusKind::kNoGame
-                  : state.binding.window == kNoWindow ? StatusKind::kPressHome
-                                                      : StatusKind::kWindowChanged};
-  return false;
-}
-
-// F1: stops the auto-run and removes one pair, looking at the game first.
-// When the model has no pair left, the game's own picture decides: the same
-// board ends the key there, another one is read and the pair taken from it.
-void OnRemoveOne(AssistantState& state, Platform& platform) {
-  const std::uint32_t key_serial = state.key_serial;
-  LookResult look = LookBeforeActing(state, platform);
-  if (!Acts(look)) return;
-  bool reread = look == LookResult::kReread;
-  std::optional<RemovedPair> removed = EliminateOnce(state, platform);
-  if (!removed) {
-    look = CheckRunEnd(state, platform, key_serial);
-    if (!Acts(look)) return;
-    if (look == LookResult::kReread) {
-      reread = true;
-      removed = EliminateOnce(state, platform);
+// Home: when the assistant's own window covers the board of the game Home
+// is about to read, it moves off first and the board is read once the game
+// has redrawn what it uncovered.
+void OnHome(AssistantState& state, Platform& platform, const std::vector<WindowEntry>& candidates) {
+  const auto readable = std::find_if(candidates.begin(), candidates.end(), CanHoldBoard);
+  if (platform.own_window != nullptr && readable != candidates.end()) {
+    const std::optional<PixelRect> own = platform.own_window->Bounds();
+    const PixelRect game{readable->left, readable->top, readable->width, readable->height};
+    const PixelRect board{game.x + kBoardArea.x, game.y + kBoardArea.y, kBoardArea.width,
+                          kBoardArea.height};
+    if (own) {
+      const std::optional<PixelPoint> clear =
+          PlaceClearOfBoard(*own, game, board, platform.own_window->WorkAreaNear(*own));
+      if (clear) {
+        platform.own_window->MoveTo(*clear);
+        state.run.goal = RunGoal::kHome;
+        state.run.window = readable->handle;
+        StartSettling(state, platform, SettleFor::kHome);
+        return;
+      }
     }
   }
-  state.status = {removed ? StatusKind::kPairRemoved : StatusKind::kNoPair,
-                  {},
-                  0,
-                  state.board.TileCount(),
-                  reread};
-  platform.events.ProcessPendingEvents();
+  ReadHome(state, platform, &candidates);
 }
 
-// F3: the pair F1 would remove next, from the model after looking at the
-// game as F1 does; the plan is only looked at, so F1 after it removes exactly
-// this pair.
-void OnHint(AssistantState& state, Platform& platform, const std::vector<WindowEntry>& candidates) {
-  if (!FindBoundGame(state, candidates) || !Acts(LookBeforeActing(state, platform))) return;
-  const std::optional<RemovedPair> next = NextPair(state.board, state.plan);
-  if (!next) {
-    state.status = {StatusKind::kNoHint, {}, 0, state.board.TileCount()};
+// F1, F2 and F3 act only on the window whose board was read; without one
+// they say why and do nothing else.
+std::optional<WindowHandle> FindBoundGame(AssistantState& state,
+                                          const std::vector<WindowEntry>& candidates) {
+  if (const std::optional<WindowEntry> game = PlayableWindow(state.binding, candidates)) {
+    return game->handle;
+  }
+  state.status = {candidates.empty()      ? StatusKind::kNoGame
+                  : !state.binding.window ? StatusKind::kPressHome
+                                          : StatusKind::kWindowChanged};
+  return std::nullopt;
+}
+
+void StartRun(AssistantState& state, Platform& platform, RunGoal goal, WindowHandle game) {
+  state.run.goal = goal;
+  state.run.window = game;
+  if (goal == RunGoal::kClearAll) {
+    state.status = {StatusKind::kAutoRunStarted};
+    WaitIn(state, platform, RunState::kTicking, kTickPeriodMs);
     return;
   }
-  if (platform.hint != nullptr) {
-    platform.hint->Show(state.game_window, MakeHint(state.board, *next));
-  }
-  state.status = {StatusKind::kHintShown, {}, 0, state.board.TileCount()};
+  LookThenAct(state, platform);
 }
 
 }  // namespace
 
 int OnHotkey(AssistantState& state, Platform& platform, std::int32_t id) {
-  ++state.key_serial;
+  const HandlerScope scope(state);
+  EndRun(state, platform);
+  if (platform.hint != nullptr) platform.hint->Hide();
   // Every key follows the game window, so a restarted game is found again.
   const std::vector<WindowEntry> candidates =
       platform.locator.FindWindowsByFilters(kGameTitleFragment);
 
-  if (platform.hint != nullptr) platform.hint->Hide();
-
-  if (Is(id, state.hotkeys.home)) OnHome(state, platform, candidates);
-  if (Is(id, state.hotkeys.f2) && FindBoundGame(state, candidates)) {
-    state.run_pairs = 0;
-    state.status = {StatusKind::kAutoRunStarted};
-    platform.timer.SetPeriod(kAutoRunPeriodMs);
+  if (Is(id, state.hotkeys.home)) {
+    OnHome(state, platform, candidates);
+    return 0;
   }
-  if (Is(id, state.hotkeys.f1)) {
-    platform.timer.SetPeriod(0);
-    if (FindBoundGame(state, candidates)) OnRemoveOne(state, platform);
+  const RunGoal goal = Is(id, state.hotkeys.f2)   ? RunGoal::kClearAll
+                       : Is(id, state.hotkeys.f1) ? RunGoal::kOnePair
+                       : Is(id, state.hotkeys.f3) ? RunGoal::kHint
+                                                  : RunGoal::kHome;
+  if (goal == RunGoal::kHome) return 0;
+  if (const std::optional<WindowHandle> game = FindBoundGame(state, candidates)) {
+    StartRun(state, platform, goal, *game);
   }
-  if (Is(id, state.hotkeys.f3)) OnHint(state, platform, candidates);
   return 0;
 }
 
-void OnTimerTick(AssistantState& state, Platform& platform) {
-  // A fixed number of passes, not "until the board is empty": once no pair
-  // is left each remaining pass stops the timer again and pauses. The status
-  // changes once, when the pass that finds no pair stops a running timer.
-  // A tick queued before F1 or F2 found no window whose board was read
-  // would only empty the model: clicks to no window go nowhere.
-  if (state.game_window == kNoWindow) {
-    platform.timer.SetPeriod(0);
-    return;
-  }
-  const std::uint32_t key_serial = state.key_serial;
-  // A running auto-run looks at the game before its passes; the passes of
-  // one tick then click from the model alone, no capture between pairs.
-  if (platform.timer.Period() > 0) {
-    const LookResult look = LookBeforeActing(state, platform);
-    if (look == LookResult::kStop) platform.timer.SetPeriod(0);
-    if (!Acts(look)) return;
-  }
-  for (int pass = 0; pass < kPassesPerTick; ++pass) {
-    const bool running = platform.timer.Period() > 0;
-    if (EliminateOnce(state, platform)) {
-      ++state.run_pairs;
-      continue;
-    }
-    if (!running) continue;
-    // The model has no pair left: the run ends only on the game's word.
-    switch (CheckRunEnd(state, platform, key_serial)) {
-      case LookResult::kAsModel:
-        state.status = {StatusKind::kAutoRunStopped, {}, state.run_pairs, state.board.TileCount()};
-        break;
-      case LookResult::kReread:
-        // The next tick goes on from the board read, looking first as ever.
-        platform.timer.SetPeriod(kAutoRunPeriodMs);
-        return;
-      case LookResult::kStop:
-        return;
-      case LookResult::kInterrupted:
-        // A key handled during the pause has its say; the passes left work
-        // on whatever board it left, as they always have.
-        break;
-    }
+void OnRunTimer(AssistantState& state, Platform& platform) {
+  const HandlerScope scope(state);
+  switch (state.run.state) {
+    case RunState::kIdle:
+      // A firing queued before the run ended.
+      platform.timer.Stop();
+      return;
+    case RunState::kTicking:
+      LookThenAct(state, platform);
+      return;
+    case RunState::kPausing:
+      StartSettling(state, platform, SettleFor::kRunEnd);
+      return;
+    case RunState::kSettling:
+      OnSettleStep(state, platform);
+      return;
   }
 }
 
+bool RunInProgress(const AssistantState& state) { return state.run.state != RunState::kIdle; }
+
 std::u16string OnSpeedChanged(AssistantState& state, SpeedSetting position) {
   state.speed = position;
-  std::u16string caption;
-  for (const char c : std::to_string(position)) caption.push_back(static_cast<char16_t>(c));
-  return caption + u" Ms";
+  return DecimalText(position) + u" Ms";
 }
 
 void OnPlanningToggled(AssistantState& state, bool on) {
@@ -190,8 +398,9 @@ void ShutDown(AssistantState& state) {
   state.board.Reset();
   state.plan.Clear();
   state.recognition = RecognitionState{};
-  state.game_window = kNoWindow;
+  state.model_blank.clear();
   state.binding = GameBinding{};
+  state.run = Run{};
 }
 
 }  // namespace marlovex

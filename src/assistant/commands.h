@@ -1,35 +1,35 @@
-// What the hotkeys, the auto-run timer and the speed slider do. Each handler
-// runs on the user-interface thread; pauses and event processing inside them
-// let further handlers run nested, which is why they read the shared state
-// afresh rather than keeping copies.
+// What the hotkeys, the run timer, the speed slider and the planning
+// checkbox do. Every handler runs on the user-interface thread, does its
+// work and returns: a wait (for the game to show a burst, for its picture to
+// settle, the slider's pause) is a state of the run and the run timer, so no
+// handler ever runs inside another, and a key takes over from whatever the
+// run is doing.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "assistant/assistant_state.h"
 #include "assistant/platform.h"
-#include "solver/run_control.h"
 
 namespace marlovex {
 
-// Passes of the elimination step per timer tick.
-inline constexpr int kPassesPerTick = 88;
-inline constexpr std::int32_t kAutoRunPeriodMs = 1;
-
-// Locates the windows carrying the game's title, then: Home reads the board
-// of the first that holds a plausible one, binds the board to it (and plans
-// its clearing while planning is on); F2 starts the auto-run, F1 stops it
-// and removes one pair, both only when the window found is the bound one.
-// F3 shows the pair F1 would remove next over the game, and reads, clicks
-// and changes nothing. Every key first takes away a hint still shown.
-// Each key leaves its outcome in state.status. Returns 0.
+// Every key first ends the run and takes away a hint still shown, and
+// locates the windows carrying the game's title. Home reads the board of the
+// first that holds a plausible one and binds the board to it (planning its
+// clearing while planning is on), moving the assistant's window off that
+// board first when it covers it. F2 starts the auto-run; F1 removes one pair;
+// F3 shows over the game the pair F1 would remove next, and clicks nothing.
+// F1, F2 and F3 act only on the bound window, and each looks at the game
+// before it clicks or shows anything: a game that changed is read again
+// first. Each key leaves its outcome in state.status. Returns 0.
 int OnHotkey(AssistantState& state, Platform& platform, std::int32_t id);
 
-// One auto-run tick: kPassesPerTick elimination steps. When the auto-run
-// stops, state.status says what it did.
-void OnTimerTick(AssistantState& state, Platform& platform);
+// The run timer fired: the run moves on by one step.
+void OnRunTimer(AssistantState& state, Platform& platform);
+
+// Whether a run is under way (F2's, or a key waiting for the game).
+bool RunInProgress(const AssistantState& state);
 
 // The slider moved: keeps the new speed and returns the caption for the
 // label beside the slider ("25 Ms").
@@ -40,9 +40,9 @@ std::u16string OnSpeedChanged(AssistantState& state, SpeedSetting position);
 void OnPlanningToggled(AssistantState& state, bool on);
 
 // The exit hook, run once when the message loop ends: releases the model
-// (every cell's picture, the last snapshot, the blank template) so nothing of
-// the user's game outlives the window. The window's own resources (hotkeys,
-// timer, notification-area icon) go with its WM_DESTROY.
+// (every cell's picture, the blank template) so nothing of the user's game
+// outlives the window. The window's own resources (hotkeys, timer,
+// notification-area icon) go with its WM_DESTROY.
 void ShutDown(AssistantState& state);
 
 }  // namespace marlovex

@@ -31,15 +31,16 @@ HomeRead ReadGame(Board& board, RecognitionState& recognition, SnapshotSource& s
     std::size_t candidate = 0;
     Board board;
     RecognitionState recognition;
-    BoardSummary summary;
+    ReadResult result;
   };
   // The plausible read, or else the first readable window's.
   std::optional<Read> taken;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     if (!CanHoldBoard(candidates[i])) continue;
     Read read{i, Board{}, recognition, {}};
-    read.summary = CaptureBoard(read.board, read.recognition, snapshots, candidates[i].handle);
-    const bool plausible = read.summary.Plausible();
+    read.result =
+        ReadBoard(read.board, read.recognition, snapshots.WindowSnapshot(candidates[i].handle));
+    const bool plausible = read.result.summary.Plausible();
     if (plausible || !taken) taken = std::move(read);
     if (plausible) break;
   }
@@ -47,28 +48,26 @@ HomeRead ReadGame(Board& board, RecognitionState& recognition, SnapshotSource& s
     board = std::move(taken->board);
     recognition = std::move(taken->recognition);
     Bind(binding, candidates, taken->candidate);
-    return {HomeOutcome::kRead, taken->summary};
+    return {HomeOutcome::kRead, std::move(taken->result)};
   }
   // No window to read: no picture, so every cell is blank.
   board.Reset();
-  recognition.snapshot_bitmap = Image{};
-  recognition.type_counter = 0;
   if (candidates.empty()) return {HomeOutcome::kNoGame, {}};
   const bool minimised = std::any_of(candidates.begin(), candidates.end(),
                                      [](const WindowEntry& w) { return w.minimised; });
   return {minimised ? HomeOutcome::kMinimised : HomeOutcome::kTooSmall, {}};
 }
 
-WindowHandle PlayableWindow(const GameBinding& binding,
-                            const std::vector<WindowEntry>& candidates) {
-  if (binding.window == kNoWindow) return kNoWindow;
+std::optional<WindowEntry> PlayableWindow(const GameBinding& binding,
+                                          const std::vector<WindowEntry>& candidates) {
+  if (!binding.window) return std::nullopt;
   for (const WindowEntry& candidate : candidates) {
-    if (candidate.handle == binding.window) return binding.window;
+    if (candidate.handle == *binding.window) return candidate;
     const bool passed_over = std::find(binding.passed_over.begin(), binding.passed_over.end(),
                                        candidate.handle) != binding.passed_over.end();
-    if (!passed_over) return kNoWindow;
+    if (!passed_over) return std::nullopt;
   }
-  return kNoWindow;
+  return std::nullopt;
 }
 
 }  // namespace marlovex

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "board/board.h"
@@ -15,6 +16,7 @@
 #include "gamewin/snapshot.h"
 #include "gamewin/window_handle.h"
 #include "gamewin/window_locator.h"
+#include "image/image.h"
 
 namespace marlovex {
 
@@ -29,8 +31,8 @@ inline constexpr std::int32_t kBoardWindowMinHeight =
 bool CanHoldBoard(const WindowEntry& window);
 
 struct GameBinding {
-  // The window the board was read from; kNoWindow when Home read none.
-  WindowHandle window = kNoWindow;
+  // The window the board was read from; none when Home read none.
+  std::optional<WindowHandle> window;
   // The matching windows above it that Home looked at and did not take.
   std::vector<WindowHandle> passed_over;
 };
@@ -44,7 +46,7 @@ enum class HomeOutcome {
 
 struct HomeRead {
   HomeOutcome outcome = HomeOutcome::kNoGame;
-  BoardSummary summary;  // what the read found, for kRead
+  ReadResult read;  // what the read found, for kRead
 };
 
 // Home: reads `candidates` (matching windows, topmost first) in order and
@@ -57,8 +59,9 @@ HomeRead ReadGame(Board& board, RecognitionState& recognition, SnapshotSource& s
 
 // F1 and F2: the window to click, which is the bound one if it is still
 // there and no matching window Home did not pass over lies above it;
-// otherwise kNoWindow (the game went, or another window carrying the title
+// otherwise nothing (the game went, or another window carrying the title
 // came since Home and might be the one the user means).
-WindowHandle PlayableWindow(const GameBinding& binding, const std::vector<WindowEntry>& candidates);
+std::optional<WindowEntry> PlayableWindow(const GameBinding& binding,
+                                          const std::vector<WindowEntry>& candidates);
 
 }  // namespace marlovex

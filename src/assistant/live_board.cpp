@@ -1,30 +1,14 @@
 #include "assistant/live_board.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <utility>
 
-#include "assistant/game_binding.h"
 #include "board/geometry.h"
-#include "board/live_check.h"
+#include "board/recognition.h"
 #include "solver/planner.h"
 
 namespace marlovex {
 namespace {
-
-// Captures `window` until two captures in a row are equal, for at most
-// kSettleLimitMs with events flowing between them, and returns the last.
-std::string SettledSnapshot(Platform& platform, WindowHandle window) {
-  std::string last = platform.snapshots.WindowSnapshot(window);
-  for (std::int32_t waited = 0; waited < kSettleLimitMs; waited += kSettleStepMs) {
-    platform.events.PauseWithEvents(kSettleStepMs);
-    std::string next = platform.snapshots.WindowSnapshot(window);
-    const bool settled = next == last;
-    last = std::move(next);
-    if (settled) break;
-  }
-  return last;
-}
 
 // Whether every cell of `read` shows the picture it showed when `model` was
 // read: the removals the model made since never happened.
@@ -35,60 +19,18 @@ bool SamePictures(const Board& read, const Board& model) {
   return true;
 }
 
-// Reads the bound window again, as Home reads it, from `snapshot` (just
-// taken of it): the same binding, plausibility and blank-template rules. A
-// doubtful read is tried once more on the settled picture, since a game
-// caught mid-redraw reads as nonsense; a board that stays doubtful is not
-// taken and nothing is clicked. `pending` is how many cells the model
-// cleared that the game still showed.
-LookResult ReadAgain(AssistantState& state, Platform& platform, std::string snapshot,
-                     std::size_t pending) {
-  const std::uint32_t key_serial = state.key_serial;
-  // Never a read of a window Home did not bind: the bound window, with no
-  // other window carrying the title come above it since.
-  const std::vector<WindowEntry> candidates =
-      platform.locator.FindWindowsByFilters(kGameTitleFragment);
-  const WindowHandle window = PlayableWindow(state.binding, candidates);
-  const auto bound = std::find_if(candidates.begin(), candidates.end(),
-                                  [&](const WindowEntry& w) { return w.handle == window; });
-  if (bound == candidates.end()) {
-    state.status = {candidates.empty() ? StatusKind::kNoGame : StatusKind::kWindowChanged};
-    return LookResult::kStop;
-  }
-  if (!CanHoldBoard(*bound)) {
-    state.status = {bound->minimised ? StatusKind::kMinimised : StatusKind::kTooSmall};
-    return LookResult::kStop;
-  }
-
-  Board board;
-  RecognitionState recognition = state.recognition;
-  BoardSummary summary = ReadBoard(board, recognition, std::move(snapshot));
-  if (!summary.Plausible()) {
-    std::string settled = SettledSnapshot(platform, window);
-    if (state.key_serial != key_serial) return LookResult::kInterrupted;
-    recognition = state.recognition;
-    summary = ReadBoard(board, recognition, std::move(settled));
-    if (!summary.Plausible()) {
-      state.status = {StatusKind::kRereadDoubtful, summary};
-      return LookResult::kStop;
-    }
-  }
-
-  const bool unanswered = SamePictures(board, state.board);
-  state.unanswered_reads = unanswered ? state.unanswered_reads + 1 : 0;
-  // The pairs the model took off that the game never removed are not the
-  // run's.
-  state.run_pairs = std::max(0, state.run_pairs - static_cast<int>(pending / 2));
-  std::vector<RemovedPair> plan = PlanFor(state.planning, board);
-  state.board = std::move(board);
-  state.recognition = std::move(recognition);
-  state.plan.Reset(std::move(plan));
-  if (state.unanswered_reads >= kUnansweredReadLimit) {
-    state.status = {StatusKind::kNoResponse, summary, 0, summary.tiles};
-    return LookResult::kStop;
-  }
-  state.status = {StatusKind::kBoardChanged, summary, 0, summary.tiles};
-  return LookResult::kReread;
+// How the run's count of pairs changes with `read`: the burst's pairs that
+// it shows gone. A board with more tiles than the model had before the
+// burst is a new round: its pairs are counted from its start, and the
+// burst's clicks were not its pairs.
+int PairsGone(const Run& run, const Board& model, const Board& read, const BoardSummary& summary) {
+  const int before_burst = model.TileCount() + 2 * static_cast<int>(run.in_flight.size());
+  if (summary.tiles > before_burst) return -run.pairs_seen;
+  const auto gone =
+      std::count_if(run.in_flight.begin(), run.in_flight.end(), [&](const RemovedPair& pair) {
+        return read.IsBlank(pair.first) && read.IsBlank(pair.second);
+      });
+  return static_cast<int>(gone);
 }
 
 }  // namespace
@@ -98,28 +40,56 @@ std::vector<RemovedPair> PlanFor(bool planning, const Board& board) {
   return PlanFullClear(board).pairs;
 }
 
-LookResult LookBeforeActing(AssistantState& state, Platform& platform) {
-  // Only the board is looked at, so only the board is copied off the screen:
-  // the copy is what a look costs. A board that changed is read from a
-  // picture of the whole window, as Home reads it.
-  Image picture;
-  picture.Load(platform.snapshots.AreaSnapshot(state.game_window, kBoardArea));
-  const LiveComparison seen =
-      CompareWithModel(state.board, state.recognition.blank_in_read, picture);
-  if (seen.verdict != LiveVerdict::kChanged) return LookResult::kAsModel;
-  return ReadAgain(state, platform, platform.snapshots.WindowSnapshot(state.game_window),
-                   seen.pending.size());
+std::string CaptureBoardArea(Platform& platform, WindowHandle window) {
+  return platform.snapshots.AreaSnapshot(window, kBoardArea);
 }
 
-LookResult CheckRunEnd(AssistantState& state, Platform& platform, std::uint32_t key_serial) {
-  if (state.key_serial != key_serial) return LookResult::kInterrupted;
+std::optional<LiveComparison> LookAtGame(const AssistantState& state, Platform& platform,
+                                         WindowHandle window) {
   Image picture;
-  picture.Load(SettledSnapshot(platform, state.game_window));
-  if (state.key_serial != key_serial) return LookResult::kInterrupted;
-  const LiveComparison seen =
-      CompareWithModel(state.board, state.recognition.blank_in_read, picture);
-  if (seen.verdict == LiveVerdict::kSame) return LookResult::kAsModel;
-  return ReadAgain(state, platform, std::move(picture).Serialize(), seen.pending.size());
+  if (picture.Load(CaptureBoardArea(platform, window)) != BmpError::kNone) return std::nullopt;
+  return CompareWithModel(state.board, state.model_blank, picture);
+}
+
+ReadAgainResult ReadAgain(AssistantState& state, Platform& platform, std::string snapshot) {
+  // Never a read of a window Home did not bind.
+  const std::vector<WindowEntry> candidates =
+      platform.locator.FindWindowsByFilters(kGameTitleFragment);
+  const std::optional<WindowEntry> bound = PlayableWindow(state.binding, candidates);
+  if (!bound) {
+    state.status = {candidates.empty() ? StatusKind::kNoGame : StatusKind::kWindowChanged};
+    return {};
+  }
+  if (!CanHoldBoard(*bound)) {
+    state.status = {bound->minimised ? StatusKind::kMinimised : StatusKind::kTooSmall};
+    return {};
+  }
+
+  // Read into objects of their own, taken only once the read is judged, so
+  // a doubtful read (or running out of memory) leaves the model as it was.
+  Board board;
+  RecognitionState recognition = state.recognition;
+  ReadResult read = ReadBoard(board, recognition, std::move(snapshot));
+  if (!read.summary.Plausible() && !OnlyOneTileAmiss(board)) {
+    return {ReadAgainOutcome::kDoubtful, read.summary};
+  }
+
+  const bool unanswered = SamePictures(board, state.board);
+  std::vector<RemovedPair> plan = PlanFor(state.planning, board);
+  state.run.pairs_seen += PairsGone(state.run, state.board, board, read.summary);
+  state.run.in_flight.clear();
+  state.run.reread = true;
+  state.unanswered_reads = unanswered ? state.unanswered_reads + 1 : 0;
+  state.board = std::move(board);
+  state.recognition = std::move(recognition);
+  state.model_blank = std::move(read.blank);
+  state.plan.Reset(std::move(plan));
+  if (state.unanswered_reads >= kUnansweredReadLimit) {
+    state.status = {StatusKind::kNoResponse, read.summary, 0, read.summary.tiles};
+    return {ReadAgainOutcome::kStop, read.summary};
+  }
+  state.status = {StatusKind::kBoardChanged, read.summary, 0, read.summary.tiles};
+  return {ReadAgainOutcome::kTaken, read.summary};
 }
 
 }  // namespace marlovex

@@ -1,13 +1,11 @@
 #include "assistant/status.h"
 
+#include "assistant/text.h"
+
 namespace marlovex {
 namespace {
 
-std::u16string Number(int value) {
-  std::u16string out;
-  for (const char c : std::to_string(value)) out.push_back(static_cast<char16_t>(c));
-  return out;
-}
+std::u16string Number(int value) { return DecimalText(value); }
 
 // The likeliest cause of a doubtful read, the strongest sign first: a
 // board that is all different or has no empty cell is not the game as it
@@ -71,9 +69,11 @@ std::u16string StatusText(const StatusEvent& event) {
     case StatusKind::kNoResponse:
       return u"游戏没有响应，已停止，" + TilesLeft(event.tiles_left);
     case StatusKind::kHintShown:
-      return u"已标出下一对，按 F1 消除";
+      return Reread(event) + u"已标出下一对，按 F1 消除";
     case StatusKind::kNoHint:
-      return u"无可消除的对";
+      return Reread(event) + u"无可消除的对";
+    case StatusKind::kTimerFailed:
+      return u"无法启动计时器，未消除";
   }
   return {};
 }

@@ -26,6 +26,7 @@ enum class StatusKind {
   kNoResponse,      // the game showed the same board after the run's clicks (tiles_left)
   kHintShown,       // F3 drew the next pair over the game
   kNoHint,          // F3 found no pair to show
+  kTimerFailed,     // F2: the run's timer could not be started
 };
 
 struct StatusEvent {
@@ -41,7 +42,7 @@ struct StatusEvent {
   BoardSummary read;
   int pairs = 0;
   int tiles_left = 0;
-  // F1: the game had changed and its board was read again before the pair.
+  // F1, F3: the game had changed and its board was read again first.
   bool reread = false;
 
   friend bool operator==(const StatusEvent&, const StatusEvent&) = default;

@@ -34,6 +34,28 @@ BoardSummary Summarise(const Board& board) {
   return summary;
 }
 
+bool OnlyOneTileAmiss(const Board& board) {
+  const BoardSummary summary = Summarise(board);
+  if (summary.doubts != static_cast<std::uint8_t>(Doubt::kOddKindCount)) return false;
+  std::array<TileType, kCellCount> types{};
+  std::size_t tiles = 0;
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    if (board.at(k).type != kBlank) types[tiles++] = board.at(k).type;
+  }
+  std::sort(types.begin(), types.begin() + static_cast<std::ptrdiff_t>(tiles));
+  int lone = 0;
+  int odd = 0;
+  for (std::size_t i = 0; i < tiles;) {
+    std::size_t j = i + 1;
+    while (j < tiles && types[j] == types[i]) ++j;
+    if (j - i == 1) ++lone;
+    if ((j - i) % 2 != 0) ++odd;
+    i = j;
+  }
+  // The lone tile, and at most its real kind left odd.
+  return lone == 1 && odd <= 2;
+}
+
 std::string_view DoubtCode(Doubt doubt) {
   switch (doubt) {
     case Doubt::kFewTiles:

@@ -40,6 +40,13 @@ struct BoardSummary {
 
 BoardSummary Summarise(const Board& board);
 
+// Whether the board's only fault is one tile drawn unlike its partners: a
+// game that marks the selected tile on its own pixels shows it as a kind of
+// one, and leaves its real kind one short. The rest of the board can be
+// played; the next click moves the selection away and the tile reads as its
+// kind again.
+bool OnlyOneTileAmiss(const Board& board);
+
 // A short English code for tools and logs: "odd-kind-count".
 std::string_view DoubtCode(Doubt doubt);
 

@@ -55,33 +55,35 @@ void EarlierPictures::Add(std::uint64_t hash, CellIndex k) {
   slots_[at] = Slot{hash, k};
 }
 
-BoardSummary CaptureBoard(Board& board, RecognitionState& state, SnapshotSource& source,
-                          WindowHandle game_window) {
-  return ReadBoard(board, state, source.WindowSnapshot(game_window));
-}
-
-BoardSummary ReadBoard(Board& board, RecognitionState& state, std::string snapshot) {
-  // The snapshot bytes go to the bitmap, which keeps a snapshot's buffer as
-  // it is instead of copying 1.4 MB. A failed load (no window gives the empty
-  // string) leaves no image, which ScanBoard reads as a board without tiles.
-  state.snapshot_bitmap.Load(std::move(snapshot));
-  state.type_counter = 0;
+ReadResult ReadBoard(Board& board, RecognitionState& state, const Image& picture) {
   const bool on_trial = state.blank_template.empty();
-  ScanBoard(board, state);
-  const BoardSummary summary = Summarise(board);
-  state.blank_in_read = state.blank_template;
+  ReadResult result;
+  result.last_type = ScanBoard(board, state, picture);
+  result.summary = Summarise(board);
+  result.blank = state.blank_template;
   // The cells read as blank stay blank for this read; only the next one
   // looks for a template again.
-  if (on_trial && !summary.Plausible()) state.blank_template.clear();
-  return summary;
+  if (on_trial && !result.summary.Plausible()) state.blank_template.clear();
+  return result;
 }
 
-void ScanBoard(Board& board, RecognitionState& state) {
+ReadResult ReadBoard(Board& board, RecognitionState& state, std::string snapshot) {
+  // The picture takes the snapshot's buffer as it is instead of copying
+  // 1.4 MB. Bytes that are not a picture (no window gives the empty
+  // string) leave no image, which ScanBoard reads as a board without tiles:
+  // that is the answer for them, so why they are not one does not matter.
+  Image picture;
+  static_cast<void>(picture.Load(std::move(snapshot)));
+  return ReadBoard(board, state, picture);
+}
+
+TileType ScanBoard(Board& board, RecognitionState& state, const Image& picture) {
   EarlierPictures earlier;
+  TileType last_type = 0;
   for (std::int32_t row = 1; row <= kRows; ++row) {
     for (std::int32_t col = 1; col <= kColumns; ++col) {
       const CellIndex k = IndexOf({col, row});
-      CellImage image = CaptureCell(state, {col, row});
+      CellImage image = CaptureCell(state, picture, {col, row});
       // No picture means no snapshot: the cell is blank whatever the template.
       // Were it compared with a set template, all 209 empty pictures would
       // differ from it, match each other and become one tile type, and the
@@ -91,14 +93,15 @@ void ScanBoard(Board& board, RecognitionState& state) {
         cell.type = kBlank;
         cell.image = std::move(image);
       } else {
-        ClassifyCell(board, state, earlier, k, std::move(image));
+        ClassifyCell(board, last_type, earlier, k, std::move(image));
       }
     }
   }
+  return last_type;
 }
 
-CellImage CaptureCell(RecognitionState& state, CellPos cell) {
-  CellImage image = state.snapshot_bitmap.Cut(CaptureRect(cell)).Serialize();
+CellImage CaptureCell(RecognitionState& state, const Image& picture, CellPos cell) {
+  CellImage image = picture.Cut(CaptureRect(cell)).Serialize();
   // Packing costs more than all the rest of a cell, and only matters until a
   // template exists, so it is not measured after that.
   if (state.blank_template.empty() && state.packer.PackedSize(image) < kBlankPackedLimit) {
@@ -107,7 +110,7 @@ CellImage CaptureCell(RecognitionState& state, CellPos cell) {
   return image;
 }
 
-void ClassifyCell(Board& board, RecognitionState& state, EarlierPictures& earlier, CellIndex k,
+void ClassifyCell(Board& board, TileType& last_type, EarlierPictures& earlier, CellIndex k,
                   CellImage image) {
   const std::uint64_t hash = PictureHash(image);
   const std::optional<CellIndex> first = earlier.Find(board, hash, image);
@@ -116,7 +119,7 @@ void ClassifyCell(Board& board, RecognitionState& state, EarlierPictures& earlie
   if (first) {
     cell.type = board.at(*first).type;
   } else {
-    cell.type = ++state.type_counter;
+    cell.type = ++last_type;
     earlier.Add(hash, k);
   }
 }

@@ -13,7 +13,6 @@
 
 #include "board/board.h"
 #include "board/plausibility.h"
-#include "gamewin/snapshot.h"
 #include "image/image.h"
 #include "image/packed_size.h"
 
@@ -23,44 +22,48 @@ namespace marlovex {
 // picture of an empty cell; a tile picture packs to far more.
 inline constexpr std::size_t kBlankPackedLimit = 80;
 
-// What recognition keeps between captures, for the life of the process.
+// What recognition keeps from one read to the next, for the life of the
+// process; everything else a read makes comes back in its ReadResult.
 struct RecognitionState {
   // The picture of an empty cell: the first cell picture that packs below
   // kBlankPackedLimit in a read that gave a plausible board. A scan without
-  // one takes its first such picture on trial, and CaptureBoard forgets it
+  // one takes its first such picture on trial, and ReadBoard forgets it
   // again unless the board read with it is plausible, so that one misread
   // (a look-alike window, a covered or shrunken game) cannot spoil every
-  // later read. Once kept, never changed, even when a later capture shows
+  // later read. Once kept, never changed, even when a later picture shows
   // another game.
   CellImage blank_template;
-  // The last tile type handed out; restarts at 0 with every capture.
-  TileType type_counter = 0;
-  // The last picture of the game window, kept until the next capture; no
-  // image when the window was not found.
-  Image snapshot_bitmap;
-  // The picture the last read took for an empty cell: the template, or the
-  // one it took on trial. The model's empty cells are checked against it
-  // later, also after a doubtful read let its trial template go.
-  CellImage blank_in_read;
-  // Working memory for measuring cell pictures, kept between cells.
+  // Working memory for measuring cell pictures, kept between cells and
+  // reads; a copy starts without a stream of its own, so copying the state
+  // costs no more than the template.
   Packer packer;
 };
 
-// Takes a snapshot of `game_window` and rewrites every cell of `board`: blank
-// cells get type 0, tiles get types 1, 2, 3, ... by first appearance in
-// CellIndex order, and every cell keeps the picture it was read from. With no
-// picture (no window, or bytes that are not a BMP) every cell becomes blank
-// with an empty picture and the template is left alone. Returns what the
-// read found; a template taken on trial by this read is kept only when the
-// board is plausible.
-BoardSummary CaptureBoard(Board& board, RecognitionState& state, SnapshotSource& source,
-                          WindowHandle game_window);
+// What one read found.
+struct ReadResult {
+  BoardSummary summary;
+  // The picture the read took for an empty cell: the template, or the one
+  // it took on trial (kept here even when a doubtful read let it go, since
+  // the board's empty cells are later checked against it). Empty when the
+  // read had none.
+  CellImage blank;
+  // The last tile type handed out: the number of kinds read.
+  TileType last_type = 0;
+};
 
-// CaptureBoard on a snapshot already taken (a BMP file of the window, or
-// empty for none).
-BoardSummary ReadBoard(Board& board, RecognitionState& state, std::string snapshot);
+// Rewrites every cell of `board` from `picture` (the game window's outer
+// rectangle): blank cells get type 0, tiles get types 1, 2, 3, ... by first
+// appearance in CellIndex order, and every cell keeps the picture it was
+// read from. With no picture every cell becomes blank with an empty picture
+// and the template is left alone. A template taken on trial by this read is
+// kept only when the board is plausible.
+ReadResult ReadBoard(Board& board, RecognitionState& state, const Image& picture);
 
-// The steps of CaptureBoard, each usable on its own.
+// The same from a BMP file of the window (empty, or bytes that are not a
+// BMP file, for none).
+ReadResult ReadBoard(Board& board, RecognitionState& state, std::string snapshot);
+
+// The steps of ReadBoard, each usable on its own.
 
 // The tile pictures met so far in one scan, found by a hash of their bytes
 // and confirmed against the board's stored picture byte for byte. It names
@@ -85,19 +88,21 @@ class EarlierPictures {
   std::array<Slot, 512> slots_{};
 };
 
-// Reads every cell in CellIndex order from state.snapshot_bitmap.
-void ScanBoard(Board& board, RecognitionState& state);
+// Reads every cell in CellIndex order from `picture`; returns the last tile
+// type handed out.
+TileType ScanBoard(Board& board, RecognitionState& state, const Image& picture);
 
-// Cuts the 26 x 30 picture of `cell` out of state.snapshot_bitmap (pixels
-// outside the snapshot read as black) and serializes it; empty when there is
-// no snapshot. Founds the blank template when none exists and this picture
-// packs below kBlankPackedLimit.
-CellImage CaptureCell(RecognitionState& state, CellPos cell);
+// Cuts the 26 x 30 picture of `cell` out of `picture` (pixels outside it
+// read as black) and serializes it; empty when there is no picture. Founds
+// the blank template when none exists and this picture packs below
+// kBlankPackedLimit.
+CellImage CaptureCell(RecognitionState& state, const Image& picture, CellPos cell);
 
 // Gives cell k the type of the first earlier cell of this scan with an equal
-// picture, or a new type, and stores `image` in it. Cells 1..k-1 must have been
-// read in the same scan, their tile pictures recorded in `earlier`.
-void ClassifyCell(Board& board, RecognitionState& state, EarlierPictures& earlier, CellIndex k,
+// picture, or the next new type (counting on `last_type`), and stores
+// `image` in it. Cells 1..k-1 must have been read in the same scan, their
+// tile pictures recorded in `earlier`.
+void ClassifyCell(Board& board, TileType& last_type, EarlierPictures& earlier, CellIndex k,
                   CellImage image);
 
 }  // namespace marlovex

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "board/recognition.h"
+#include "image/bmp_format.h"
 #include "image/image.h"
+#include "solver/eliminate.h"
 
 namespace marlovex::cli {
 namespace {
@@ -28,7 +30,7 @@ std::optional<CompareRun> CompareSnapshots(std::string model_picture, std::strin
                                            std::string& error) {
   Board model;
   RecognitionState recognition;
-  ReadBoard(model, recognition, std::move(model_picture));
+  const ReadResult read = ReadBoard(model, recognition, std::move(model_picture));
   if (played > 0) {
     const SolveRun run = SolveToEnd(model, order);
     if (played > run.pairs.size()) {
@@ -36,14 +38,14 @@ std::optional<CompareRun> CompareSnapshots(std::string model_picture, std::strin
               std::to_string(run.pairs.size()) + " pairs to play";
       return std::nullopt;
     }
-    for (std::size_t i = 0; i < played; ++i) {
-      model.SetType(run.pairs[i].first, kBlank);
-      model.SetType(run.pairs[i].second, kBlank);
-    }
+    for (std::size_t i = 0; i < played; ++i) RemovePair(model, run.pairs[i]);
   }
   Image live;
-  live.Load(std::move(live_picture));
-  return CompareRun{CompareWithModel(model, recognition.blank_in_read, live), model.TileCount()};
+  if (const BmpError why = live.Load(std::move(live_picture)); why != BmpError::kNone) {
+    error = "the live picture: " + std::string(Describe(why));
+    return std::nullopt;
+  }
+  return CompareRun{CompareWithModel(model, read.blank, live), model.TileCount()};
 }
 
 std::string FormatCompareText(const CompareRun& run) {

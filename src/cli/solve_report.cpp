@@ -3,28 +3,13 @@
 #include <cassert>
 #include <utility>
 
+#include "board/geometry.h"
 #include "cli/board_format.h"
-#include "gamewin/message_poster.h"
 #include "solver/link_path.h"
 #include "solver/planner.h"
 
 namespace marlovex::cli {
 namespace {
-
-// Keeps the points the step clicked, read back from the posted messages so
-// the report shows what the game would receive.
-class ClickRecorder final : public MessagePoster {
- public:
-  explicit ClickRecorder(std::vector<PixelPoint>& clicks) : clicks_(clicks) {}
-  void Post(WindowHandle, std::uint32_t message, std::uint64_t, std::int64_t lparam) override {
-    if (message != kMsgLButtonDown) return;
-    clicks_.push_back(PixelPoint{static_cast<std::int32_t>(lparam & 0xFFFF),
-                                 static_cast<std::int32_t>((lparam >> 16) & 0xFFFF)});
-  }
-
- private:
-  std::vector<PixelPoint>& clicks_;
-};
 
 // "[a,b,c,d]": one pair of cells or of click points.
 void AppendQuad(std::string& out, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
@@ -43,20 +28,18 @@ void AppendQuad(std::string& out, std::int32_t a, std::int32_t b, std::int32_t c
 
 SolveRun SolveToEnd(Board board, SolveOrder order) {
   SolveRun run;
-  ClickRecorder recorder(run.clicks);
-  DetachedTimer timer;
-  NoEventPump pause;
-  const StepTargets targets{recorder, timer, pause};
   PlanCursor plan;
   if (order == SolveOrder::kPlanned) plan.Reset(PlanFullClear(board).pairs);
   // The path is taken before the step: once the pair is gone its cells are
   // blank and the board is no longer the one the pair was linked on.
   while (const std::optional<RemovedPair> next = NextPair(board, plan)) {
     run.paths.push_back(LinkPath(board, next->first, next->second));
-    const std::optional<RemovedPair> pair =
-        EliminatePlannedPair(board, plan, kNoWindow, kSpeedInitial, targets);
+    const std::optional<RemovedPair> pair = EliminatePlannedPair(board, plan);
     assert(pair == next);
     run.pairs.push_back(*pair);
+    // Where the assistant clicks the pair, earlier cell first.
+    run.clicks.push_back(ClickPoint(pair->first));
+    run.clicks.push_back(ClickPoint(pair->second));
   }
   run.final_board = std::move(board);
   return run;

@@ -12,9 +12,8 @@ void Win32MessagePoster::Post(WindowHandle window, std::uint32_t message, std::u
   // PostMessageW does not simply fail for every value that names no window:
   // NULL posts to the calling thread's queue, HWND_BROADCAST (0xFFFF) to
   // every top-level window on the desktop, and user32 (Wine's, at least)
-  // takes HWND_TOPMOST, the (HWND)-1 that kNoWindow widens to, as a
-  // broadcast too. A click meant for a game that was not found must reach
-  // nobody, so only existing windows are posted to.
+  // takes HWND_TOPMOST, (HWND)-1, as a broadcast too. A click meant for a
+  // game that has gone must reach nobody, so only existing windows are posted to.
   if (!IsWindow(target)) return;
   // The result is ignored by design: a game that has gone away since leaves
   // nothing to undo (PostMessageW fails with ERROR_INVALID_WINDOW_HANDLE).

@@ -1,9 +1,7 @@
 // Converting between the core's 32-bit WindowHandle and HWND. Handles of
 // windows (user objects) have only 32 significant bits, and a 64-bit process
 // widens one it receives by sign extension ("Interprocess Communication
-// Between 32-bit and 64-bit Applications"). kNoWindow (-1) widens to
-// HWND_TOPMOST, which names no window but which PostMessageW may take for a
-// broadcast: the message poster checks for a real window first.
+// Between 32-bit and 64-bit Applications").
 #pragma once
 
 #include <windows.h>
@@ -15,11 +13,12 @@
 namespace marlovex::win32 {
 
 inline HWND ToHwnd(WindowHandle window) {
-  return reinterpret_cast<HWND>(static_cast<std::intptr_t>(window));
+  return reinterpret_cast<HWND>(static_cast<std::intptr_t>(HandleValue(window)));
 }
 
 inline WindowHandle FromHwnd(HWND window) {
-  return static_cast<WindowHandle>(reinterpret_cast<std::intptr_t>(window));
+  return static_cast<WindowHandle>(
+      static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(window)));
 }
 
 }  // namespace marlovex::win32

@@ -21,13 +21,16 @@ inline constexpr std::size_t kMaxTitleLength = 255;
 
 // One visible top-level window, in the desktop's Z-order (topmost first).
 struct WindowEntry {
-  WindowHandle handle = kNoWindow;
+  WindowHandle handle{};
   std::u16string title;
   // Its outer size in pixels, and whether it is minimised (then its size is
   // that of its bar, and it shows nothing of its content).
   std::int32_t width = 0;
   std::int32_t height = 0;
   bool minimised = false;
+  // Its outer top-left corner on the screen.
+  std::int32_t left = 0;
+  std::int32_t top = 0;
 };
 
 // Whether the entry's title, cut to kMaxTitleLength units and put between

@@ -55,7 +55,7 @@ class Image {
   // object holds pictures (a 40-byte header, bottom-up rows of 16 to 32 bits
   // right after it), such as a window snapshot, is kept in place rather than
   // copied, so pass it with std::move.
-  BmpError Load(std::string bytes);
+  [[nodiscard]] BmpError Load(std::string bytes);
 
   // The colour of column x, row y (rows counted from the top); 0 outside the
   // picture or when there is no image.

@@ -1,7 +1,5 @@
 #include "solver/eliminate.h"
 
-#include "board/geometry.h"
-#include "gamewin/mouse_click.h"
 #include "solver/link.h"
 
 namespace marlovex {
@@ -14,15 +12,7 @@ std::vector<CellPos> CollectPartners(const Board& board, CellIndex k, TileType t
   return partners;
 }
 
-void ClickPair(MessagePoster& poster, WindowHandle game_window, CellPos p, CellPos q) {
-  const PixelPoint first = ClickPoint(p);
-  const PixelPoint second = ClickPoint(q);
-  PostLeftClick(poster, game_window, first.x, first.y);
-  PostLeftClick(poster, game_window, second.x, second.y);
-}
-
-void RemovePair(Board& board, MessagePoster& poster, WindowHandle game_window, RemovedPair pair) {
-  ClickPair(poster, game_window, pair.first, pair.second);
+void RemovePair(Board& board, RemovedPair pair) {
   board.SetType(pair.first, kBlank);
   board.SetType(pair.second, kBlank);
 }
@@ -39,15 +29,10 @@ std::optional<RemovedPair> FindFirstPair(const Board& board) {
   return std::nullopt;
 }
 
-std::optional<RemovedPair> EliminateOnePair(Board& board, WindowHandle game_window,
-                                            SpeedSetting speed, StepTargets targets) {
-  if (const std::optional<RemovedPair> pair = FindFirstPair(board)) {
-    RemovePair(board, targets.poster, game_window, *pair);
-    return pair;
-  }
-  targets.timer.SetPeriod(0);
-  targets.events.PauseWithEvents(speed);
-  return std::nullopt;
+std::optional<RemovedPair> EliminateOnePair(Board& board) {
+  const std::optional<RemovedPair> pair = FindFirstPair(board);
+  if (pair) RemovePair(board, *pair);
+  return pair;
 }
 
 }  // namespace marlovex

@@ -26,16 +26,14 @@ std::optional<RemovedPair> NextPair(const Board& board, const PlanCursor& plan) 
   return FindFirstPair(board);
 }
 
-std::optional<RemovedPair> EliminatePlannedPair(Board& board, PlanCursor& plan,
-                                                WindowHandle game_window, SpeedSetting speed,
-                                                StepTargets targets) {
+std::optional<RemovedPair> EliminatePlannedPair(Board& board, PlanCursor& plan) {
   if (const std::optional<RemovedPair> planned = PlannedPair(board, plan)) {
     ++plan.next;
-    RemovePair(board, targets.poster, game_window, *planned);
+    RemovePair(board, *planned);
     return planned;
   }
   if (plan.next < plan.pairs.size()) plan.Clear();
-  return EliminateOnePair(board, game_window, speed, targets);
+  return EliminateOnePair(board);
 }
 
 }  // namespace marlovex

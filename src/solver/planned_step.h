@@ -29,12 +29,10 @@ struct PlanCursor {
 // fixed order's FindFirstPair; nothing when no pair links.
 std::optional<RemovedPair> NextPair(const Board& board, const PlanCursor& plan);
 
-// Removes the plan's next pair when both its cells still hold tiles of one
-// type that link on the model; else drops what is left of the plan (it no
-// longer fits the board) and runs EliminateOnePair. Either way the pair
-// removed is the one NextPair names.
-std::optional<RemovedPair> EliminatePlannedPair(Board& board, PlanCursor& plan,
-                                                WindowHandle game_window, SpeedSetting speed,
-                                                StepTargets targets);
+// Removes the plan's next pair from the model when both its cells still
+// hold tiles of one type that link; else drops what is left of the plan (it
+// no longer fits the board) and runs EliminateOnePair. Either way the pair
+// removed is the one NextPair names; nothing when no pair links.
+std::optional<RemovedPair> EliminatePlannedPair(Board& board, PlanCursor& plan);
 
 }  // namespace marlovex

@@ -17,8 +17,8 @@ class LoggingScreen final : public SnapshotSource {
  public:
   explicit LoggingScreen(Calls& calls) : calls_(calls) {}
   std::string WindowSnapshot(WindowHandle window) override {
-    calls_.log.push_back("capture " + std::to_string(window));
-    return "picture of " + std::to_string(window);
+    calls_.log.push_back("capture " + std::to_string(HandleValue(window)));
+    return "picture of " + std::to_string(HandleValue(window));
   }
 
  private:
@@ -40,8 +40,8 @@ TEST(HintHidingSnapshotsTest, TakesTheHintAwayBeforeEveryPicture) {
   LoggingScreen screen(calls);
   LoggingHint hint(calls);
   HintHidingSnapshots snapshots(screen, hint);
-  EXPECT_EQ(snapshots.WindowSnapshot(100), "picture of 100");
-  EXPECT_EQ(snapshots.WindowSnapshot(200), "picture of 200");
+  EXPECT_EQ(snapshots.WindowSnapshot(WindowHandle{100}), "picture of 100");
+  EXPECT_EQ(snapshots.WindowSnapshot(WindowHandle{200}), "picture of 200");
   EXPECT_EQ(calls.log, (std::vector<std::string>{"hide", "capture 100", "hide", "capture 200"}));
 }
 

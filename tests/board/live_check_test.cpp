@@ -107,14 +107,15 @@ TEST(LiveCheckTest, TellsPendingRemovalsFromChanges) {
     SCOPED_TRACE(c.name);
     Board model;
     RecognitionState recognition;
-    ASSERT_TRUE(ReadBoard(model, recognition, tools::BoardSnapshot(Dealt())).Plausible());
+    const ReadResult read = ReadBoard(model, recognition, tools::BoardSnapshot(Dealt()));
+    ASSERT_TRUE(read.summary.Plausible());
     for (const CellPos p : c.cleared) model.SetType(p, kBlank);
     Board game = Dealt();
     c.game(game);
     Image picture;
-    picture.Load(tools::BoardSnapshot(game));
+    ASSERT_EQ(picture.Load(tools::BoardSnapshot(game)), BmpError::kNone);
 
-    const LiveComparison seen = CompareWithModel(model, recognition.blank_in_read, picture);
+    const LiveComparison seen = CompareWithModel(model, read.blank, picture);
     EXPECT_EQ(VerdictCode(seen.verdict), VerdictCode(c.verdict));
     EXPECT_EQ(seen.pending, c.pending);
     EXPECT_EQ(seen.changed, c.changed);
@@ -125,12 +126,12 @@ TEST(LiveCheckTest, OnePixelOfATileIsAChange) {
   Board model;
   RecognitionState recognition;
   std::string snapshot = tools::BoardSnapshot(Dealt());
-  ReadBoard(model, recognition, snapshot);
+  const ReadResult read = ReadBoard(model, recognition, snapshot);
   Image picture;
-  picture.Load(std::move(snapshot));
+  ASSERT_EQ(picture.Load(std::move(snapshot)), BmpError::kNone);
   const PixelRect rect = CaptureRect({2, 1});
   picture.SetPixel(rect.x + 25, rect.y + 29, picture.pixel(rect.x + 25, rect.y + 29) ^ 1);
-  const LiveComparison seen = CompareWithModel(model, recognition.blank_in_read, picture);
+  const LiveComparison seen = CompareWithModel(model, read.blank, picture);
   EXPECT_EQ(seen.changed, (std::vector<CellPos>{{2, 1}}));
 }
 
@@ -138,12 +139,12 @@ TEST(LiveCheckTest, NoPictureMatchesOnlyABoardReadFromNone) {
   const Image none;
   Board unread;
   RecognitionState recognition;
-  ReadBoard(unread, recognition, {});
-  EXPECT_EQ(CompareWithModel(unread, recognition.blank_in_read, none).verdict, LiveVerdict::kSame);
+  const ReadResult nothing = ReadBoard(unread, recognition, std::string{});
+  EXPECT_EQ(CompareWithModel(unread, nothing.blank, none).verdict, LiveVerdict::kSame);
 
   Board model;
-  ReadBoard(model, recognition, tools::BoardSnapshot(Dealt()));
-  const LiveComparison seen = CompareWithModel(model, recognition.blank_in_read, none);
+  const ReadResult read = ReadBoard(model, recognition, tools::BoardSnapshot(Dealt()));
+  const LiveComparison seen = CompareWithModel(model, read.blank, none);
   EXPECT_EQ(seen.verdict, LiveVerdict::kChanged);
   EXPECT_EQ(seen.changed.size(), static_cast<std::size_t>(kCellCount));
 }
@@ -154,12 +155,12 @@ TEST(LiveCheckTest, ADoubtfulReadKeepsItsBlankForTheCheck) {
   const Board odd = BoardFromText({"AB", "A"});
   Board model;
   RecognitionState recognition;
-  ASSERT_FALSE(ReadBoard(model, recognition, tools::BoardSnapshot(odd)).Plausible());
+  const ReadResult read = ReadBoard(model, recognition, tools::BoardSnapshot(odd));
+  ASSERT_FALSE(read.summary.Plausible());
   ASSERT_TRUE(recognition.blank_template.empty());
   Image picture;
-  picture.Load(tools::BoardSnapshot(odd));
-  EXPECT_EQ(CompareWithModel(model, recognition.blank_in_read, picture).verdict,
-            LiveVerdict::kSame);
+  ASSERT_EQ(picture.Load(tools::BoardSnapshot(odd)), BmpError::kNone);
+  EXPECT_EQ(CompareWithModel(model, read.blank, picture).verdict, LiveVerdict::kSame);
 }
 
 }  // namespace

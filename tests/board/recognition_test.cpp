@@ -18,16 +18,18 @@ namespace {
 
 using testing::BoardFromText;
 
-class FakeSnapshots final : public SnapshotSource {
- public:
+// The pictures a window gives, one after another the same.
+struct FakeSnapshots {
   explicit FakeSnapshots(std::string picture = {}) : bytes(std::move(picture)) {}
-  std::string WindowSnapshot(WindowHandle window) override {
-    windows.push_back(window);
-    return bytes;
-  }
   std::string bytes;
-  std::vector<WindowHandle> windows;
+  std::vector<int> windows;
 };
+
+// Home's read of window `window`: a picture taken, then read.
+ReadResult CaptureBoard(Board& board, RecognitionState& state, FakeSnapshots& source, int window) {
+  source.windows.push_back(window);
+  return ReadBoard(board, state, source.bytes);
+}
 
 // What recognition must make of a board drawn by the generator: its types
 // renumbered 1, 2, 3, ... in order of first appearance, blanks 0.
@@ -69,12 +71,12 @@ TEST(RecognitionTest, FullBoardGetsTypesByFirstAppearanceAndEachCellItsPicture) 
   FakeSnapshots snapshots(tools::BoardSnapshot(drawn));
   RecognitionState state;
   Board board;
-  CaptureBoard(board, state, snapshots, 4242);
+  const ReadResult read = CaptureBoard(board, state, snapshots, 4242);
 
-  EXPECT_EQ(snapshots.windows, std::vector<WindowHandle>{4242});
+  EXPECT_EQ(snapshots.windows, std::vector<int>{4242});
   ExpectTypes(board, Renumbered(drawn));
-  EXPECT_EQ(state.type_counter, 26);
-  EXPECT_EQ(state.snapshot_bitmap.width(), 800);
+  EXPECT_EQ(read.last_type, 26);
+  EXPECT_EQ(read.blank, state.blank_template);
   EXPECT_EQ(state.blank_template, PlainCell(tools::kBackground));
   for (CellIndex k = 1; k <= kCellCount; ++k) {
     const TileType t = drawn.at(k).type;
@@ -114,7 +116,7 @@ TEST(RecognitionTest, PlainTileSeenFirstBecomesTheBlankPicture) {
   Board board;
   // Every kind still comes out even (the 200 empty cells are one kind), so
   // the read is plausible and the plain tile's picture is kept.
-  EXPECT_TRUE(CaptureBoard(board, state, snapshots, 1).Plausible());
+  EXPECT_TRUE(CaptureBoard(board, state, snapshots, 1).summary.Plausible());
 
   EXPECT_EQ(state.blank_template, PlainCell(plain));
   Board expected;  // A 1, B 2, the empty cells one tile type 3, the plain tile blank
@@ -154,11 +156,11 @@ TEST(RecognitionTest, ADoubtfulReadKeepsNoTemplate) {
     RecognitionState state;
     Board board;
     FakeSnapshots doubtful(c.doubtful);
-    EXPECT_FALSE(CaptureBoard(board, state, doubtful, 1).Plausible());
+    EXPECT_FALSE(CaptureBoard(board, state, doubtful, 1).summary.Plausible());
     EXPECT_TRUE(state.blank_template.empty());
 
     FakeSnapshots real(tools::BoardSnapshot(game));
-    const BoardSummary read = CaptureBoard(board, state, real, 1);
+    const BoardSummary read = CaptureBoard(board, state, real, 1).summary;
     EXPECT_TRUE(read.Plausible());
     EXPECT_EQ(read.tiles, 4);
     EXPECT_EQ(read.kinds, 2);
@@ -255,7 +257,6 @@ TEST(RecognitionTest, EveryDepthCutsCellsAsAPixelByPixelCopy) {
         snapshot.SetPixel(x, y, picture.pixel(x, y));
     }
     RecognitionState state;
-    state.snapshot_bitmap = snapshot;
     for (CellIndex k = 1; k <= kCellCount; ++k) {
       const PixelRect rect = CaptureRect(PosOf(k));
       Image literal;
@@ -265,7 +266,7 @@ TEST(RecognitionTest, EveryDepthCutsCellsAsAPixelByPixelCopy) {
           literal.SetPixel(i, j, snapshot.pixel(rect.x + i, rect.y + j));
         }
       }
-      ASSERT_EQ(CaptureCell(state, PosOf(k)), literal.Serialize())
+      ASSERT_EQ(CaptureCell(state, snapshot, PosOf(k)), literal.Serialize())
           << "depth " << depth << ", cell " << k;
     }
   }
@@ -317,10 +318,10 @@ TEST(RecognitionTest, WithoutAPictureEveryCellIsBlankAndTheTemplateStays) {
 
     RecognitionState fresh;
     Board board = testing::SeededFullBoard(26, 5);
-    CaptureBoard(board, fresh, nothing, kNoWindow);
+    const ReadResult none = CaptureBoard(board, fresh, nothing, -1);
     EXPECT_TRUE(fresh.blank_template.empty());
-    EXPECT_EQ(fresh.snapshot_bitmap.depth(), -1);
-    EXPECT_EQ(fresh.type_counter, 0);
+    EXPECT_TRUE(none.blank.empty());
+    EXPECT_EQ(none.last_type, 0);
     for (CellIndex k = 1; k <= kCellCount; ++k) {
       ASSERT_EQ(board.at(k).type, kBlank);
       ASSERT_TRUE(board.at(k).image.empty());
@@ -331,9 +332,8 @@ TEST(RecognitionTest, WithoutAPictureEveryCellIsBlankAndTheTemplateStays) {
     CaptureBoard(board, used, game, 1);
     const std::string found = used.blank_template;
     ASSERT_FALSE(found.empty());
-    CaptureBoard(board, used, nothing, kNoWindow);
+    EXPECT_EQ(CaptureBoard(board, used, nothing, -1).last_type, 0);
     EXPECT_EQ(used.blank_template, found);
-    EXPECT_EQ(used.type_counter, 0);
     for (CellIndex k = 1; k <= kCellCount; ++k) {
       ASSERT_EQ(board.at(k).type, kBlank);
       ASSERT_TRUE(board.at(k).image.empty());

@@ -93,10 +93,10 @@ TEST_F(Win32MessagePosterTest, HandlesThatNameNoWindowPostNothing) {
   // To PostMessageW, 0 means "this thread", and 0xFFFF and -1 mean "every
   // top-level window": a click must reach none of them.
   const Case cases[] = {
-      {"no window (-1)", kNoWindow},
+      {"HWND_TOPMOST (-1)", WindowHandle{-1}},
       {"a destroyed window", gone},
-      {"handle 0", 0},
-      {"HWND_BROADCAST", 0xFFFF},
+      {"handle 0", WindowHandle{0}},
+      {"HWND_BROADCAST", WindowHandle{0xFFFF}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -12,11 +12,11 @@ using testing::RecordingPoster;
 
 TEST(PostLeftClickTest, PostsMoveDownUpWithThePackedPoint) {
   RecordingPoster poster;
-  PostLeftClick(poster, 0x1234, 29, 197);
+  PostLeftClick(poster, WindowHandle{0x1234}, 29, 197);
   const std::vector<PostedMessage> expected = {
-      {0x1234, 0x0200, 2, 0x00C5001D},
-      {0x1234, 0x0201, 1, 0x00C5001D},
-      {0x1234, 0x0202, 0, 0x00C5001D},
+      {WindowHandle{0x1234}, 0x0200, 2, 0x00C5001D},
+      {WindowHandle{0x1234}, 0x0201, 1, 0x00C5001D},
+      {WindowHandle{0x1234}, 0x0202, 0, 0x00C5001D},
   };
   EXPECT_EQ(poster.messages, expected);
 }
@@ -25,14 +25,6 @@ TEST(PostLeftClickTest, PacksXLowAndYHigh) {
   EXPECT_EQ(PackPointParam(0, 0), 0);
   EXPECT_EQ(PackPointParam(0xFFFF, 0), 0xFFFF);
   EXPECT_EQ(PackPointParam(0, 1), 0x10000);
-}
-
-TEST(PostLeftClickTest, PostsEvenWithoutAWindow) {
-  // The locator's "not found" still goes to the poster, which drops it.
-  RecordingPoster poster;
-  PostLeftClick(poster, kNoWindow, 1, 2);
-  ASSERT_EQ(poster.messages.size(), 3u);
-  EXPECT_EQ(poster.messages[0].window, kNoWindow);
 }
 
 }  // namespace

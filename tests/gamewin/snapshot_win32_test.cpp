@@ -158,8 +158,8 @@ TEST(Win32SnapshotTest, NothingToCaptureGivesTheEmptyString) {
     WindowHandle window;
   };
   const Case cases[] = {
-      {"no window (-1)", kNoWindow},
-      {"handle 0", 0},
+      {"handle -1", WindowHandle{-1}},
+      {"handle 0", WindowHandle{0}},
       {"a destroyed window", gone},
       {"a window of size 0 x 0", empty.Handle()},
   };

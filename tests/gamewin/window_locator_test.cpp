@@ -7,9 +7,9 @@
 namespace marlovex {
 namespace {
 
-std::vector<WindowHandle> Handles(const std::vector<WindowEntry>& entries) {
-  std::vector<WindowHandle> handles;
-  for (const WindowEntry& entry : entries) handles.push_back(entry.handle);
+std::vector<int> Handles(const std::vector<WindowEntry>& entries) {
+  std::vector<int> handles;
+  for (const WindowEntry& entry : entries) handles.push_back(HandleValue(entry.handle));
   return handles;
 }
 
@@ -18,34 +18,46 @@ TEST(MatchingWindowsTest, KeepsTheVisibleWindowsWhoseTitlesHoldTheFragment) {
     const char* name;
     std::vector<WindowEntry> windows;  // Z-order, topmost first
     std::u16string fragment;
-    std::vector<WindowHandle> expected;  // in Z-order
+    std::vector<int> expected;  // in Z-order
   };
   const std::u16string long_prefix(254, u'x');
   const Case cases[] = {
       {"nothing open", {}, u"连连看角色", {}},
-      {"no title matches", {{1, u"Notepad"}, {2, u"连连看"}}, u"连连看角色", {}},
-      {"exact title", {{1, u"Notepad"}, {2, u"连连看角色"}}, u"连连看角色", {2}},
-      {"fragment inside a longer title", {{3, u"QQ游戏 - 连连看角色版 1.0"}}, u"连连看角色", {3}},
+      {"no title matches",
+       {{WindowHandle{1}, u"Notepad"}, {WindowHandle{2}, u"连连看"}},
+       u"连连看角色",
+       {}},
+      {"exact title",
+       {{WindowHandle{1}, u"Notepad"}, {WindowHandle{2}, u"连连看角色"}},
+       u"连连看角色",
+       {2}},
+      {"fragment inside a longer title",
+       {{WindowHandle{3}, u"QQ游戏 - 连连看角色版 1.0"}},
+       u"连连看角色",
+       {3}},
       {"two matches: the higher in Z-order first",
-       {{7, u"a 连连看角色"}, {8, u"连连看角色 b"}},
+       {{WindowHandle{7}, u"a 连连看角色"}, {WindowHandle{8}, u"连连看角色 b"}},
        u"连连看角色",
        {7, 8}},
-      {"case-sensitive", {{1, u"game"}}, u"Game", {}},
+      {"case-sensitive", {{WindowHandle{1}, u"game"}}, u"Game", {}},
       {"a leading quote matches only at the start",
-       {{1, u"x game"}, {2, u"game x"}},
+       {{WindowHandle{1}, u"x game"}, {WindowHandle{2}, u"game x"}},
        u"'game",
        {2}},
-      {"a trailing quote matches only at the end", {{1, u"game x"}, {2, u"x game"}}, u"game'", {2}},
+      {"a trailing quote matches only at the end",
+       {{WindowHandle{1}, u"game x"}, {WindowHandle{2}, u"x game"}},
+       u"game'",
+       {2}},
       {"a fragment straddling the 255-unit cut is not found",
-       {{1, long_prefix + u"ab" + u"tail"}},
+       {{WindowHandle{1}, long_prefix + u"ab" + u"tail"}},
        u"ab",
        {}},
       {"a fragment ending at the 255th unit is found",
-       {{1, std::u16string(250, u'x') + u"连连看角色"}},
+       {{WindowHandle{1}, std::u16string(250, u'x') + u"连连看角色"}},
        u"连连看角色",
        {1}},
       {"fragment lying beyond the 255th unit is not found",
-       {{1, std::u16string(251, u'x') + u"连连看角色"}},
+       {{WindowHandle{1}, std::u16string(251, u'x') + u"连连看角色"}},
        u"连连看角色",
        {}},
   };
@@ -58,14 +70,15 @@ TEST(MatchingWindowsTest, KeepsTheVisibleWindowsWhoseTitlesHoldTheFragment) {
 // Home looks at every window that may be the game, in Z-order, with what it
 // needs to know before reading one.
 TEST(MatchingWindowsTest, KeepsEveryMatchInOrderWithItsSize) {
-  const std::vector<WindowEntry> visible = {{4, u"连连看角色 - 搜索结果", 1024, 768, false},
-                                            {5, u"Notepad", 800, 600, false},
-                                            {6, u"连连看角色", 160, 24, true}};
+  const std::vector<WindowEntry> visible = {
+      {WindowHandle{4}, u"连连看角色 - 搜索结果", 1024, 768, false},
+      {WindowHandle{5}, u"Notepad", 800, 600, false},
+      {WindowHandle{6}, u"连连看角色", 160, 24, true}};
   const std::vector<WindowEntry> found = MatchingWindows(visible, u"连连看角色");
   ASSERT_EQ(found.size(), 2u);
-  EXPECT_EQ(found[0].handle, 4);
+  EXPECT_EQ(found[0].handle, WindowHandle{4});
   EXPECT_EQ(found[0].width, 1024);
-  EXPECT_EQ(found[1].handle, 6);
+  EXPECT_EQ(found[1].handle, WindowHandle{6});
   EXPECT_TRUE(found[1].minimised);
   EXPECT_TRUE(MatchingWindows(visible, u"nobody").empty());
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fakes.h"
 #include "support/text_board.h"
 
 namespace marlovex {
@@ -12,13 +11,9 @@ using testing::BoardFromText;
 
 class PlannedStepTest : public ::testing::Test {
  protected:
-  std::optional<RemovedPair> Step(Board& board, PlanCursor& plan) {
-    return EliminatePlannedPair(board, plan, 7, kSpeedInitial, StepTargets{poster, timer, events});
+  static std::optional<RemovedPair> Step(Board& board, PlanCursor& plan) {
+    return EliminatePlannedPair(board, plan);
   }
-
-  testing::RecordingPoster poster;
-  testing::FakeTimer timer;
-  testing::FakeEventPump events;
 };
 
 TEST_F(PlannedStepTest, PlaysThePlanInItsOrderThenFallsBackToTheFixedOrder) {
@@ -31,7 +26,7 @@ TEST_F(PlannedStepTest, PlaysThePlanInItsOrderThenFallsBackToTheFixedOrder) {
   EXPECT_EQ(plan.next, 2u);
   // Plan done: the fixed order carries on with what is left.
   EXPECT_EQ(Step(board, plan), (RemovedPair{{5, 1}, {3, 2}}));
-  EXPECT_EQ(poster.messages.size(), 18u);
+  EXPECT_EQ(board.TileCount(), 2);
 }
 
 TEST_F(PlannedStepTest, APairThatNoLongerFitsTheModelIsNeverClicked) {
@@ -47,24 +42,13 @@ TEST_F(PlannedStepTest, APairThatNoLongerFitsTheModelIsNeverClicked) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Board board = BoardFromText({"..A", "AB", "D#D", "EE"});
-    poster.messages.clear();
     PlanCursor plan;
     plan.Reset({c.pair, {{1, 4}, {2, 4}}});
     // The fixed order's first pair instead, and the rest of the plan dropped.
     EXPECT_EQ(Step(board, plan), (RemovedPair{{3, 1}, {1, 2}}));
     EXPECT_TRUE(plan.pairs.empty());
-    EXPECT_EQ(poster.messages.size(), 6u);
+    EXPECT_EQ(board.TileCount(), 6);
   }
-}
-
-TEST_F(PlannedStepTest, NoPairLeftStopsTheTimerAndPausesAsBefore) {
-  Board board = BoardFromText({"AB", "BA"});
-  PlanCursor plan;
-  timer.SetPeriod(1);
-  EXPECT_FALSE(Step(board, plan));
-  EXPECT_EQ(timer.period, 0);
-  EXPECT_EQ(events.pauses, std::vector<std::int32_t>{kSpeedInitial});
-  EXPECT_TRUE(poster.messages.empty());
 }
 
 // NextPair names, without clicking or moving the plan, the pair the step
@@ -84,10 +68,8 @@ TEST_F(PlannedStepTest, NextPairNamesThePairTheStepRemovesAndTouchesNothing) {
     EXPECT_EQ(plan.next, plan_before.next);
     EXPECT_EQ(plan.pairs, plan_before.pairs);
     EXPECT_EQ(board.TileCount(), before.TileCount());
-    EXPECT_TRUE(poster.messages.empty());
     const std::optional<RemovedPair> removed = Step(board, plan);
     ASSERT_EQ(next, removed);
-    poster.messages.clear();
     if (!removed) break;
   }
   EXPECT_EQ(board.TileCount(), 1);  // the wall

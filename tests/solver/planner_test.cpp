@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "solver/link.h"
-#include "support/fakes.h"
 #include "support/seeded_board.h"
 #include "support/stuck_board.h"
 #include "support/text_board.h"
@@ -37,11 +36,8 @@ Board Replay(Board board, const std::vector<RemovedPair>& pairs) {
 TEST(PlannerTest, ReadingOrderPairsAreWhatTheStepRemovesOneAfterAnother) {
   Board board = StuckButClearable();
   const std::vector<RemovedPair> expected = ReadingOrderPairs(board);
-  testing::RecordingPoster poster;
-  testing::FakeTimer timer;
-  testing::FakeEventPump events;
   std::vector<RemovedPair> removed;
-  while (const auto pair = EliminateOnePair(board, 1, 0, StepTargets{poster, timer, events})) {
+  while (const auto pair = EliminateOnePair(board)) {
     removed.push_back(*pair);
   }
   EXPECT_EQ(removed, expected);

@@ -2,10 +2,15 @@
 // rules (practice::GameBoard, written apart from the assistant's solver),
 // its board drawn as a window picture (tools::BoardSnapshot), and the left
 // clicks posted to it played once it gets to them, which is when its
-// picture is next taken.
+// picture is next taken. It can be slow (a few presses played per picture),
+// change its board after a given press (a new round or a reshuffle in the
+// middle of a burst), ignore clicks, or draw the selected tile framed on
+// its own pixels.
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -42,14 +47,25 @@ class FakeGame {
 
   bool HasSelection() const { return game_.selection().has_value(); }
 
-  // Plays the presses among `messages` not played yet, then draws the board.
+  // Plays the presses among `messages` not played yet (at most
+  // presses_per_picture of them), then draws the board.
   std::string Picture(const std::vector<PostedMessage>& messages) {
-    for (; played_ < messages.size(); ++played_) {
-      if (messages[played_].message == kMsgLButtonDown && responds) {
-        Press(messages[played_].lparam);
-      }
+    std::size_t budget = presses_per_picture;
+    for (; played_ < messages.size() && budget > 0; ++played_) {
+      if (messages[played_].message != kMsgLButtonDown) continue;
+      --budget;
+      if (!responds) continue;
+      Press(messages[played_].lparam);
+      ++posted_presses_;
+      if (after_press) after_press(posted_presses_);
     }
-    return tools::BoardSnapshot(Tiles());
+    if (!frame_selection || !HasSelection()) return tools::BoardSnapshot(Tiles());
+    // The selected tile drawn unlike its partners: one pixel of it changed.
+    Image picture = tools::DrawBoard(Tiles());
+    const practice::Cell selected = *game_.selection();
+    const PixelRect rect = CaptureRect({selected.col, selected.row});
+    picture.SetPixel(rect.x, rect.y, picture.pixel(rect.x, rect.y) ^ 0xFFFFFF);
+    return std::move(picture).Serialize();
   }
 
   // The player's own click on cell p.
@@ -66,6 +82,11 @@ class FakeGame {
 
   std::vector<Pressed> presses;  // every press played, the player's too
   bool responds = true;          // false: clicks are ignored
+  // A slow game plays only so many of the presses waiting per picture.
+  std::size_t presses_per_picture = std::numeric_limits<std::size_t>::max();
+  // Called after each posted press played, with how many have been.
+  std::function<void(std::size_t)> after_press;
+  bool frame_selection = false;  // the selected tile drawn on its own pixels
 
  private:
   void Press(std::int64_t lparam) {
@@ -78,6 +99,7 @@ class FakeGame {
 
   practice::GameBoard game_;
   std::size_t played_ = 0;
+  std::size_t posted_presses_ = 0;
 };
 
 }  // namespace marlovex::testing

@@ -1,0 +1,99 @@
+// The run: whatever a key started that takes more than one event to finish.
+// F2's auto-run clears the board burst by burst; F1 and F3 may have to wait
+// for the game's picture to settle before they act; Home waits for the game
+// to redraw after the assistant's window moved off its board. Each event (a
+// key, a firing of the run timer) moves the run on and returns: a wait is
+// the timer and a state, never a loop inside a handler.
+//
+//   idle ──F2──▶ ticking ──no pair left──▶ pausing ──slider's pause──▶ settling
+//                  ▲  │                                                  │
+//                  │  └─look changed mid-burst, or read doubtful──────▶ │
+//                  └──────────────── board read again ◀─────────────────┘
+//   settling ──the game shows the model's board, nothing left──▶ idle (report)
+//   settling ──a doubtful read that stays, game gone, no response──▶ idle (why)
+//   any state ──a key──▶ idle, then the key's own run
+//
+// Ticking: each firing looks at the game. While the last burst is in flight
+// the game must first show every removal of it (a bounded wait); then up to
+// kPassesPerTick pairs are clicked from the model, with no picture taken
+// between them, and they are the burst in flight.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gamewin/window_handle.h"
+#include "solver/eliminate.h"
+
+namespace marlovex {
+
+// Passes of the elimination step per tick of the auto-run.
+inline constexpr int kPassesPerTick = 88;
+inline constexpr std::int32_t kTickPeriodMs = 1;
+
+// A game that handles a burst of posted clicks shows the removals within a
+// few frames; one that has shown none of them this long after the burst is
+// read again (a game that ignores clicks is found so).
+inline constexpr std::int64_t kBurstWaitLimitMs = 2000;
+
+// A picture has settled when two captures this far apart are equal. Half a
+// second covers a redraw of the whole board with room to spare, and is short
+// enough that waiting for it is not felt.
+inline constexpr std::int32_t kSettleStepMs = 25;
+inline constexpr std::int64_t kSettleLimitMs = 500;
+
+// Settled reads that stay doubtful (a covered game) before a run gives up.
+inline constexpr int kDoubtfulReadLimit = 3;
+
+// Reads that find the game showing just what it showed at the read before
+// (so nothing clicked in between took effect) before a run gives up: the
+// first pair is then clicked twice with no effect.
+inline constexpr int kUnansweredReadLimit = 2;
+
+enum class RunState {
+  kIdle,      // nothing to do until a key
+  kTicking,   // the auto-run: look, wait for the burst in flight, click the next
+  kPausing,   // the model has no pair left: the slider's pause
+  kSettling,  // capturing until two pictures in a row are equal
+};
+
+// What the key that started the run wants done.
+enum class RunGoal {
+  kClearAll,  // F2
+  kOnePair,   // F1
+  kHint,      // F3
+  kHome,      // Home, once the game has redrawn
+};
+
+// What a settled picture is for.
+enum class SettleFor {
+  kReadAgain,  // the board is read again from it
+  kRunEnd,     // the model has no pair: is the game's board the model's?
+  kHome,       // Home reads the game
+};
+
+struct Run {
+  RunState state = RunState::kIdle;
+  RunGoal goal = RunGoal::kClearAll;
+  // The window the run looks at and clicks: the bound game (for Home, the
+  // game it is about to read).
+  WindowHandle window{};
+  SettleFor settle_for = SettleFor::kReadAgain;
+  // The pairs of the last burst that no look has yet seen go, and when it
+  // was clicked.
+  std::vector<RemovedPair> in_flight;
+  std::int64_t burst_posted_ms = 0;
+  // Settling: when it began, and the capture before the next.
+  std::int64_t settle_started_ms = 0;
+  std::string last_capture;
+  int doubtful_reads = 0;
+  // Pairs of this run the game was seen to remove: counted from the looks,
+  // never from the clicks posted; a new round counts from its start.
+  int pairs_seen = 0;
+  // The game's board was read again since the key: its status says so.
+  bool reread = false;
+};
+
+}  // namespace marlovex

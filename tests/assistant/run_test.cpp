@@ -1,0 +1,309 @@
+// The auto-run and the keys against a game that changes under them: a new
+// round, a reshuffle (both also in the middle of a burst), the player's own
+// moves, a selected tile, a slow game, one that ignores clicks, one that is
+// covered. Whatever happens no click lands on an empty cell, the two clicks
+// of a pair hit one kind, no handler runs inside another, and the status
+// line ends saying what the game shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "assistant/commands.h"
+#include "assistant/text.h"
+#include "solver/planner.h"
+#include "support/assistant_fixture.h"
+#include "support/stuck_board.h"
+#include "support/text_board.h"
+
+namespace marlovex {
+namespace {
+
+using testing::AssistantTest;
+using testing::BoardFromText;
+using testing::FakeGame;
+using testing::kF1;
+using testing::kF2;
+using testing::kHome;
+
+class RunTest : public AssistantTest {
+ protected:
+  FakeGame& Game() { return *snapshots.live; }
+
+  // F2, then firings until the run stops.
+  void AutoRun() {
+    OnHotkey(state, platform, kF2);
+    FireUntilStopped();
+    EXPECT_FALSE(timer.Running()) << "the run never stopped";
+    Flush();
+  }
+
+  // Lets the game play every click posted so far.
+  void Flush() {
+    Game().presses_per_picture = static_cast<std::size_t>(-1);
+    Game().Picture(poster.messages);
+  }
+
+  // The presses the game received since `from`: pairs, each on two tiles of
+  // one kind.
+  void ExpectCleanClicks(std::size_t from = 0) {
+    Flush();
+    const auto& presses = Game().presses;
+    ASSERT_EQ((presses.size() - from) % 2, 0u);
+    for (std::size_t i = from; i < presses.size(); i += 2) {
+      SCOPED_TRACE(::testing::Message() << "click pair " << (i - from) / 2);
+      EXPECT_NE(presses[i].type, kBlank);
+      EXPECT_EQ(presses[i + 1].type, presses[i].type);
+    }
+  }
+
+  // No handler ran inside another, and the run is over.
+  void ExpectFlatAndStopped() {
+    EXPECT_EQ(state.deepest_handlers, 1);
+    EXPECT_FALSE(RunInProgress(state));
+  }
+
+  // The tiles of `board` permuted among the cells that hold one.
+  static Board Reshuffled(const Board& board, unsigned seed) {
+    std::vector<TileType> tiles;
+    for (CellIndex k = 1; k <= kCellCount; ++k) {
+      if (board.at(k).type != kBlank) tiles.push_back(board.at(k).type);
+    }
+    std::mt19937 random(seed);
+    std::shuffle(tiles.begin(), tiles.end(), random);
+    Board out;
+    std::size_t next = 0;
+    for (CellIndex k = 1; k <= kCellCount; ++k) {
+      if (board.at(k).type != kBlank) out.at(k).type = tiles[next++];
+    }
+    return out;
+  }
+
+  // The tiles the plan leaves of `board`.
+  static int PlanLeaves(const Board& board) {
+    return board.TileCount() - 2 * static_cast<int>(PlanFullClear(board).pairs.size());
+  }
+};
+
+TEST_F(RunTest, F2AloneClearsTheNextRoundDealtInTheSameWindow) {
+  Read(FullBoard());
+  AutoRun();
+  ASSERT_EQ(Game().Tiles().TileCount(), 0);
+  Game().Deal(testing::StuckButClearableBoard());
+  const std::size_t from = Game().presses.size();
+  AutoRun();
+  ExpectCleanClicks(from);
+  EXPECT_EQ(Game().Tiles().TileCount(), 0);
+  EXPECT_EQ(Status(), u"已消除 104 对，棋盘已清空");
+  ExpectFlatAndStopped();
+}
+
+TEST_F(RunTest, F1ReadsTheNextRoundAndRemovesItsFirstPair) {
+  Read(FullBoard());
+  AutoRun();
+  Game().Deal(testing::StuckButClearableBoard());
+  const std::size_t from = Game().presses.size();
+  OnHotkey(state, platform, kF1);
+  ExpectCleanClicks(from);
+  EXPECT_EQ(Game().presses.size() - from, 2u);
+  EXPECT_EQ(Game().Tiles().TileCount(), 206);
+  EXPECT_EQ(Status(), u"棋盘已变化，已重新读取；已消除 1 对，剩 206 块");
+}
+
+// The game deals a new round or reshuffles while it is still handling the
+// first burst: the clicks it had not handled yet land on the new board, and
+// their last ones may leave a tile selected. The run waits for the game to
+// settle, reads it, counts the new round's pairs from its start, and clears
+// it.
+TEST_F(RunTest, AChangeInTheMiddleOfABurstIsReadOnceTheGameSettles) {
+  struct Case {
+    const char* name;
+    std::size_t at_press;
+    bool new_round;
+  };
+  for (const Case c :
+       {Case{"new round at press 60", 60, true}, Case{"reshuffle at press 102", 102, false},
+        Case{"reshuffle at press 175", 175, false}}) {
+    SCOPED_TRACE(c.name);
+    poster.messages.clear();
+    state = AssistantState{};
+    state.hotkeys = HotkeyIds{kF1, kF2, kHome, testing::kF3};
+    Read(FullBoard());
+    Game().presses_per_picture = 40;  // a burst takes the game several frames
+    Game().after_press = [&](std::size_t pressed) {
+      if (pressed != c.at_press) return;
+      Game().Deal(c.new_round ? testing::StuckButClearableBoard() : Reshuffled(Game().Tiles(), 7));
+    };
+    OnHotkey(state, platform, kF2);
+    FireUntilStopped();
+    Flush();
+    EXPECT_EQ(Game().Tiles().TileCount(), 0);
+    EXPECT_EQ(state.board.TileCount(), 0);
+    EXPECT_NE(Status().find(u"棋盘已清空"), std::u16string::npos);
+    if (c.new_round) {
+      EXPECT_EQ(Status(), u"已消除 104 对，棋盘已清空");
+    }
+    ExpectFlatAndStopped();
+  }
+}
+
+TEST_F(RunTest, ASlowGameGetsOneBurstAtATime) {
+  Read(FullBoard());
+  Game().presses_per_picture = 10;
+  OnHotkey(state, platform, kF2);
+  Fire();
+  ASSERT_EQ(PairsClicked(), 88);
+  // Until the game shows every pair of the burst gone, nothing more goes.
+  for (;;) {
+    Fire();
+    if (Game().presses.size() == 176) break;
+    ASSERT_EQ(PairsClicked(), 88) << "after " << Game().presses.size() << " presses";
+  }
+  FireUntilStopped();
+  EXPECT_EQ(PairsClicked(), 104);
+  EXPECT_EQ(Status(), u"已消除 104 对，棋盘已清空");
+  ExpectFlatAndStopped();
+}
+
+TEST_F(RunTest, AReshuffleBetweenTicksIsReadAndPlayed) {
+  Read(FullBoard());
+  OnHotkey(state, platform, kF2);
+  Fire();  // 88 pairs
+  Flush();
+  const Board reshuffled = Reshuffled(Game().Tiles(), 7);
+  Game().Deal(reshuffled);
+  FireUntilStopped();
+  ExpectCleanClicks();
+  EXPECT_EQ(Game().Tiles().TileCount(), PlanLeaves(reshuffled));
+  const int tiles = Game().Tiles().TileCount();
+  EXPECT_NE(Status().find(tiles == 0 ? u"棋盘已清空" : u"剩 " + DecimalText(tiles) + u" 块"),
+            std::u16string::npos);
+  ExpectFlatAndStopped();
+}
+
+// The count is of the pairs the game was seen to remove, not of the clicks:
+// the player's own pairs are not the run's.
+TEST_F(RunTest, PairsThePlayerTookByHandAreNeitherClickedNorCounted) {
+  Read(FullBoard());
+  for (int i = 0; i < 4; ++i) {
+    const std::optional<RemovedPair> pair = FindFirstPair(Game().Tiles());
+    ASSERT_TRUE(pair);
+    Game().Press(pair->first);
+    Game().Press(pair->second);
+  }
+  const std::size_t from = Game().presses.size();
+  OnHotkey(state, platform, kF1);
+  ExpectCleanClicks(from);
+  EXPECT_EQ(Game().Tiles().TileCount(), 198);
+  EXPECT_EQ(Status(), u"棋盘已变化，已重新读取；已消除 1 对，剩 198 块");
+  AutoRun();
+  ExpectCleanClicks(from);
+  EXPECT_EQ(Game().Tiles().TileCount(), 0);
+  EXPECT_EQ(Status(), u"已消除 99 对，棋盘已清空");
+}
+
+TEST_F(RunTest, ATileSelectedAtHomeDoesNotSpoilTheGame) {
+  for (const bool framed : {false, true}) {
+    SCOPED_TRACE(framed ? "framed on its own pixels" : "framed around it");
+    poster.messages.clear();
+    snapshots.live = FakeGame(FullBoard());
+    Game().frame_selection = framed;
+    // The player selected a partner of the first tile the assistant will
+    // click, so the game pairs it with the wrong click.
+    const Board dealt = Game().Tiles();
+    const std::optional<RemovedPair> first = FindFirstPair(dealt);
+    ASSERT_TRUE(first);
+    for (CellIndex k = IndexOf(first->second) + 1; k <= kCellCount; ++k) {
+      if (dealt.at(k).type == dealt.type(first->first)) {
+        Game().Press(PosOf(k));
+        break;
+      }
+    }
+    ASSERT_TRUE(Game().HasSelection());
+    const std::size_t from = Game().presses.size();
+    OnHotkey(state, platform, kHome);
+    AutoRun();
+    ExpectCleanClicks(from);
+    EXPECT_EQ(Game().Tiles().TileCount(), 0);
+    EXPECT_NE(Status().find(u"棋盘已清空"), std::u16string::npos);
+    ExpectFlatAndStopped();
+  }
+}
+
+TEST_F(RunTest, AGameThatIgnoresClicksStopsTheRunAfterTheSecondTry) {
+  Read(FullBoard());
+  Game().responds = false;
+  AutoRun();
+  // The first burst clicked twice, waited for each time; no more.
+  EXPECT_EQ(PairsClicked(), 2 * 88);
+  EXPECT_EQ(Status(), u"游戏没有响应，已停止，剩 208 块");
+  EXPECT_EQ(state.board.TileCount(), 208);
+  ExpectFlatAndStopped();
+}
+
+TEST_F(RunTest, ABoardThatStaysDoubtfulIsNotClickedAndTheRunSaysWhy) {
+  Read(FullBoard());
+  OnHotkey(state, platform, kF1);
+  Flush();
+  // Something covers the game, or it shows another screen.
+  Game().Deal(BoardFromText({"AB", "A", "CD"}));
+  const std::size_t clicked = poster.messages.size();
+  AutoRun();
+  EXPECT_EQ(poster.messages.size(), clicked);
+  EXPECT_EQ(Status(), u"棋盘已变化，重新读取 5 块；有方块不成对，游戏可能被遮挡或有方块被选中");
+  OnHotkey(state, platform, kF1);
+  FireUntilStopped();
+  EXPECT_EQ(poster.messages.size(), clicked);
+  ExpectFlatAndStopped();
+}
+
+// Ten thousand firings while every look is doubtful: each handler returns,
+// the stack never holds two, and the run gives up after its bounded tries.
+TEST_F(RunTest, FiringsDuringEveryWaitNeverNest) {
+  Read(FullBoard());
+  Game().Deal(BoardFromText({"AB", "A", "CD"}));
+  OnHotkey(state, platform, kF2);
+  for (int i = 0; i < 10000; ++i) OnRunTimer(state, platform);  // the clock stands still
+  EXPECT_EQ(state.deepest_handlers, 1);
+  EXPECT_EQ(state.handler_depth, 0);
+  clock.step_ms = 5;
+  FireUntilStopped();
+  ExpectFlatAndStopped();
+  EXPECT_TRUE(poster.messages.empty());
+}
+
+TEST_F(RunTest, TheGameClosedDuringTheRunStopsIt) {
+  Read(FullBoard());
+  OnHotkey(state, platform, kF2);
+  Fire();
+  snapshots.live.reset();
+  locator.windows.clear();
+  const std::size_t clicked = poster.messages.size();
+  FireUntilStopped();
+  EXPECT_EQ(poster.messages.size(), clicked);
+  EXPECT_EQ(Status(), u"未找到游戏窗口");
+  ExpectFlatAndStopped();
+}
+
+// A key pressed while the run waits takes over: the run does not report on
+// a board that is no longer its own.
+TEST_F(RunTest, AKeyDuringAWaitTakesOver) {
+  Read(BoardFromText({"AA"}));
+  OnHotkey(state, platform, kF2);
+  Fire();  // the pair, then the pause
+  ASSERT_TRUE(RunInProgress(state));
+  Flush();
+  Game().Deal(BoardFromText({"BB", "CC"}));
+  OnHotkey(state, platform, kHome);
+  EXPECT_FALSE(RunInProgress(state));
+  EXPECT_EQ(Status(), u"已读取 4 块，2 种");
+  FireUntilStopped();
+  EXPECT_EQ(Status(), u"已读取 4 块，2 种");
+  EXPECT_EQ(PairsClicked(), 1);
+}
+
+}  // namespace
+}  // namespace marlovex
