@@ -29,7 +29,8 @@ std::vector<WindowEntry> VisibleTopLevelWindows() {
     visible.push_back(
         {FromHwnd(window),
          Utf16(std::wstring_view(title, length > 0 ? static_cast<std::size_t>(length) : 0)),
-         rect.right - rect.left, rect.bottom - rect.top, IsIconic(window) != FALSE});
+         rect.right - rect.left, rect.bottom - rect.top, IsIconic(window) != FALSE, rect.left,
+         rect.top});
   }
   return visible;
 }

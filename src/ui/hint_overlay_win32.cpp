@@ -3,6 +3,7 @@
 #include <dwmapi.h>
 
 #include "gamewin/window_handle_win32.h"
+#include "win32/window_procedure_win32.h"
 
 namespace marlovex::win32 {
 namespace {
@@ -35,7 +36,7 @@ bool HintOverlay::Create(HINSTANCE instance) {
 
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof window_class;
-  window_class.lpfnWndProc = WindowProc;
+  window_class.lpfnWndProc = OwnedWindowProc<HintOverlay>;
   window_class.hInstance = instance;
   window_class.lpszClassName = kHintOverlayClass;
   class_ = RegisteredClass::Register(window_class);
@@ -88,17 +89,10 @@ void HintOverlay::Hide() {
   game_ = nullptr;
 }
 
-LRESULT CALLBACK HintOverlay::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    auto* const self =
-        static_cast<HintOverlay*>(reinterpret_cast<const CREATESTRUCTW*>(lparam)->lpCreateParams);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    self->window_ = UniqueWindow(window);
-  }
-  auto* const self = reinterpret_cast<HintOverlay*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
-  return self->Dispatch(window, message, wparam, lparam);
-}
+void HintOverlay::Attach(HWND window) { window_ = UniqueWindow(window); }
+
+// The system has destroyed the window; nothing is left to release for it.
+void HintOverlay::Detach() { window_.Disown(); }
 
 LRESULT HintOverlay::Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
@@ -117,10 +111,6 @@ LRESULT HintOverlay::Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM l
       if (wparam != kWatchTimerId) break;
       OnWatchTick();
       return 0;
-    case WM_NCDESTROY:
-      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-      window_.Disown();
-      break;
   }
   return DefWindowProcW(window, message, wparam, lparam);
 }

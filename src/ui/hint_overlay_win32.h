@@ -42,8 +42,11 @@ class HintOverlay final : public HintView {
   HWND Handle() const { return window_.Get(); }
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  template <typename Owner>
+  friend LRESULT CALLBACK OwnedWindowProc(HWND, UINT, WPARAM, LPARAM);
+  void Attach(HWND window);
   LRESULT Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  void Detach();
   void OnPaint();
   void OnWatchTick();
 

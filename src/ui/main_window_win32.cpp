@@ -7,6 +7,7 @@
 
 #include "ui/hotkeys_win32.h"
 #include "win32/wide_text_win32.h"
+#include "win32/window_procedure_win32.h"
 
 namespace marlovex::win32 {
 namespace {
@@ -122,7 +123,7 @@ MainWindow::~MainWindow() {
 bool MainWindow::Create(HINSTANCE instance, int show_command) {
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof window_class;
-  window_class.lpfnWndProc = WindowProc;
+  window_class.lpfnWndProc = OwnedWindowProc<MainWindow>;
   window_class.hInstance = instance;
   // Shared icons (LR_SHARED) belong to the system and live as long as the
   // module; they must not be passed to DestroyIcon.
@@ -139,9 +140,6 @@ bool MainWindow::Create(HINSTANCE instance, int show_command) {
   class_ = RegisteredClass::Register(window_class);
   if (!class_) return false;
 
-  // The window records itself in WM_NCCREATE, so window_ is set here even
-  // though CreateWindowExW has not returned yet; if WM_CREATE fails the
-  // window is already gone again when it returns nullptr.
   // Read once: the window and, in WM_CREATE, its controls are laid out for it.
   dpi_ = SystemDpi();
   if (CreateWindowExW(0, MAKEINTATOM(class_.Atom()), Wide(kAssistantCaption).c_str(), kWindowStyle,
@@ -154,28 +152,16 @@ bool MainWindow::Create(HINSTANCE instance, int show_command) {
   return true;
 }
 
-LRESULT CALLBACK MainWindow::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    auto* const self =
-        static_cast<MainWindow*>(reinterpret_cast<const CREATESTRUCTW*>(lparam)->lpCreateParams);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    self->window_ = UniqueWindow(window);
-  }
-  // Null for the few messages that come before WM_NCCREATE
-  // (WM_GETMINMAXINFO) and after WM_NCDESTROY.
-  auto* const self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
+void MainWindow::Attach(HWND window) {
+  // Set here, though CreateWindowExW has not returned yet; if WM_CREATE
+  // fails the window is already gone again when it returns nullptr.
+  window_ = UniqueWindow(window);
+}
 
-  try {
-    return self->Dispatch(window, message, wparam, lparam);
-  } catch (...) {
-    // Nothing may unwind through the system's frames that called us
-    // (DispatchMessageW, SendMessageW). The only exception the handlers can
-    // raise is running out of memory while reading or planning the board,
-    // which leaves the model as it was; the key press or click is dropped,
-    // and a window that could not be made is refused.
-    return message == WM_CREATE ? -1 : 0;
-  }
+// The system has destroyed the window; nothing is left to release for it.
+void MainWindow::Detach() {
+  window_.Disown();
+  resources_.reset();
 }
 
 LRESULT MainWindow::Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -184,11 +170,11 @@ LRESULT MainWindow::Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lp
       // -1 makes CreateWindowExW destroy the window and return nullptr.
       return OnCreate(window) ? 0 : -1;
     case WM_HOTKEY:
-      OnHotkeyPressed(wparam);
+      if (!handling_) OnHotkeyPressed(wparam);
       return 0;
     case WM_TIMER:
-      if (wparam != WindowTimer::kAutoTimerId) break;
-      OnAutoTimerTick();
+      if (wparam != WindowTimer::kRunTimerId) break;
+      if (!handling_) OnRunTimerFired();
       return 0;
     case WM_HSCROLL:
       // A trackbar reports its moves to its parent as WM_HSCROLL with its
@@ -216,9 +202,6 @@ LRESULT MainWindow::Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lp
     case WM_DESTROY:
       OnDestroy();
       return 0;
-    case WM_NCDESTROY:
-      OnFinalMessage();
-      break;
   }
   return DefWindowProcW(window, message, wparam, lparam);
 }
@@ -284,14 +267,58 @@ bool MainWindow::OnCreate(HWND window) {
   return true;
 }
 
+namespace {
+
+// Clears the flag however the handler ends, an exception included.
+class HandlingScope {
+ public:
+  explicit HandlingScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~HandlingScope() { flag_ = false; }
+  HandlingScope(const HandlingScope&) = delete;
+  HandlingScope& operator=(const HandlingScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
 void MainWindow::OnHotkeyPressed(WPARAM id) {
+  const HandlingScope scope(handling_);
   OnHotkey(state_, platform_, static_cast<std::int32_t>(id));
   ShowStatus(Redraw::kAlways);
 }
 
-void MainWindow::OnAutoTimerTick() {
-  OnTimerTick(state_, platform_);
+void MainWindow::OnRunTimerFired() {
+  const HandlingScope scope(handling_);
+  OnRunTimer(state_, platform_);
   ShowStatus(Redraw::kOnChange);
+}
+
+std::optional<PixelRect> MainWindow::Bounds() const {
+  const HWND window = window_.Get();
+  RECT outer{};
+  if (window == nullptr || !IsWindowVisible(window) || IsIconic(window) ||
+      !GetWindowRect(window, &outer)) {
+    return std::nullopt;
+  }
+  return PixelRect{outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top};
+}
+
+PixelRect MainWindow::WorkAreaNear(PixelRect rect) const {
+  const RECT area{rect.x, rect.y, rect.x + rect.width, rect.y + rect.height};
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoW(MonitorFromRect(&area, MONITOR_DEFAULTTONEAREST), &info)) {
+    return PixelRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  }
+  const RECT& work = info.rcWork;
+  return PixelRect{work.left, work.top, work.right - work.left, work.bottom - work.top};
+}
+
+void MainWindow::MoveTo(PixelPoint top_left) {
+  SetWindowPos(window_.Get(), nullptr, top_left.x, top_left.y, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MainWindow::ShowStatus(Redraw redraw) {
@@ -382,13 +409,6 @@ void MainWindow::OnDestroy() {
   timer_.Detach();
   // Closing the window ends the program.
   PostQuitMessage(0);
-}
-
-void MainWindow::OnFinalMessage() {
-  SetWindowLongPtrW(window_.Get(), GWLP_USERDATA, 0);
-  // The system has destroyed the window; nothing is left to release for it.
-  window_.Disown();
-  resources_.reset();
 }
 
 }  // namespace marlovex::win32

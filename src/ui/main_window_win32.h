@@ -8,11 +8,13 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "assistant/assistant_state.h"
 #include "assistant/commands.h"
+#include "assistant/platform.h"
 #include "ui/window_timer_win32.h"
 #include "win32/handles_win32.h"
 
@@ -39,12 +41,12 @@ inline constexpr UINT kTrayCallbackMessage = WM_APP + 1;
 inline constexpr int kTrayMenuShowId = 201;  // 显示窗口
 inline constexpr int kTrayMenuExitId = 202;  // 退出
 
-class MainWindow {
+class MainWindow final : public OwnWindow {
  public:
-  // `timer` must be the AutoTimer inside `platform`; the window binds it to
+  // `timer` must be the RunTimer inside `platform`; the window binds it to
   // itself while it exists. All three outlive the window.
   MainWindow(AssistantState& state, Platform& platform, WindowTimer& timer);
-  ~MainWindow();
+  ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
@@ -56,18 +58,25 @@ class MainWindow {
   // The window while it exists, else nullptr. Closing it posts WM_QUIT.
   HWND Handle() const { return window_.Get(); }
 
+  // Where the window lies, so that the assistant keeps it off the board it
+  // reads.
+  std::optional<PixelRect> Bounds() const override;
+  PixelRect WorkAreaNear(PixelRect rect) const override;
+  void MoveTo(PixelPoint top_left) override;
+
  private:
   struct Resources;
 
-  // Finds the window's object and hands the message to Dispatch; the
-  // boundary no exception crosses.
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  template <typename Owner>
+  friend LRESULT CALLBACK OwnedWindowProc(HWND, UINT, WPARAM, LPARAM);
+  void Attach(HWND window);
   // One named handler per message.
   LRESULT Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  void Detach();
 
   bool OnCreate(HWND window);
   void OnHotkeyPressed(WPARAM id);
-  void OnAutoTimerTick();
+  void OnRunTimerFired();
   void OnSliderMoved(HWND slider);
   void OnPlanningClicked(HWND checkbox);
   void OnTrayIcon(LPARAM mouse_message);
@@ -81,7 +90,6 @@ class MainWindow {
   enum class Redraw { kAlways, kOnChange };
   void ShowStatus(Redraw redraw);
   void OnDestroy();
-  void OnFinalMessage();
 
   AssistantState& state_;
   Platform& platform_;
@@ -91,6 +99,12 @@ class MainWindow {
   std::unique_ptr<Resources> resources_;
   std::wstring shown_status_;
   UINT dpi_ = 96;  // the display's, read by Create; lengths are scaled to it
+  // A handler of a key or of the run timer is under way. The system runs
+  // modal loops of its own inside some handlers (the notification icon's
+  // menu, a message box), which dispatch this window's messages; a key or
+  // a firing that arrives through one of them is dropped, so that no
+  // handler of the assistant ever runs inside another.
+  bool handling_ = false;
 };
 
 }  // namespace marlovex::win32

@@ -17,7 +17,6 @@
 #include "gamewin/window_locator_win32.h"
 #include "ui/hint_overlay_win32.h"
 #include "ui/main_window_win32.h"
-#include "ui/message_pump_win32.h"
 #include "ui/window_timer_win32.h"
 
 namespace marlovex::win32 {
@@ -47,16 +46,18 @@ int StartUp(HINSTANCE instance, int show_command) {
   Win32SnapshotSource screen;
   Win32MessagePoster poster;
   WindowTimer timer;
-  MessageLoopPump events;
+  const TickClock clock;
   // F3's hint; without it (its window could not be made) F3 still says
   // what it found.
   HintOverlay hint;
   const bool hint_made = hint.Create(instance);
   HintHidingSnapshots snapshots(screen, hint);
-  Platform platform{locator, snapshots, poster, timer, events, hint_made ? &hint : nullptr};
+  Platform platform{locator, snapshots, poster, timer, clock, hint_made ? &hint : nullptr};
 
   MainWindow window(*state, platform, timer);
   if (!window.Create(instance, show_command)) return 1;
+  // Home keeps this window off the board it reads.
+  platform.own_window = &window;
   const int exit_code = RunMessageLoop();
   ShutDown(*state);
   return exit_code;

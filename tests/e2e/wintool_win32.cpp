@@ -384,7 +384,7 @@ int Run(int argc, wchar_t** argv) {
   if (target == nullptr) return kNotFound;
 
   if (verb == L"find") {
-    std::printf("%d\n", marlovex::win32::FromHwnd(target));
+    std::printf("%d\n", marlovex::HandleValue(marlovex::win32::FromHwnd(target)));
     return kFound;
   }
   if (verb == L"clear-status") {

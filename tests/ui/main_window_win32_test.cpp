@@ -1,6 +1,6 @@
 // The assistant's window, created for real with recording stand-ins for the
 // game: its controls, the slider reaching the speed label, hotkeys and
-// timer ticks reaching the command handlers, and closing it.
+// the run timer's firings reaching the command handlers, and closing it.
 #include "ui/main_window_win32.h"
 
 #include <commctrl.h>
@@ -29,7 +29,7 @@ class CountingLocator final : public WindowLocator {
     return windows;
   }
   int searches = 0;
-  std::vector<WindowEntry> windows{{100, u"连连看角色", 800, 600, false}};
+  std::vector<WindowEntry> windows{{WindowHandle{100}, u"连连看角色", 800, 600, false}};
 };
 
 // No game picture, or, when told to, the failure of running out of memory
@@ -74,8 +74,8 @@ class MainWindowTest : public ::testing::Test {
   NoSnapshots snapshots;
   marlovex::testing::RecordingPoster poster;
   WindowTimer timer;
-  marlovex::testing::FakeEventPump events;
-  Platform platform{locator, snapshots, poster, timer, events};
+  TickClock clock;
+  Platform platform{locator, snapshots, poster, timer, clock};
   MainWindow window{state, platform, timer};
 };
 
@@ -177,11 +177,11 @@ TEST_F(MainWindowTest, SliderMovesSetTheSpeedAndItsLabel) {
   }
 }
 
-TEST_F(MainWindowTest, HotkeysAndTimerTicksReachTheCommands) {
+TEST_F(MainWindowTest, HotkeysAndTimerFiringsReachTheCommands) {
   // Home on a game that shows nothing, then F2 on the blank board: the
-  // auto-run starts, its first tick makes 88 passes that each stop the
-  // timer and pause (the first also waits for the game's picture to settle
-  // before the run ends on it), and no tick follows.
+  // auto-run starts, its first firing finds no pair and pauses for the
+  // slider, the game's picture settles, the run ends, and no firing
+  // follows.
   SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.home),
                MAKELPARAM(0, VK_HOME));
   EXPECT_EQ(Text(Control(kStatusLabelId)), L"已读取 0 块，0 种；未读到方块，游戏是否被遮挡？");
@@ -190,48 +190,35 @@ TEST_F(MainWindowTest, HotkeysAndTimerTicksReachTheCommands) {
   EXPECT_EQ(locator.searches, 2);
   EXPECT_EQ(Text(Control(kStatusLabelId)), L"正在消除…");
   EXPECT_EQ(timer.Period(), 1);
-  EXPECT_TRUE(PumpUntil([&] { return events.pauses.size() >= 89; }, 3000));
-  EXPECT_EQ(timer.Period(), 0);
-  PumpUntilReferenceTicks(5);  // no further tick follows
-  std::vector<std::int32_t> pauses(88, 10);
-  pauses.insert(pauses.begin() + 1, kSettleStepMs);
-  EXPECT_EQ(events.pauses, pauses);
+  EXPECT_TRUE(PumpUntil([&] { return timer.Period() == 0; }, 5000));
   EXPECT_EQ(Text(Control(kStatusLabelId)), L"已消除 0 对，棋盘已清空");
+  EXPECT_FALSE(RunInProgress(state));
 
   // The slider's value is the next pause.
   PressOnSlider(VK_END);
   SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.f1),
                MAKELPARAM(0, VK_F1));
-  EXPECT_EQ(locator.searches, 3);
-  ASSERT_GE(events.pauses.size(), 2u);
-  EXPECT_EQ(events.pauses[events.pauses.size() - 2], 50);  // then the settle wait
-  EXPECT_EQ(events.processed, 1);
+  EXPECT_EQ(timer.Period(), 50);
+  EXPECT_TRUE(PumpUntil([&] { return timer.Period() == 0; }, 5000));
+  EXPECT_EQ(Text(Control(kStatusLabelId)), L"棋盘已清空");
   EXPECT_TRUE(poster.messages.empty());
 }
 
 TEST_F(MainWindowTest, RunningOutOfMemoryOnHomeLeavesTheBoardAndTheWindowWorking) {
   state.board.SetType({1, 1}, 7);
   state.board.SetType({2, 1}, 7);
-  state.binding = GameBinding{100, {}};  // as read from the game by an earlier Home
+  state.binding = GameBinding{WindowHandle{100}, {}};  // as read by an earlier Home
   snapshots.out_of_memory = true;
   SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.home), 0);
   EXPECT_EQ(state.board.type({1, 1}), 7);
   EXPECT_EQ(state.board.type({2, 1}), 7);
+  EXPECT_EQ(state.binding.window, WindowHandle{100});
 
-  // The next key is handled as ever: F1 removes the pair the board holds.
+  // The next key is handled as ever.
   snapshots.out_of_memory = false;
-  SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.f1), 0);
-  EXPECT_EQ(state.board.TileCount(), 0);
-  // Move, down and up on cell (1,1) at client (29, 197), then on (2,1) at (60, 197).
-  const std::vector<marlovex::testing::PostedMessage> clicks = {
-      {100, WM_MOUSEMOVE, 2, 0x00C5001D},
-      {100, WM_LBUTTONDOWN, MK_LBUTTON, 0x00C5001D},
-      {100, WM_LBUTTONUP, 0, 0x00C5001D},
-      {100, WM_MOUSEMOVE, 2, 0x00C5003C},
-      {100, WM_LBUTTONDOWN, MK_LBUTTON, 0x00C5003C},
-      {100, WM_LBUTTONUP, 0, 0x00C5003C},
-  };
-  EXPECT_EQ(poster.messages, clicks);
+  SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.home), 0);
+  EXPECT_EQ(Text(Control(kStatusLabelId)), L"已读取 0 块，0 种；未读到方块，游戏是否被遮挡？");
+  EXPECT_TRUE(poster.messages.empty());
 }
 
 TEST_F(MainWindowTest, ClosingEndsTheProgramAndLetsGoOfTheKeysAndTheTimer) {

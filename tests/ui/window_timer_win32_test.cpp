@@ -1,4 +1,4 @@
-// The auto-run timer as a real window timer.
+// The run timer as a real window timer.
 #include "ui/window_timer_win32.h"
 
 #include <gtest/gtest.h>
@@ -12,25 +12,25 @@ using testing::PumpUntil;
 using testing::PumpUntilReferenceTicks;
 using testing::TestWindow;
 
-// A window counting the auto-run timer's ticks.
+// A window counting the run timer's firings.
 struct TickCounter {
   int ticks = 0;
   TestWindow window{[this](UINT message, WPARAM wparam, LPARAM) {
-    if (message == WM_TIMER && wparam == WindowTimer::kAutoTimerId) ++ticks;
+    if (message == WM_TIMER && wparam == WindowTimer::kRunTimerId) ++ticks;
   }};
 };
 
-TEST(WindowTimerTest, FiresWhileRunningAndStopsAtZero) {
+TEST(WindowTimerTest, FiresWhileStartedAndNotOnceStopped) {
   TickCounter counter;
   WindowTimer timer;
   timer.Attach(counter.window.Handle());
-  EXPECT_EQ(timer.Period(), 0);  // stopped until a period is set
+  EXPECT_EQ(timer.Period(), 0);  // stopped until started
 
-  timer.SetPeriod(1);
+  EXPECT_TRUE(timer.Start(1));
   EXPECT_EQ(timer.Period(), 1);
   EXPECT_TRUE(PumpUntil([&] { return counter.ticks >= 3; }, 2000));
 
-  timer.SetPeriod(0);
+  timer.Stop();
   EXPECT_EQ(timer.Period(), 0);
   // A tick generated before the stop may still be delivered.
   PumpUntilReferenceTicks(1);
@@ -45,9 +45,9 @@ TEST(WindowTimerTest, ANewPeriodReplacesTheOldOne) {
   TickCounter counter;
   WindowTimer timer;
   timer.Attach(counter.window.Handle());
-  timer.SetPeriod(10);
+  ASSERT_TRUE(timer.Start(10));
   const ULONGLONG set_at = GetTickCount64();
-  timer.SetPeriod(400);
+  ASSERT_TRUE(timer.Start(400));
   EXPECT_EQ(timer.Period(), 400);
   // The first tick comes a whole slow period after the change; a fast timer
   // left running beside the slow one would tick long before.
@@ -58,15 +58,15 @@ TEST(WindowTimerTest, ANewPeriodReplacesTheOldOne) {
 TEST(WindowTimerTest, StaysStoppedWithoutAWindow) {
   int thread_ticks = 0;
   WindowTimer timer;
-  timer.SetPeriod(1);  // never attached
+  EXPECT_FALSE(timer.Start(1));  // never attached
   EXPECT_EQ(timer.Period(), 0);
 
   TickCounter counter;
   timer.Attach(counter.window.Handle());
-  timer.SetPeriod(1);
-  timer.Detach();  // as when the window is destroyed during a pause
+  ASSERT_TRUE(timer.Start(1));
+  timer.Detach();  // as when the window is destroyed
   EXPECT_EQ(timer.Period(), 0);
-  timer.SetPeriod(1);
+  EXPECT_FALSE(timer.Start(1));
   EXPECT_EQ(timer.Period(), 0);
 
   // Neither a thread timer (a WM_TIMER without a window) nor a tick of the
@@ -83,7 +83,7 @@ TEST(WindowTimerTest, DestroyingTheTimerStopsIt) {
   {
     WindowTimer timer;
     timer.Attach(counter.window.Handle());
-    timer.SetPeriod(1);
+    ASSERT_TRUE(timer.Start(1));
   }
   PumpUntilReferenceTicks(1);
   const int at_stop = counter.ticks;
