@@ -758,7 +758,7 @@ run_over() { auto_run_ended || ! assistant_runs "$1"; }
 # saying the board was cleared. A failure says what a player would see.
 expect_board_cleared_and_told() {
   local assistant=$1 what=$2
-  wait_until 120 run_over "$assistant"
+  wait_until 120 run_over "$assistant" || true  # what is wrong is told below
   expect_assistant_runs "$assistant" "$what"
   auto_run_stopped || fail "$what: the auto-run ended saying '$(assistant_status)' (or did not end);" \
     "the game shows $(status_value tiles) tiles"
