@@ -777,20 +777,22 @@ expect_change_mid_burst() {
     fail "the first burst had only $(press_count) presses; the change at $2 was not inside it"
 }
 
-# mid_burst_game CHANGE AT: a full board, Home, and F2 on a game that makes
-# CHANGE right after its ATth press. The game frames a selected tile over its
-# own pixels, as games do that tell it by a frame on the tile, and is slow,
-# so the burst is surely still queued at the change.
+# mid_burst_game CHANGE AT [OPTION...]: a full board, Home, and F2 on a game
+# that makes CHANGE right after its ATth press, with the game's further
+# options. The game frames a selected tile over its own pixels, as games do
+# that tell it by a frame on the tile.
 mid_burst_game() {
   start_assistant assistant
-  start_game game 7 full game --frame inside --press-delay-ms 2 --at-press "$2" "$1"
+  start_game game 7 full game --frame inside --at-press "$2" "$1" "${@:3}"
   press_home
   [[ $(assistant_status) =~ ^已读取\ 208\ 块 ]] || fail "Home read '$(assistant_status)'"
   press_handled F2
 }
 
 # A new round dealt after 60 presses: 30 pairs of the first burst taken,
-# 58 still queued for the old board, which land on the new one.
+# 58 still queued for the old board, which land on the new one. The game
+# handles the burst as fast as it can: it is done with it before the
+# assistant looks again.
 case_mid_burst_new_round() {
   local assistant game
   mid_burst_game new-round:8 60
@@ -802,10 +804,12 @@ case_mid_burst_new_round() {
 
 # A reshuffle after 102 presses: the 74 clicks still queued for the board
 # before it select and remove on the new arrangement, and the last of them
-# leave a tile selected.
+# leave a tile selected. The game is slow (2 ms a press), so it is still
+# handling the burst, before and after the change, when the assistant looks
+# again.
 case_mid_burst_reshuffle() {
   local assistant game
-  mid_burst_game reshuffle:5 102
+  mid_burst_game reshuffle:5 102 --press-delay-ms 2
   expect_board_cleared_and_told "$assistant" "the board reshuffled mid-burst"
   expect_change_mid_burst shuffles 102
   expect_clean_clicks 0 102
