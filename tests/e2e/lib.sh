@@ -5,7 +5,10 @@
 #   MARLOVEX_EXE PRACTICE_EXE CLI_EXE WINTOOL_EXE
 # Every process started here is ended by its id on exit; every wait is bounded.
 
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/wine-session.sh"
+# prepare_wine_prefix; sourced once only, as the demo sources it first and
+# sourcing it again would forget the session the demo has started.
+declare -F prepare_wine_prefix >/dev/null ||
+  source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/wine-session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/wine-env.sh"
 
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/marlovex-e2e.XXXXXX")
