@@ -75,6 +75,8 @@ int Run(HINSTANCE instance) {
   setup.x = options.x;
   setup.y = options.y;
   setup.selection_frame = options.selection_frame;
+  setup.at_press = options.at_press;
+  setup.press_delay_ms = options.press_delay_ms;
 
   if (options.print_layout) {
     Tell(STD_OUTPUT_HANDLE, BoardLines(setup.kinds, ""), MB_ICONINFORMATION);

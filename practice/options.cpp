@@ -8,6 +8,10 @@ namespace {
 // Window corners further out than this are surely typing mistakes.
 constexpr int kMaxCoordinate = 30000;
 
+// A second a press is slow enough to watch a burst being handled click by
+// click; longer is surely a typing mistake.
+constexpr int kMaxPressDelayMs = 1000;
+
 template <typename Int>
 bool ParseDecimal(std::string_view text, Int& out) {
   if (text.empty()) return false;
@@ -30,6 +34,8 @@ std::string Quoted(std::string_view s) {
 std::string_view Usage() {
   return "usage: practice-game [--seed N] [--layout full|sparse|stuck|tricky] [--log PATH]\n"
          "                     [--x X] [--y Y] [--frame outside|inside] [--print-layout]\n"
+         "                     [--at-press N new-round[:SEED[:LAYOUT]]|reshuffle[:SEED]]...\n"
+         "                     [--press-delay-ms MS]\n"
          "                     [--help] [--version]\n";
 }
 
@@ -49,14 +55,36 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       options.version = true;
       continue;
     }
+    if (name == "--at-press") {
+      if (i + 2 >= args.size()) return "--at-press needs a press number and a change";
+      std::int64_t press = 0;
+      const std::string_view press_text = args[++i];
+      if (!ParseDecimal(press_text, press) || press < 1 || press > kMaxTriggerPress) {
+        return "--at-press needs a press number from 1 to " + std::to_string(kMaxTriggerPress) +
+               ", not " + Quoted(press_text);
+      }
+      auto change = ParseBoardChange(args[++i]);
+      if (const auto* problem = std::get_if<std::string>(&change)) return *problem;
+      if (ChangeAfterPress(options.at_press, press)) {
+        return "--at-press " + std::to_string(press) + " is given twice";
+      }
+      options.at_press.push_back({press, std::get<BoardChange>(change)});
+      continue;
+    }
     if (name != "--seed" && name != "--layout" && name != "--log" && name != "--x" &&
-        name != "--y" && name != "--frame") {
+        name != "--y" && name != "--frame" && name != "--press-delay-ms") {
       return "unknown option " + Quoted(name);
     }
     if (i + 1 == args.size()) return std::string(name) + " needs a value";
     const std::string_view value = args[++i];
 
-    if (name == "--seed") {
+    if (name == "--press-delay-ms") {
+      if (!ParseDecimal(value, options.press_delay_ms) || options.press_delay_ms < 0 ||
+          options.press_delay_ms > kMaxPressDelayMs) {
+        return "--press-delay-ms needs a whole number from 0 to " +
+               std::to_string(kMaxPressDelayMs) + ", not " + Quoted(value);
+      }
+    } else if (name == "--seed") {
       if (!ParseDecimal(value, options.seed)) {
         return "--seed needs a whole number from 0 to 18446744073709551615, not " + Quoted(value);
       }
@@ -81,6 +109,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                " to " + std::to_string(kMaxCoordinate) + ", not " + Quoted(value);
       }
     }
+  }
+  // Left out, a change's seed is the next one after the game's own, so a
+  // new round deals another board than the first whatever --seed says;
+  // the order of the options does not matter.
+  for (PressTrigger& trigger : options.at_press) {
+    if (!trigger.change.seed) trigger.change.seed = options.seed + 1;
   }
   return options;
 }

@@ -1,9 +1,11 @@
 // The practice game's command line:
 //   practice-game --seed N --layout full|sparse|stuck|tricky --log PATH [--x X --y Y]
+//                 [--at-press N new-round[:SEED[:LAYOUT]]|reshuffle[:SEED]]... [--press-delay-ms
+//                 MS]
 //   practice-game --seed N --layout KIND --print-layout
 //   practice-game --help | --version
 // Every option may be left out: seed 1, layout full, no log, window at
-// (400, 160). Arguments arrive as UTF-8.
+// (400, 160), no change of its own, no delay. Arguments arrive as UTF-8.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "board_change.h"
 #include "board_view.h"
 #include "layout.h"
 
@@ -24,7 +27,12 @@ struct Options {
   int x = 400;           // the window's top-left corner on the screen
   int y = 160;
   SelectionFrame selection_frame = SelectionFrame::kOutside;  // --frame outside|inside
-  bool print_layout = false;                                  // print the board and exit, no window
+  // --at-press: each with its seed filled in, at most one per press number.
+  std::vector<PressTrigger> at_press;
+  // Each press is handled this long after it arrives, so that a burst of
+  // posted clicks is still queued while the first of them are handled.
+  int press_delay_ms = 0;
+  bool print_layout = false;  // print the board and exit, no window
   bool help = false;
   bool version = false;  // print the version and exit
 };

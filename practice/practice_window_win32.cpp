@@ -82,6 +82,7 @@ class PracticeWindow {
   void OnPress(int x, int y);
   LRESULT OnNewRound(WPARAM seed, LPARAM layout);
   LRESULT OnReshuffle(WPARAM seed);
+  void MakeChange(const BoardChange& change);
   void ShowNewBoard();
   void OnStatusDue();
   void OnDestroy();
@@ -278,9 +279,16 @@ void PracticeWindow::OnMouseMessage(UINT message, LPARAM lparam) {
       break;
   }
   if (message == WM_LBUTTONDOWN) {
+    // A slow game: the clicks posted behind this one stay queued meanwhile.
+    if (setup_.press_delay_ms > 0) ::Sleep(static_cast<DWORD>(setup_.press_delay_ms));
     // Client coordinates are signed 16-bit halves of lParam (GET_X_LPARAM);
     // anything, off the window included, is fine for the hit test.
     OnPress(static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
+    // Handled here, between two presses, the change meets whatever clicks
+    // are still queued behind this one, as a round ending mid-burst would.
+    if (const std::optional<BoardChange> change = ChangeAfterPress(setup_.at_press, mouse_.downs)) {
+      MakeChange(*change);
+    }
   }
   ScheduleStatus();
 }
@@ -329,6 +337,17 @@ LRESULT PracticeWindow::OnReshuffle(WPARAM seed) {
   logs_.Append(ShuffleLines(static_cast<std::uint64_t>(seed), board_.kinds(), NowMillis()));
   ShowNewBoard();
   return board_.TilesLeft();
+}
+
+// The same handlers as the window messages, so the log, the status and the
+// selection go exactly as when another program asks for the change.
+void PracticeWindow::MakeChange(const BoardChange& change) {
+  const auto seed = static_cast<WPARAM>(change.seed.value_or(setup_.seed + 1));
+  if (change.kind == BoardChangeKind::kReshuffle) {
+    OnReshuffle(seed);
+  } else {
+    OnNewRound(seed, change.layout ? LayoutParam(*change.layout) : kLayoutInForce);
+  }
 }
 
 // Painted before returning (UpdateWindow sends WM_PAINT at once), so the

@@ -5,7 +5,9 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
+#include "board_change.h"
 #include "board_view.h"
 #include "game_board.h"
 #include "layout.h"
@@ -20,6 +22,8 @@ struct GameSetup {
   int x = 0;  // the window's top-left corner on the screen
   int y = 0;
   SelectionFrame selection_frame = SelectionFrame::kOutside;
+  std::vector<PressTrigger> at_press;  // every seed filled in
+  int press_delay_ms = 0;
 };
 
 // Shows the window and runs the message loop until the window is closed.

@@ -7,6 +7,8 @@
 #   ensure_package_packages    the same for the release build (scripts/package)
 #   start_wine_session SCRATCH [--use-display]
 #                              exports DISPLAY and WINEPREFIX under SCRATCH
+#   prepare_wine_prefix LOG [SECONDS]
+#                              creates the prefix WINEPREFIX names, starts its server
 #   stop_wine_session          ends the prefix's processes and the display
 
 # Native build and tests.
@@ -117,14 +119,22 @@ start_wine_session() {
   fi
 
   # One prefix for the whole run, its server kept alive (-p) so that each
-  # program starts in a fraction of a second. Wine's long-lived processes get
-  # a log file, not the caller's output, as their standard streams.
+  # program starts in a fraction of a second.
+  prepare_wine_prefix "$_session_scratch/wine.log"
+}
+
+# prepare_wine_prefix LOG [SECONDS]: creates the prefix $WINEPREFIX names and
+# starts its server, kept alive SECONDS after its last program exits (for
+# ever when left out). Wine's long-lived processes get LOG, not the
+# caller's output, as their standard streams.
+prepare_wine_prefix() {
+  local wine_log=$1 persist=${2:-}
   mkdir -p "$WINEPREFIX"
-  wineserver -p </dev/null >>"$_session_scratch/wine.log" 2>&1
+  wineserver -p"$persist" </dev/null >>"$wine_log" 2>&1
   # Creating a prefix takes about 10 s; a wineboot that hangs (a dialog no
   # one will answer) must not hold the run until its own time limit.
-  if ! timeout 180 wineboot -i </dev/null >>"$_session_scratch/wine.log" 2>&1; then
-    echo "wineboot failed or took over 180 s; see $_session_scratch/wine.log" >&2
+  if ! timeout 180 wineboot -i </dev/null >>"$wine_log" 2>&1; then
+    echo "wineboot failed or took over 180 s; see $wine_log" >&2
     return 1
   fi
   # The assistant asks for SimSun, as a Chinese Windows has it. Wine has no
@@ -134,7 +144,7 @@ start_wine_session() {
   local name
   for name in SimSun 宋体; do
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$name" \
-      /d 'WenQuanYi Micro Hei' /f </dev/null >>"$_session_scratch/wine.log" 2>&1
+      /d 'WenQuanYi Micro Hei' /f </dev/null >>"$wine_log" 2>&1
   done
 }
 

@@ -534,10 +534,11 @@ planned_in_force() {
 }
 plan_leaves() { planned_in_force | awk '$1 == "remaining" { print $2 }'; }
 
-# expect_clean_clicks FROM: the presses the game handled after its first
-# FROM come in pairs, both of each pair on tiles of one kind.
+# expect_clean_clicks FROM [TO]: the presses the game handled after its
+# first FROM (up to its TOth) come in pairs, both of each pair on tiles of
+# one kind.
 expect_clean_clicks() {
-  presses | tail -n +"$(($1 + 1))" >"$E2E_WORK/presses.txt"
+  presses | sed -n "$(($1 + 1)),${2:-\$}p" >"$E2E_WORK/presses.txt"
   local count
   count=$(wc -l <"$E2E_WORK/presses.txt")
   ((count % 2 == 0)) || fail "an odd number of presses: $count"
@@ -722,6 +723,127 @@ case_live_selected_tile_f1() {
   expect_clean_clicks "$from"
   expect_tiles "$leaves" "the board with a tile selected at Home"
   wait_until 30 status_tells_tiles || expect_status_tells_tiles
+}
+
+# The game changing in the middle of an auto-run's burst: F2 posts a
+# tick's pairs at once, and the game handles them in its own time, so a
+# change the game makes after one of them meets the rest still queued.
+# Those were posted for the board before the change and are not held
+# against the assistant; every click before them and after the burst is.
+
+# The presses of one auto-run tick on a full board: 88 pairs.
+BURST_PRESSES=176
+
+# The assistant still runs: its process is there, and Wine shows no crash
+# report (a crashed program waits on that dialog, its process alive).
+assistant_runs() { alive "$1" && ! crash_reported; }
+crash_reported() { xdotool search --name '^Program Error$' >/dev/null 2>&1; }
+
+# expect_assistant_runs ASSISTANT WHAT
+expect_assistant_runs() {
+  alive "$1" || fail "$2: the assistant exited; the game shows $(status_value tiles) tiles"
+  ! crash_reported || fail "$2: Wine reports the assistant crashed; the game shows $(status_value tiles) tiles"
+}
+
+# The auto-run has ended one way or another: with its report, or saying
+# why it stopped.
+auto_run_ended() {
+  [[ $(wintool status assistant) =~ ^(已消除\ [0-9]+\ 对|游戏没有响应|请按\ Home|游戏窗口已变|未找到游戏窗口) ]]
+}
+
+run_over() { auto_run_ended || ! assistant_runs "$1"; }
+
+# expect_board_cleared_and_told ASSISTANT WHAT: the auto-run F2 started ends
+# with the game's board empty, the assistant running and its status line
+# saying the board was cleared. A failure says what a player would see.
+expect_board_cleared_and_told() {
+  local assistant=$1 what=$2
+  wait_until 120 run_over "$assistant" || true  # what is wrong is told below
+  expect_assistant_runs "$assistant" "$what"
+  auto_run_stopped || fail "$what: the auto-run ended saying '$(assistant_status)' (or did not end);" \
+    "the game shows $(status_value tiles) tiles"
+  steady_for downs 1.5 || fail "$what: clicks still arriving after the auto-run stopped"
+  expect_assistant_runs "$assistant" "$what, once the auto-run stopped"
+  expect_tiles 0 "$what"
+  expect_status_tells_tiles
+}
+
+# expect_change_mid_burst COUNTER AT: the game made its one change (rounds or
+# shuffles) after press AT, while presses of the first burst were still to
+# come.
+expect_change_mid_burst() {
+  [[ $(status_value "$1") -eq 1 ]] || fail "the game counts $(status_value "$1") $1, not 1"
+  (($(press_count) >= BURST_PRESSES)) ||
+    fail "the first burst had only $(press_count) presses; the change at $2 was not inside it"
+}
+
+# mid_burst_game CHANGE AT [OPTION...]: a full board, Home, and F2 on a game
+# that makes CHANGE right after its ATth press, with the game's further
+# options. The game frames a selected tile over its own pixels, as games do
+# that tell it by a frame on the tile.
+mid_burst_game() {
+  start_assistant assistant
+  start_game game 7 full game --frame inside --at-press "$2" "$1" "${@:3}"
+  press_home
+  [[ $(assistant_status) =~ ^已读取\ 208\ 块 ]] || fail "Home read '$(assistant_status)'"
+  press_handled F2
+}
+
+# A new round dealt after 60 presses: 30 pairs of the first burst taken,
+# 58 still queued for the old board, which land on the new one. The game
+# handles the burst as fast as it can: it is done with it before the
+# assistant looks again.
+case_mid_burst_new_round() {
+  local assistant game
+  mid_burst_game new-round:8 60
+  expect_board_cleared_and_told "$assistant" "the new round dealt mid-burst"
+  expect_change_mid_burst rounds 60
+  expect_clean_clicks 0 60
+  expect_clean_clicks "$BURST_PRESSES"
+}
+
+# A reshuffle after 102 presses: the 74 clicks still queued for the board
+# before it select and remove on the new arrangement, and the last of them
+# leave a tile selected. The game is slow (2 ms a press), so it is still
+# handling the burst, before and after the change, when the assistant looks
+# again.
+case_mid_burst_reshuffle() {
+  local assistant game
+  mid_burst_game reshuffle:5 102 --press-delay-ms 2
+  expect_board_cleared_and_told "$assistant" "the board reshuffled mid-burst"
+  expect_change_mid_burst shuffles 102
+  expect_clean_clicks 0 102
+  expect_clean_clicks "$BURST_PRESSES"
+}
+
+# At 144 DPI the assistant's window, scaled by half, reaches over the first
+# column of a game at (400, 100) (as it does on a 150 % display). The case
+# runs in a Wine prefix of its own, so the DPI set here never reaches the
+# prefix the other cases share, however this one ends.
+case_dpi144_overlap() {
+  use_prefix_of_own
+  local key
+  for key in 'HKCU\Control Panel\Desktop' 'HKCC\Software\Fonts'; do
+    wine reg add "$key" /v LogPixels /t REG_DWORD /d 144 /f >>"$E2E_WORK/wine.out" 2>&1 ||
+      fail "could not set LogPixels under $key"
+  done
+  # The game first, then the assistant, as a player starts them: the
+  # assistant's window comes up above the game.
+  local assistant game
+  start_game game 7 full game --x 400 --y 100
+  start_assistant assistant
+  local left top right bottom
+  read -r _ _ _ _ _ left top right bottom <<<"$(wintool window assistant)"
+  log "the assistant's window at 144 DPI: $left,$top to $right,$bottom"
+  ((right - left > 380 && bottom - top > 360)) ||
+    fail "the assistant's window is $((right - left)) x $((bottom - top)), not scaled for 144 DPI"
+  ((right > 400 + 14)) || fail "the assistant's window ends at x $right, clear of the game's first column"
+
+  press_home
+  log "Home: $(assistant_status)"
+  press_handled F2
+  expect_board_cleared_and_told "$assistant" "the game beside the scaled assistant"
+  expect_clean_clicks 0
 }
 
 # pixels SHOT X Y [X Y...]: the colour of each screen pixel, a line each.

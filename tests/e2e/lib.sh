@@ -5,6 +5,10 @@
 #   MARLOVEX_EXE PRACTICE_EXE CLI_EXE WINTOOL_EXE
 # Every process started here is ended by its id on exit; every wait is bounded.
 
+# prepare_wine_prefix; sourced once only, as the demo sources it first and
+# sourcing it again would forget the session the demo has started.
+declare -F prepare_wine_prefix >/dev/null ||
+  source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/wine-session.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/wine-env.sh"
 
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/marlovex-e2e.XXXXXX")
@@ -16,6 +20,7 @@ e2e_cleanup() {
   for pid in "${E2E_PIDS[@]}"; do
     timeout 10 tail --pid="$pid" -f /dev/null 2>/dev/null || kill -9 "$pid" 2>/dev/null || true
   done
+  [[ -z ${E2E_OWN_PREFIX:-} ]] || WINEPREFIX=$E2E_OWN_PREFIX wineserver -k >/dev/null 2>&1 || true
   [[ -n ${E2E_KEEP:-} ]] && echo "kept $E2E_WORK" || rm -rf "$E2E_WORK"
 }
 trap e2e_cleanup EXIT
@@ -72,6 +77,16 @@ launch_ready() {
     log "$1 did not start within 45 s; starting it again"
     stop_process "$launched_pid"
   done
+}
+
+# use_prefix_of_own: the rest of the case runs in a new Wine prefix under
+# E2E_WORK, on the same display, for a case that changes what the whole
+# prefix sees (its DPI). Its server goes with the case, and by itself half a
+# minute after its last program should the case be killed.
+use_prefix_of_own() {
+  export WINEPREFIX=$E2E_WORK/wineprefix
+  E2E_OWN_PREFIX=$WINEPREFIX
+  prepare_wine_prefix "$E2E_WORK/wine.out" 30 || fail "could not create a Wine prefix"
 }
 
 stop_process() {

@@ -134,4 +134,42 @@ diff <(wine "$PRACTICE_EXE" --seed "$seed" --layout sparse --print-layout 2>/dev
 expect_status rounds 2
 shows_board_in_force || fail "the picture does not show the second round"
 
+# The same changes made by the game itself right after a given press
+# (--at-press): a new round after the first press, a reshuffle of that
+# round (its seed left out: the game's own plus one) after the second. Each
+# clears the selection the press made and is logged right behind it, and
+# the next press acts on the new board.
+exited() { ! alive "$1"; }
+wintool close game || fail "could not close the game"
+wait_until 20 exited "$game" || fail "the game did not close"
+start_game game 7 full game --at-press 1 new-round:9:sparse --at-press 2 reshuffle
+# What each press was followed by in the log, a word per press.
+after_presses() { awk 'after { print $1; after = 0 } $1 == "press" { after = 1 }' "$(game_log)"; }
+
+read -r c1 r1 _ < <(first_pair)
+player_click "$c1" "$r1" || fail "the game did not receive the click on $c1,$r1"
+[[ $(after_presses) == round ]] || fail "the first press was followed by '$(after_presses)'"
+grep -Eq '^round seed 9 layout sparse at [0-9]+ tiles 72$' "$(game_log)" ||
+  fail "no round line in the log"
+diff <(wine "$PRACTICE_EXE" --seed 9 --layout sparse --print-layout 2>/dev/null | tr -d '\r') \
+  <(board_in_force) || fail "the round's board is not the one seed 9 deals"
+wait_until 10 status_is rounds 1 || fail "status rounds is $(status_value rounds), expected 1"
+expect_status selected none
+expect_status tiles 72
+
+read -r c1 r1 _ < <(first_pair)
+player_click "$c1" "$r1" || fail "the game did not receive the click on $c1,$r1"
+[[ $(after_presses | tail -n1) == shuffle ]] || fail "the second press was followed by '$(after_presses | tail -n1)'"
+grep -Eq '^shuffle seed 8 at [0-9]+ tiles 72$' "$(game_log)" || fail "no shuffle line of seed 8 in the log"
+wait_until 10 status_is shuffles 1 || fail "status shuffles is $(status_value shuffles), expected 1"
+expect_status selected none
+shows_board_in_force || fail "the picture does not show the reshuffle"
+
+read -r c1 r1 c2 r2 < <(first_pair)
+player_click "$c1" "$r1" && player_click "$c2" "$r2" || fail "the game did not receive the clicks"
+[[ $(removals) == "$c1,$r1 $c2,$r2" ]] || fail "the pair on the reshuffled board was not removed"
+wait_until 10 status_is tiles 70 || fail "status tiles is $(status_value tiles), expected 70"
+expect_status rounds 1
+expect_status shuffles 1
+
 echo "PASS: practice_game"

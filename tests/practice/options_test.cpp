@@ -56,10 +56,52 @@ TEST(PracticeOptionsTest, AcceptedCommandLines) {
     EXPECT_EQ(o.y, c.y);
     EXPECT_EQ(o.print_layout, c.print_layout);
     EXPECT_EQ(o.selection_frame, SelectionFrame::kOutside);
+    EXPECT_TRUE(o.at_press.empty());
+    EXPECT_EQ(o.press_delay_ms, 0);
   }
   const ParsedOptions inside = ParseOptions({"--frame", "inside"});
   ASSERT_TRUE(std::holds_alternative<Options>(inside));
   EXPECT_EQ(std::get<Options>(inside).selection_frame, SelectionFrame::kInside);
+}
+
+// Changes at a press: which press deals what, with the seed left out
+// taken as the game's own plus one wherever --seed stands.
+TEST(PracticeOptionsTest, ChangesAtAPress) {
+  using K = BoardChangeKind;
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<PressTrigger> expected;
+    int press_delay_ms;
+  };
+  const Case cases[] = {
+      {{"--at-press", "60", "new-round:8"}, {{60, {K::kNewRound, 8, std::nullopt}}}, 0},
+      {{"--at-press", "1", "new-round:0:sparse", "--press-delay-ms", "5"},
+       {{1, {K::kNewRound, 0, LayoutKind::kSparse}}},
+       5},
+      {{"--at-press", "102", "reshuffle:18446744073709551615"},
+       {{102, {K::kReshuffle, 18446744073709551615ull, std::nullopt}}},
+       0},
+      {{"--at-press", "7", "new-round", "--seed", "41", "--at-press", "9", "reshuffle"},
+       {{7, {K::kNewRound, 42, std::nullopt}}, {9, {K::kReshuffle, 42, std::nullopt}}},
+       0},
+      {{"--seed", "18446744073709551615", "--at-press", "1000000", "reshuffle"},
+       {{1000000, {K::kReshuffle, 0, std::nullopt}}},
+       0},
+      {{"--press-delay-ms", "1000", "--press-delay-ms", "0"}, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const ParsedOptions parsed = ParseOptions(c.args);
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<std::string>(parsed);
+    const Options& o = std::get<Options>(parsed);
+    EXPECT_EQ(o.at_press, c.expected);
+    EXPECT_EQ(o.press_delay_ms, c.press_delay_ms);
+    for (const PressTrigger& t : c.expected) {
+      EXPECT_EQ(ChangeAfterPress(o.at_press, t.press), t.change) << "press " << t.press;
+      EXPECT_EQ(ChangeAfterPress(o.at_press, t.press - 1), std::nullopt) << "press " << t.press;
+      EXPECT_EQ(ChangeAfterPress(o.at_press, t.press + 1), std::nullopt) << "press " << t.press;
+    }
+  }
 }
 
 TEST(PracticeOptionsTest, RefusedCommandLinesSayWhatIsWrong) {
@@ -82,6 +124,23 @@ TEST(PracticeOptionsTest, RefusedCommandLinesSayWhatIsWrong) {
       {{"--x", "1e3"}, "--x needs a whole number"},
       {{"--y", "30001"}, "not '30001'"},
       {{"--y", "-2147483649"}, "not '-2147483649'"},
+      {{"--at-press", "60"}, "--at-press needs a press number and a change"},
+      {{"--at-press", "0", "reshuffle"}, "press number from 1 to 1000000, not '0'"},
+      {{"--at-press", "1000001", "reshuffle"}, "not '1000001'"},
+      {{"--at-press", "sixty", "reshuffle"}, "not 'sixty'"},
+      {{"--at-press", "60", "deal"}, "new-round[:SEED[:LAYOUT]] or reshuffle[:SEED], not 'deal'"},
+      {{"--at-press", "60", "new-round:"},
+       "a seed from 0 to 18446744073709551615 after 'new-round:', not ''"},
+      {{"--at-press", "60", "reshuffle:-1"}, "after 'reshuffle:', not '-1'"},
+      {{"--at-press", "60", "new-round:3:easy"}, "as the new round's layout, not 'easy'"},
+      {{"--at-press", "60", "new-round:3:sparse:x"}, "not 'sparse:x'"},
+      {{"--at-press", "60", "reshuffle:3:full"}, "a reshuffle keeps its tiles and takes no layout"},
+      {{"--at-press", "60", "reshuffle", "--at-press", "60", "new-round"},
+       "--at-press 60 is given twice"},
+      {{"--press-delay-ms"}, "--press-delay-ms needs a value"},
+      {{"--press-delay-ms", "1001"},
+       "--press-delay-ms needs a whole number from 0 to 1000, not '1001'"},
+      {{"--press-delay-ms", "-1"}, "not '-1'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
