@@ -167,13 +167,11 @@ bool BurstWaitOver(const AssistantState& state, const Platform& platform) {
 // One look at the game, then act, wait or read again.
 void LookThenAct(AssistantState& state, Platform& platform) {
   Run& run = state.run;
+  // A capture that gave no picture (the window went, or shows nothing) is
+  // held against the model as such: it matches only a model read from none,
+  // and otherwise the read again says what became of the game.
   Image picture;
-  const bool pictured = picture.Load(CaptureBoardArea(platform, run.window)) == BmpError::kNone;
-  if (!pictured) {
-    // The window went, or shows nothing: reading it says which.
-    ReadAgainAndGoOn(state, platform, {});
-    return;
-  }
+  if (picture.Load(CaptureBoardArea(platform, run.window)) != BmpError::kNone) picture = Image{};
   const LiveComparison seen = CompareWithModel(state.board, state.model_blank, picture);
   switch (seen.verdict) {
     case LiveVerdict::kSame:
@@ -210,7 +208,8 @@ void LookThenAct(AssistantState& state, Platform& platform) {
 void CheckRunEnd(AssistantState& state, Platform& platform, std::string capture) {
   Run& run = state.run;
   Image picture;
-  if (picture.Load(capture) == BmpError::kNone) {
+  if (picture.Load(capture) != BmpError::kNone) picture = Image{};  // none, as in LookThenAct
+  {
     const LiveComparison seen = CompareWithModel(state.board, state.model_blank, picture);
     if (seen.verdict == LiveVerdict::kSame) {
       run.pairs_seen += static_cast<int>(run.in_flight.size());

@@ -44,13 +44,6 @@ std::string CaptureBoardArea(Platform& platform, WindowHandle window) {
   return platform.snapshots.AreaSnapshot(window, kBoardArea);
 }
 
-std::optional<LiveComparison> LookAtGame(const AssistantState& state, Platform& platform,
-                                         WindowHandle window) {
-  Image picture;
-  if (picture.Load(CaptureBoardArea(platform, window)) != BmpError::kNone) return std::nullopt;
-  return CompareWithModel(state.board, state.model_blank, picture);
-}
-
 ReadAgainResult ReadAgain(AssistantState& state, Platform& platform, std::string snapshot) {
   // Never a read of a window Home did not bind.
   const std::vector<WindowEntry> candidates =

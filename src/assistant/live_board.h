@@ -27,11 +27,6 @@ std::vector<RemovedPair> PlanFor(bool planning, const Board& board);
 // off the screen than the whole window. Empty when there is no picture.
 std::string CaptureBoardArea(Platform& platform, WindowHandle window);
 
-// One capture of the board, held against the model; nothing when no picture
-// could be taken.
-std::optional<LiveComparison> LookAtGame(const AssistantState& state, Platform& platform,
-                                         WindowHandle window);
-
 enum class ReadAgainOutcome {
   kTaken,     // the model is the game's board now, planned again
   kDoubtful,  // the board read is doubtful: the model is left as it was
