@@ -44,12 +44,12 @@ inline std::string FormatPairs(const std::vector<RemovedPair>& pairs) {
 }
 
 inline std::optional<std::vector<RemovedPair>> ParsePairs(const std::string& text) {
-  if (text.size() % 8 != 0) return std::nullopt;
+  if (text.size() % 4 != 0) return std::nullopt;
   std::vector<RemovedPair> pairs;
-  for (std::size_t i = 0; i < text.size(); i += 8) {
+  for (std::size_t i = 0; i < text.size(); i += 4) {
     CellIndex cells[2] = {};
     for (int half = 0; half < 2; ++half) {
-      const std::string digits = text.substr(i + 4 * static_cast<std::size_t>(half), 2);
+      const std::string digits = text.substr(i + 2 * static_cast<std::size_t>(half), 2);
       char* end = nullptr;
       const long k = std::strtol(digits.c_str(), &end, 16);
       if (end != digits.c_str() + 2 || !IsValidIndex(static_cast<CellIndex>(k))) {
