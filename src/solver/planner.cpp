@@ -97,16 +97,23 @@ class Searcher {
     // Sibling and child nodes differ by a pair or two, so the order in
     // which tiles joined last time mostly works again at one test a tile.
     for (const auto& [k, j] : last_joined_) try_join(k, j);
+    // A tile that found no partner is tried again only once the board has
+    // opened since: until then every test would fail as before.
+    std::array<int, kCellCount + 1> failed_at{};
+    failed_at.fill(-1);
     for (bool grew = true; grew && unsettled > 0;) {
       grew = false;
       for (CellIndex k = 1; k <= kCellCount; ++k) {
-        if (IsBlank(k) || may_go[Slot(k)]) continue;
+        if (IsBlank(k) || may_go[Slot(k)] || failed_at[Slot(k)] == unsettled) continue;
+        bool joined_now = false;
         for (const CellIndex j : same_kind_[kind_of_[Slot(k)]]) {
           if (j != k && try_join(k, j)) {
-            grew = true;
+            joined_now = true;
             break;
           }
         }
+        grew = grew || joined_now;
+        if (!joined_now) failed_at[Slot(k)] = unsettled;
       }
     }
     // A failed one leaves few joins: no use as a guide.

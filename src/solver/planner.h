@@ -22,7 +22,7 @@ namespace marlovex {
 // takes no more than about 200 ms in a Release build on a modest machine
 // (marlovex_plan_survey measures it); nearly every board settles far
 // sooner.
-inline constexpr std::int64_t kPlanStepLimit = 6'000'000;
+inline constexpr std::int64_t kPlanStepLimit = 5'000'000;
 
 enum class PlanOutcome {
   kReadingOrderClears,  // the fixed order clears the board; the plan is that order
