@@ -8,7 +8,9 @@
 // board called dead that has a clear, or a plan that does not replay) is
 // named on stderr and fails the run.
 //
-//   marlovex_plan_survey [DATA [FAMILY...]]
+//   marlovex_plan_survey [DATA [FAMILY | FAMILY:SEED ...]]
+//
+// FAMILY:SEED picks one board, so the hard ones can be rerun alone.
 #include <time.h>
 
 #include <algorithm>
@@ -92,7 +94,11 @@ int main(int argc, char** argv) {
   int wrong = 0;
   for (const testing::SurveyEntry& entry : *entries) {
     const std::string family(entry.family.name);
-    if (!only.empty() && std::find(only.begin(), only.end(), family) == only.end()) continue;
+    const std::string one = family + ":" + std::to_string(entry.seed);
+    if (!only.empty() && std::find(only.begin(), only.end(), family) == only.end() &&
+        std::find(only.begin(), only.end(), one) == only.end()) {
+      continue;
+    }
     if (rows.empty() || rows.back().family != family) {
       if (!rows.empty()) PrintRow(rows.back());
       rows.push_back(Row{});
