@@ -449,11 +449,30 @@ class MatchSearcher {
         return false;
       }
       reusing = true;
-      // The first reuse in the order of the tiles, then, since siblings
-      // mostly join alike, the joins that went last time.
+      // The reuse the search branches on is one in the kind with the
+      // fewest tiles still open, so it branches as little as it can; then,
+      // since siblings mostly join alike, the joins that went last time.
+      std::size_t fewest = tiles_.size() + 1;
+      std::pair<CellIndex, CellIndex> best{kNone, kNone};
       for (const CellIndex k : tiles_) {
-        if (!joined[Slot(k)] && join_one(k)) break;
+        if (joined[Slot(k)] || partner_[Slot(k)] != kNone) continue;
+        const std::vector<CellIndex>& kind = same_kind_[kind_of_[Slot(k)]];
+        const auto options = static_cast<std::size_t>(std::count_if(
+            kind.begin(), kind.end(), [&](CellIndex j) { return partner_[Slot(j)] == kNone; }));
+        if (options >= fewest) continue;
+        for (const CellIndex j : kind) {
+          if (j == k || !joined[Slot(j)] || partner_[Slot(j)] != kNone) continue;
+          open_.SetBlank(PosOf(j), false);
+          const bool links = Links(std::min(k, j), std::max(k, j));
+          open_.SetBlank(PosOf(j), true);
+          if (links) {
+            fewest = options;
+            best = {k, j};
+            break;
+          }
+        }
       }
+      if (best.first != kNone) join(best.first, best.second);
       for (const auto& [k, j] : last_reuse_order_) join(k, j);
       failed_at.fill(tiles_.size() + 1);
     }
