@@ -274,9 +274,10 @@ class Searcher {
 // first clears the board exactly when some order does. With some partners
 // still open the same loop is a relaxation: a tile without a fixed partner
 // may join through one that already joined with another tile, and that
-// reuse is the only way it can be wrong. The search branches at the first
-// reuse on the reused tile's partner; in every branch it is fixed, so it
-// can no longer serve two tiles. The dead boards the order search takes
+// reuse is the only way it can be wrong. The search branches where the
+// first reuse happens, on the reused tile's partner; in every branch that
+// partner is fixed, so it can no longer serve two tiles. The dead boards
+// the order search takes
 // longest over have a few kinds whose tiles all compete for the same
 // partners; here each such kind costs a handful of branches instead of
 // every combination of the openings around it.
@@ -368,7 +369,7 @@ class MatchSearcher {
   // The loop above: pairs join while they link on the board from which
   // every tile that joined has gone. Joins that reuse nobody come first,
   // and only when none is left does one tile join through a partner that
-  // already joined; the first such reuse is reported. With no reuse the
+  // already joined; that first reuse is reported. With no reuse the
   // joins are a clearing order, kept in path_. False when some tile can
   // never join, which proves no clear keeps the fixed partners.
   bool Relax(CellIndex& reused, CellIndex& first_with, CellIndex& second_with) {
