@@ -1,35 +1,41 @@
-// Offline measurement of the planner over seeded full boards: how many
-// boards some order clears, how many the fixed order clears, how many the
-// plan clears, and how long planning takes. Boards the plan does not clear
-// are settled by the dead-board proof or by a search with a far larger step
-// limit. Not part of the test suite: it runs for minutes.
+// The planner measured against the survey's ground truth
+// (tests/solver/data/plan_survey.txt, written by marlovex_plan_truth): every
+// board is planned once with the assistant's own step limit, and each
+// family's row says how many boards some order clears, how many of those
+// the plan clears, how many the plan proves dead, how many it leaves
+// unsettled (out of steps), and the spread of planning time (processor
+// time of this thread, this build). A plan that contradicts the truth (a
+// board called dead that has a clear, or a plan that does not replay) is
+// named on stderr and fails the run.
 //
-//   marlovex_plan_survey [BOARDS [LONG_STEPS [KINDS...]]]
+//   marlovex_plan_survey [DATA [FAMILY | FAMILY:SEED ...]]
+//
+// FAMILY:SEED picks one board, so the hard ones can be rerun alone.
 #include <time.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "solver/link.h"
 #include "solver/planner.h"
-#include "support/seeded_board.h"
+#include "support/survey_boards.h"
+#include "support/survey_data.h"
 
 namespace {
 
-using marlovex::Plan;
-using marlovex::PlanOutcome;
+using namespace marlovex;
 
 struct Row {
+  std::string family;
   int boards = 0;
   int clearable = 0;
   int dead = 0;
+  int cleared = 0;
+  int proved_dead = 0;
   int unsettled = 0;
-  int by_reading_order = 0;
-  int by_plan = 0;
-  std::vector<double> ms;           // plan time of every board
-  std::vector<double> searched_ms;  // plan time where the fixed order did not clear
+  std::vector<double> ms;
 };
 
 // This thread's processor time: the machine is shared.
@@ -46,68 +52,88 @@ double Percentile(std::vector<double> values, double fraction) {
   return values[at];
 }
 
-void PrintTimes(const char* what, const std::vector<double>& ms) {
-  std::printf("  %-22s n=%zu median %.3f ms  p95 %.3f ms  p99 %.3f ms  max %.3f ms\n", what,
-              ms.size(), Percentile(ms, 0.5), Percentile(ms, 0.95), Percentile(ms, 0.99),
-              ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end()));
+bool ReplayClears(Board board, const std::vector<RemovedPair>& pairs) {
+  for (const RemovedPair& pair : pairs) {
+    if (!(IndexOf(pair.first) < IndexOf(pair.second)) || board.IsBlank(pair.first) ||
+        board.type(pair.first) != board.type(pair.second) ||
+        !CanLink(board, pair.first, pair.second)) {
+      return false;
+    }
+    board.SetType(pair.first, kBlank);
+    board.SetType(pair.second, kBlank);
+  }
+  return board.TileCount() == 0;
+}
+
+void PrintRow(const Row& row) {
+  std::printf("| %s | %d | %d | %d | %d/%d | %d | %.2f | %.2f | %.2f | %d |\n", row.family.c_str(),
+              row.boards, row.clearable, row.dead, row.cleared, row.clearable, row.proved_dead,
+              Percentile(row.ms, 0.5), Percentile(row.ms, 0.99),
+              row.ms.empty() ? 0.0 : *std::max_element(row.ms.begin(), row.ms.end()),
+              row.unsettled);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int boards = argc > 1 ? std::atoi(argv[1]) : 500;
-  const std::int64_t long_steps = argc > 2 ? std::atoll(argv[2]) : 20'000'000;
-  std::vector<int> kinds_list;
-  for (int i = 3; i < argc; ++i) kinds_list.push_back(std::atoi(argv[i]));
-  if (kinds_list.empty()) kinds_list = {26, 30, 36};
-
+  const std::string path = argc > 1 ? argv[1] : MARLOVEX_PLAN_SURVEY_DATA;
+  std::vector<std::string> only(argv + std::min(argc, 2), argv + argc);
+  const auto entries = testing::ReadSurveyData(path);
+  if (!entries) {
+    std::fprintf(stderr, "%s: cannot read the survey data\n", path.c_str());
+    return 2;
+  }
   std::printf(
-      "| kinds | boards | clearable | dead | unsettled | reading order clears | plan clears |\n");
-  std::printf("|---|---|---|---|---|---|---|\n");
+      "| family | boards | clearable | dead | cleared/clearable | proved dead | median ms | p99 "
+      "ms | max ms | unsettled |\n|---|---|---|---|---|---|---|---|---|---|\n");
   std::vector<Row> rows;
-  for (const int kinds : kinds_list) {
-    Row row;
-    for (int seed = 1; seed <= boards; ++seed) {
-      const marlovex::Board board =
-          marlovex::testing::SeededFullBoard(kinds, static_cast<std::uint32_t>(seed));
-      const double start = ThreadMs();
-      const Plan plan = marlovex::PlanFullClear(board);
-      const double ms = ThreadMs() - start;
-      ++row.boards;
-      row.ms.push_back(ms);
-      if (plan.outcome != PlanOutcome::kReadingOrderClears) row.searched_ms.push_back(ms);
-      if (plan.outcome == PlanOutcome::kReadingOrderClears) ++row.by_reading_order;
-      if (plan.Clears()) {
-        ++row.by_plan;
-        ++row.clearable;
-        continue;
-      }
-      if (plan.outcome == PlanOutcome::kNoClear) {
-        ++row.dead;
-        continue;
-      }
-      const Plan settled = marlovex::PlanFullClear(board, long_steps);
-      if (settled.Clears()) {
-        ++row.clearable;
-        std::fprintf(stderr, "kinds %d seed %d: cleared by the long search (%lld steps)\n", kinds,
-                     seed, static_cast<long long>(settled.steps));
-      } else if (settled.outcome == PlanOutcome::kNoClear) {
-        ++row.dead;
-      } else {
-        ++row.unsettled;
-        std::fprintf(stderr, "kinds %d seed %d: unsettled\n", kinds, seed);
-      }
+  Row all;
+  all.family = "all";
+  double worst_ms = -1;
+  std::string worst;
+  int wrong = 0;
+  for (const testing::SurveyEntry& entry : *entries) {
+    const std::string family(entry.family.name);
+    const std::string one = family + ":" + std::to_string(entry.seed);
+    if (!only.empty() && std::find(only.begin(), only.end(), family) == only.end() &&
+        std::find(only.begin(), only.end(), one) == only.end()) {
+      continue;
     }
-    std::printf("| %d | %d | %d | %d | %d | %d | %d |\n", kinds, row.boards, row.clearable,
-                row.dead, row.unsettled, row.by_reading_order, row.by_plan);
-    std::fflush(stdout);
-    rows.push_back(std::move(row));
+    if (rows.empty() || rows.back().family != family) {
+      if (!rows.empty()) PrintRow(rows.back());
+      rows.push_back(Row{});
+      rows.back().family = family;
+    }
+    const Board board = testing::SurveyBoard(entry.family, entry.seed);
+    const double start = ThreadMs();
+    const Plan plan = PlanFullClear(board);
+    const double ms = ThreadMs() - start;
+    const std::string name = family + " " + std::to_string(entry.seed);
+    if (ms > worst_ms) {
+      worst_ms = ms;
+      worst = name;
+    }
+    for (Row* row : {&rows.back(), &all}) {
+      ++row->boards;
+      row->ms.push_back(ms);
+      (entry.clearable ? row->clearable : row->dead) += 1;
+      row->cleared += plan.Clears() ? 1 : 0;
+      row->proved_dead += plan.outcome == PlanOutcome::kNoClear ? 1 : 0;
+      row->unsettled += plan.outcome == PlanOutcome::kGaveUp ? 1 : 0;
+    }
+    if (plan.outcome == PlanOutcome::kGaveUp) {
+      std::fprintf(stderr, "%s: unsettled after %lld steps (%.1f ms)\n", name.c_str(),
+                   static_cast<long long>(plan.steps), ms);
+    }
+    if ((plan.Clears() && !ReplayClears(board, plan.pairs)) ||
+        (plan.Clears() && !entry.clearable) ||
+        (plan.outcome == PlanOutcome::kNoClear && entry.clearable)) {
+      std::fprintf(stderr, "%s: the plan contradicts the survey's verdict\n", name.c_str());
+      ++wrong;
+    }
   }
-  std::printf("\nplan time (processor time, this build):\n");
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    std::printf(" %d kinds\n", kinds_list[i]);
-    PrintTimes("all boards", rows[i].ms);
-    PrintTimes("fixed order stuck", rows[i].searched_ms);
-  }
-  return 0;
+  if (!rows.empty()) PrintRow(rows.back());
+  PrintRow(all);
+  std::printf("\nslowest board: %s, %.2f ms\n", worst.c_str(), worst_ms);
+  return wrong == 0 ? 0 : 1;
 }

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   REQUIRE(run.clicks.size() == 2 * run.pairs.size());
   REQUIRE(replay.TileCount() == run.final_board.TileCount());
   // The reports tell the same: a line per pair then the tiles left, and JSON
-  // that states the same count and closes.
+  // that states the same count and closes with the verdict.
   const std::string remaining = std::to_string(run.final_board.TileCount());
   const std::string report = cli::FormatSolveText(run);
   REQUIRE(static_cast<std::size_t>(std::count(report.begin(), report.end(), '\n')) ==
@@ -64,6 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   REQUIRE(report.ends_with("remaining " + remaining + "\n"));
   const std::string json = cli::FormatSolveJson(run);
   REQUIRE(json.find("\"remaining\": " + remaining + ",") != std::string::npos);
-  REQUIRE(json.ends_with("]}\n"));
+  REQUIRE(json.ends_with(run.proved_dead ? "], \"proved_dead\": true}\n"
+                                         : "], \"proved_dead\": false}\n"));
+  // A board proved dead keeps tiles.
+  REQUIRE(!run.proved_dead || run.final_board.TileCount() > 0);
   return 0;
 }

@@ -29,7 +29,11 @@ void AppendQuad(std::string& out, std::int32_t a, std::int32_t b, std::int32_t c
 SolveRun SolveToEnd(Board board, SolveOrder order) {
   SolveRun run;
   PlanCursor plan;
-  if (order == SolveOrder::kPlanned) plan.Reset(PlanFullClear(board).pairs);
+  if (order == SolveOrder::kPlanned) {
+    Plan full = PlanFullClear(board);
+    run.proved_dead = full.outcome == PlanOutcome::kNoClear;
+    plan.Reset(std::move(full.pairs));
+  }
   // The path is taken before the step: once the pair is gone its cells are
   // blank and the board is no longer the one the pair was linked on.
   while (const std::optional<RemovedPair> next = NextPair(board, plan)) {
@@ -82,7 +86,11 @@ std::string FormatSolveJson(const SolveRun& run) {
     }
     out += ']';
   }
-  out += "]}\n";
+  // Last, for the same reason; always present, so its absence never has
+  // to be read as false.
+  out += "], \"proved_dead\": ";
+  out += run.proved_dead ? "true" : "false";
+  out += "}\n";
   return out;
 }
 

@@ -18,6 +18,9 @@ struct SolveRun {
   // Per pair, the corners of its link on the board just before its removal.
   std::vector<std::vector<CellPos>> paths;
   Board final_board;
+  // The plan's search proved that no order clears the board. Never set
+  // with the fixed order alone, which searches nothing.
+  bool proved_dead = false;
 };
 
 // Which pairs the run takes, as the assistant's planning checkbox chooses.
@@ -33,7 +36,7 @@ SolveRun SolveToEnd(Board board, SolveOrder order = SolveOrder::kPlanned);
 std::string FormatSolveText(const SolveRun& run);
 
 // {"pairs": [...], "clicks": [...], "remaining": N, "types": [...],
-//  "paths": [[[c,r], ...], ...]}
+//  "paths": [[[c,r], ...], ...], "proved_dead": false}
 std::string FormatSolveJson(const SolveRun& run);
 
 }  // namespace marlovex::cli

@@ -21,8 +21,9 @@ Board TypesOf(const Board& board) {
   return types;
 }
 
-// The first turn of each search; each later turn doubles it.
-constexpr std::int64_t kFirstShare = 8'000;
+// The first turn of each search, times its weight; each later turn
+// doubles it.
+constexpr std::int64_t kFirstShare = 4'000;
 
 std::size_t Slot(CellIndex k) { return static_cast<std::size_t>(k); }
 
@@ -97,16 +98,23 @@ class Searcher {
     // Sibling and child nodes differ by a pair or two, so the order in
     // which tiles joined last time mostly works again at one test a tile.
     for (const auto& [k, j] : last_joined_) try_join(k, j);
+    // A tile that found no partner is tried again only once the board has
+    // opened since: until then every test would fail as before.
+    std::array<int, kCellCount + 1> failed_at{};
+    failed_at.fill(-1);
     for (bool grew = true; grew && unsettled > 0;) {
       grew = false;
       for (CellIndex k = 1; k <= kCellCount; ++k) {
-        if (IsBlank(k) || may_go[Slot(k)]) continue;
+        if (IsBlank(k) || may_go[Slot(k)] || failed_at[Slot(k)] == unsettled) continue;
+        bool joined_now = false;
         for (const CellIndex j : same_kind_[kind_of_[Slot(k)]]) {
           if (j != k && try_join(k, j)) {
-            grew = true;
+            joined_now = true;
             break;
           }
         }
+        grew = grew || joined_now;
+        if (!joined_now) failed_at[Slot(k)] = unsettled;
       }
     }
     // A failed one leaves few joins: no use as a guide.
@@ -259,6 +267,250 @@ class Searcher {
   bool reverse_;
 };
 
+// Depth-first search over which partner each tile goes with, rather than
+// over the order. Once every tile's partner is fixed the order needs no
+// search: removals only open paths, so a fixed pair that links now still
+// links after any other removal, and playing whichever fixed pair links
+// first clears the board exactly when some order does. With some partners
+// still open the same loop is a relaxation: a tile without a fixed partner
+// may join through one that already joined with another tile, and that
+// reuse is the only way it can be wrong. The search branches where the
+// first reuse happens, on the reused tile's partner; in every branch that
+// partner is fixed, so it can no longer serve two tiles. The dead boards
+// the order search takes
+// longest over have a few kinds whose tiles all compete for the same
+// partners; here each such kind costs a handful of branches instead of
+// every combination of the openings around it.
+class MatchSearcher {
+ public:
+  explicit MatchSearcher(const Board& board) : start_(board) {
+    std::map<TileType, std::size_t> kinds;
+    for (CellIndex k = 1; k <= kCellCount; ++k) {
+      const TileType t = board.at(k).type;
+      if (t == kBlank) continue;
+      const auto [it, added] = kinds.emplace(t, same_kind_.size());
+      if (added) same_kind_.emplace_back();
+      kind_of_[Slot(k)] = it->second;
+      same_kind_[it->second].push_back(k);
+      tiles_.push_back(k);
+    }
+  }
+
+  using Result = Searcher::Result;
+
+  Result Run(std::int64_t steps) {
+    step_limit_ = steps_ + steps;
+    return Search();
+  }
+
+  std::vector<RemovedPair> TakePath() { return std::move(path_); }
+  std::int64_t steps() const { return steps_; }
+
+ private:
+  static constexpr CellIndex kNone = 0;
+
+  Result Search() {
+    if (steps_ >= step_limit_) return Result::kOutOfSteps;
+    if (failed_.count(hash_) != 0) return Result::kStuck;
+    const Result result = Branch();
+    if (result == Result::kStuck) failed_.insert(hash_);
+    return result;
+  }
+
+  Result Branch() {
+    CellIndex reused = kNone;
+    CellIndex first_with = kNone;
+    CellIndex second_with = kNone;
+    if (!Relax(reused, first_with, second_with)) return Result::kStuck;
+    if (reused == kNone) return Result::kCleared;
+    // The two tiles that shared it first, then the rest of its kind.
+    std::vector<CellIndex> options = {first_with, second_with};
+    for (const CellIndex j : same_kind_[kind_of_[Slot(reused)]]) {
+      if (j != reused && j != first_with && j != second_with && partner_[Slot(j)] == kNone) {
+        options.push_back(j);
+      }
+    }
+    for (const CellIndex q : options) {
+      const std::size_t mark = fixed_.size();
+      Fix(reused, q);
+      const Result result = Search();
+      if (result == Result::kCleared) return result;
+      while (fixed_.size() > mark) Unfix();
+      if (result == Result::kOutOfSteps) return result;
+    }
+    return Result::kStuck;
+  }
+
+  // Fixes a and b as partners; when that leaves two tiles of the kind
+  // open, they can only go with each other.
+  void Fix(CellIndex a, CellIndex b) {
+    partner_[Slot(a)] = b;
+    partner_[Slot(b)] = a;
+    hash_ ^= PairKey(a, b);
+    fixed_.emplace_back(a, b);
+    CellIndex open[3] = {kNone, kNone, kNone};
+    int count = 0;
+    for (const CellIndex j : same_kind_[kind_of_[Slot(a)]]) {
+      if (partner_[Slot(j)] == kNone) {
+        if (count < 3) open[count] = j;
+        ++count;
+      }
+    }
+    if (count == 2) Fix(open[0], open[1]);
+  }
+  void Unfix() {
+    const auto [a, b] = fixed_.back();
+    fixed_.pop_back();
+    partner_[Slot(a)] = kNone;
+    partner_[Slot(b)] = kNone;
+    hash_ ^= PairKey(a, b);
+  }
+
+  // The loop above: pairs join while they link on the board from which
+  // every tile that joined has gone. Joins that reuse nobody come first,
+  // and only when none is left does one tile join through a partner that
+  // already joined; that first reuse is reported. With no reuse the
+  // joins are a clearing order, kept in path_. False when some tile can
+  // never join, which proves no clear keeps the fixed partners.
+  bool Relax(CellIndex& reused, CellIndex& first_with, CellIndex& second_with) {
+    open_ = start_;
+    std::array<bool, kCellCount + 1> joined{};
+    std::array<CellIndex, kCellCount + 1> joined_with{};
+    std::size_t left = tiles_.size();
+    path_.clear();
+    std::vector<std::pair<CellIndex, CellIndex>> order;
+    const auto allowed = [&](CellIndex k, CellIndex j) {
+      return partner_[Slot(k)] == j || (partner_[Slot(k)] == kNone && partner_[Slot(j)] == kNone);
+    };
+    // A pair of tiles neither of which joined yet.
+    const auto try_pair = [&](CellIndex k, CellIndex j) {
+      if (joined[Slot(k)] || joined[Slot(j)] || !allowed(k, j)) return false;
+      if (!Links(std::min(k, j), std::max(k, j))) return false;
+      for (const CellIndex c : {k, j}) {
+        joined[Slot(c)] = true;
+        open_.SetBlank(PosOf(c), true);
+      }
+      joined_with[Slot(k)] = j;
+      joined_with[Slot(j)] = k;
+      left -= 2;
+      order.emplace_back(k, j);
+      if (reused == kNone)
+        path_.push_back(RemovedPair{PosOf(std::min(k, j)), PosOf(std::max(k, j))});
+      return true;
+    };
+    // A tile joining through a partner that already joined with another.
+    const auto try_reuse = [&](CellIndex k, CellIndex j) {
+      if (joined[Slot(k)] || !joined[Slot(j)] || partner_[Slot(k)] != kNone ||
+          partner_[Slot(j)] != kNone) {
+        return false;
+      }
+      open_.SetBlank(PosOf(j), false);
+      const bool links = Links(std::min(k, j), std::max(k, j));
+      open_.SetBlank(PosOf(j), true);
+      if (!links) return false;
+      joined[Slot(k)] = true;
+      open_.SetBlank(PosOf(k), true);
+      --left;
+      if (reused == kNone) {
+        reused = j;
+        first_with = joined_with[Slot(j)];
+        second_with = k;
+      }
+      return true;
+    };
+    for (const auto& [k, j] : last_order_) try_pair(k, j);
+    std::array<std::size_t, kCellCount + 1> failed_at{};
+    failed_at.fill(tiles_.size() + 1);
+    // Reuse waits until no pair joins, so it comes as late as it can; once
+    // one is found the rest only decides whether every tile can join.
+    bool reusing = false;
+    std::vector<std::pair<CellIndex, CellIndex>> reuse_order;
+    const auto join = [&](CellIndex k, CellIndex j) {
+      if (!try_pair(k, j) && !try_reuse(k, j)) return false;
+      reuse_order.emplace_back(k, j);
+      return true;
+    };
+    const auto join_one = [&](CellIndex k) {
+      for (const CellIndex j : same_kind_[kind_of_[Slot(k)]]) {
+        if (j != k && (reusing ? join(k, j) : try_pair(k, j))) return true;
+      }
+      return false;
+    };
+    while (left > 0) {
+      bool grew = false;
+      for (const CellIndex k : tiles_) {
+        if (joined[Slot(k)] || failed_at[Slot(k)] == left) continue;
+        const bool now = join_one(k);
+        grew = grew || now;
+        if (!now) failed_at[Slot(k)] = left;
+      }
+      if (grew) continue;
+      if (reusing) {
+        last_reuse_order_ = std::move(reuse_order);
+        return false;
+      }
+      reusing = true;
+      // The reuse the search branches on is one in the kind with the
+      // fewest tiles still open, so it branches as little as it can; then,
+      // since siblings mostly join alike, the joins that went last time.
+      std::size_t fewest = tiles_.size() + 1;
+      std::pair<CellIndex, CellIndex> best{kNone, kNone};
+      for (const CellIndex k : tiles_) {
+        if (joined[Slot(k)] || partner_[Slot(k)] != kNone) continue;
+        const std::vector<CellIndex>& kind = same_kind_[kind_of_[Slot(k)]];
+        const auto options = static_cast<std::size_t>(std::count_if(
+            kind.begin(), kind.end(), [&](CellIndex j) { return partner_[Slot(j)] == kNone; }));
+        if (options >= fewest) continue;
+        for (const CellIndex j : kind) {
+          if (j == k || !joined[Slot(j)] || partner_[Slot(j)] != kNone) continue;
+          open_.SetBlank(PosOf(j), false);
+          const bool links = Links(std::min(k, j), std::max(k, j));
+          open_.SetBlank(PosOf(j), true);
+          if (links) {
+            fewest = options;
+            best = {k, j};
+            break;
+          }
+        }
+      }
+      if (best.first != kNone) join(best.first, best.second);
+      for (const auto& [k, j] : last_reuse_order_) join(k, j);
+      failed_at.fill(tiles_.size() + 1);
+    }
+    last_reuse_order_ = std::move(reuse_order);
+    if (reused == kNone) last_order_ = std::move(order);
+    return true;
+  }
+
+  bool Links(CellIndex a, CellIndex b) {
+    ++steps_;
+    return open_.Links(PosOf(a), PosOf(b));
+  }
+
+  static std::uint64_t PairKey(CellIndex a, CellIndex b) {
+    std::uint64_t z = Slot(std::min(a, b)) * (kCellCount + 1) + Slot(std::max(a, b));
+    z += 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+
+  LinkGrid start_;
+  LinkGrid open_;
+  std::vector<CellIndex> tiles_;
+  std::array<std::size_t, kCellCount + 1> kind_of_{};
+  std::vector<std::vector<CellIndex>> same_kind_;
+  std::array<CellIndex, kCellCount + 1> partner_{};
+  std::vector<std::pair<CellIndex, CellIndex>> fixed_;
+  std::vector<std::pair<CellIndex, CellIndex>> last_order_;
+  std::vector<std::pair<CellIndex, CellIndex>> last_reuse_order_;
+  std::vector<RemovedPair> path_;
+  std::uint64_t hash_ = 0;
+  std::unordered_set<std::uint64_t> failed_;
+  std::int64_t steps_ = 0;
+  std::int64_t step_limit_ = 0;
+};
+
 }  // namespace
 
 std::vector<RemovedPair> ReadingOrderPairs(const Board& board) {
@@ -277,30 +529,44 @@ Plan PlanFullClear(const Board& board, std::int64_t step_limit) {
   plan.pairs = ReadingOrderPairs(board);
   if (plan.pairs.size() * 2 == static_cast<std::size_t>(board.TileCount())) return plan;
 
-  // Two searches taking turns with doubling shares of the steps: one from
-  // the last cell, one from the first. Their hard boards differ a lot: the
-  // first finds most of the clears the fixed order misses within a few
-  // thousand steps, the second proves most dead boards sooner and finds the
-  // clears the first takes long over, so it gets twice the share. Turns
-  // keep either from spending everything on one board it cannot settle.
+  // Three searches taking turns with doubling shares of the steps: over
+  // orders from the last cell, over orders from the first, and over
+  // partners. Their hard boards differ a lot: the first finds most of the
+  // clears the fixed order misses within a few thousand steps, the second
+  // proves most dead boards sooner and finds the clears the first takes
+  // long over; the third settles in a few hundred thousand steps dead
+  // boards the other two cannot settle at all, but seldom finds a clear
+  // they miss, so it gets the smallest share: enough for those boards
+  // without taking from the clears the second finds late. Turns keep any
+  // one from spending everything on a board it cannot settle.
   std::array<Searcher, 2> searchers = {Searcher(board, Direction::kFromLastCell),
                                        Searcher(board, Direction::kFromFirstCell)};
-  constexpr std::array<std::int64_t, 2> kShareWeight = {1, 2};
+  MatchSearcher matcher(board);
+  constexpr std::array<std::int64_t, 3> kShareWeight = {2, 4, 1};
   plan.outcome = PlanOutcome::kNoClear;
   if (searchers[0].EvenCounts() && searchers[0].MayClearNow()) {
     plan.outcome = PlanOutcome::kGaveUp;
     std::int64_t spent = searchers[0].steps();
     for (std::int64_t share = kFirstShare; spent < step_limit; share *= 2) {
-      for (std::size_t turn = 0; turn < searchers.size(); ++turn) {
-        Searcher& searcher = searchers[turn];
-        const std::int64_t before = searcher.steps();
-        const Searcher::Result result =
-            searcher.Run(std::min(share * kShareWeight[turn], step_limit - spent));
-        spent += searcher.steps() - before;
+      for (std::size_t turn = 0; turn < kShareWeight.size(); ++turn) {
+        const std::int64_t budget = std::min(share * kShareWeight[turn], step_limit - spent);
+        if (budget <= 0) continue;
+        Searcher::Result result = Searcher::Result::kOutOfSteps;
+        if (turn < searchers.size()) {
+          Searcher& searcher = searchers[turn];
+          const std::int64_t before = searcher.steps();
+          result = searcher.Run(budget);
+          spent += searcher.steps() - before;
+          if (result == Searcher::Result::kCleared) plan.pairs = searcher.TakePath();
+        } else {
+          const std::int64_t before = matcher.steps();
+          result = matcher.Run(budget);
+          spent += matcher.steps() - before;
+          if (result == Searcher::Result::kCleared) plan.pairs = matcher.TakePath();
+        }
         if (result == Searcher::Result::kOutOfSteps) continue;
         if (result == Searcher::Result::kCleared) {
           plan.outcome = PlanOutcome::kSearchClears;
-          plan.pairs = searcher.TakePath();
         } else {
           plan.outcome = PlanOutcome::kNoClear;
         }
@@ -309,7 +575,7 @@ Plan PlanFullClear(const Board& board, std::int64_t step_limit) {
       }
     }
   }
-  plan.steps = searchers[0].steps() + searchers[1].steps();
+  plan.steps = searchers[0].steps() + searchers[1].steps() + matcher.steps();
   return plan;
 }
 

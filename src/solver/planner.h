@@ -18,9 +18,11 @@
 
 namespace marlovex {
 
-// Link tests a plan may spend, sized so that the hardest board still takes
-// well under 50 ms in a Release build on a modest machine.
-inline constexpr std::int64_t kPlanStepLimit = 600'000;
+// Link tests a plan may spend, sized so that a board that spends them all
+// takes no more than about 200 ms in a Release build on a modest machine
+// (marlovex_plan_survey measures it); nearly every board settles far
+// sooner.
+inline constexpr std::int64_t kPlanStepLimit = 5'000'000;
 
 enum class PlanOutcome {
   kReadingOrderClears,  // the fixed order clears the board; the plan is that order

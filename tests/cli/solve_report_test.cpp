@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/text_board.h"
 
 namespace marlovex::cli {
@@ -42,7 +44,7 @@ TEST(SolveReportTest, PathsAreTakenOnTheBoardAsEachPairWasRemoved) {
       {{1, 1}, {1, 2}, {4, 2}, {4, 1}}, {{2, 1}, {3, 1}}, {{1, 3}, {3, 3}}};
   EXPECT_EQ(run.paths, paths);
   const std::string json = FormatSolveJson(run);
-  EXPECT_NE(json.find(", \"paths\": [[[1,1],[1,2],[4,2],[4,1]], [[2,1],[3,1]], [[1,3],[3,3]]]}\n"),
+  EXPECT_NE(json.find(", \"paths\": [[[1,1],[1,2],[4,2],[4,1]], [[2,1],[3,1]], [[1,3],[3,3]]], "),
             std::string::npos)
       << json;
 }
@@ -53,7 +55,38 @@ TEST(SolveReportTest, EmptyBoardHasNoPairs) {
   EXPECT_EQ(FormatSolveText(run), "remaining 0\n");
   const std::string json = FormatSolveJson(run);
   EXPECT_EQ(json.rfind("{\"pairs\": [], \"clicks\": [], \"remaining\": 0", 0), 0u);
-  EXPECT_NE(json.find(", \"paths\": []}\n"), std::string::npos) << json;
+  EXPECT_NE(json.find(", \"paths\": [], \"proved_dead\": false}\n"), std::string::npos) << json;
+}
+
+// The key is there whatever the board, and true only where the plan's
+// search proved that no order clears: not where the plan clears, not where
+// the fixed order alone ran (it searches nothing), not where tiles are left
+// that a clear takes off.
+TEST(SolveReportTest, ProvedDeadOnlyWhereTheSearchProvedIt) {
+  const struct {
+    const char* name;
+    Board board;
+    SolveOrder order;
+    bool proved_dead;
+    int remaining;
+  } cases[] = {
+      // Each pair's corners are the other pair's tiles, in the grid's corner;
+      // the C's beside them still go.
+      {"deadlock, planned", BoardFromText({"AB..CC", "BA"}), SolveOrder::kPlanned, true, 4},
+      {"deadlock, fixed order", BoardFromText({"AB..CC", "BA"}), SolveOrder::kReading, false, 4},
+      {"odd count", BoardFromText({"A.A.A"}), SolveOrder::kPlanned, true, 1},
+      {"clears", BoardFromText({"ABBA", "", "C.C"}), SolveOrder::kPlanned, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SolveRun run = SolveToEnd(c.board, c.order);
+    EXPECT_EQ(run.proved_dead, c.proved_dead);
+    EXPECT_EQ(run.final_board.TileCount(), c.remaining);
+    const std::string json = FormatSolveJson(run);
+    const std::string tail =
+        c.proved_dead ? ", \"proved_dead\": true}\n" : ", \"proved_dead\": false}\n";
+    EXPECT_EQ(json.substr(json.size() - std::min(json.size(), tail.size())), tail) << json;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,101 @@
+// A fixed sample of the planner survey's ground truth
+// (data/plan_survey.txt), replayed: every witness is a valid clear of its
+// board, and the planner settles every sampled board as the truth says,
+// clearing those that have a clear and proving the others dead.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "solver/link.h"
+#include "solver/planner.h"
+#include "support/survey_boards.h"
+#include "support/survey_data.h"
+
+namespace marlovex {
+namespace {
+
+// Every 97th board: a few from each family, dead and clearable ones, few
+// enough to run under the sanitizers.
+constexpr std::size_t kSampleStride = 97;
+
+// Plays the pairs on a copy of the board, checking each is two tiles of
+// one type that link at that moment, the earlier cell first; returns the
+// board left.
+Board Replay(Board board, const std::vector<RemovedPair>& pairs) {
+  for (const RemovedPair& pair : pairs) {
+    SCOPED_TRACE(::testing::Message() << "pair " << pair.first.col << "," << pair.first.row << " "
+                                      << pair.second.col << "," << pair.second.row);
+    EXPECT_LT(IndexOf(pair.first), IndexOf(pair.second));
+    EXPECT_NE(board.type(pair.first), kBlank);
+    EXPECT_EQ(board.type(pair.first), board.type(pair.second));
+    EXPECT_TRUE(CanLink(board, pair.first, pair.second));
+    board.SetType(pair.first, kBlank);
+    board.SetType(pair.second, kBlank);
+  }
+  return board;
+}
+
+const std::vector<testing::SurveyEntry>& Survey() {
+  static const std::vector<testing::SurveyEntry> entries = [] {
+    const auto read = testing::ReadSurveyData(MARLOVEX_PLAN_SURVEY_DATA);
+    return read ? *read : std::vector<testing::SurveyEntry>{};
+  }();
+  return entries;
+}
+
+std::vector<testing::SurveyEntry> Sample() {
+  std::vector<testing::SurveyEntry> sample;
+  for (std::size_t i = 0; i < Survey().size(); i += kSampleStride) sample.push_back(Survey()[i]);
+  return sample;
+}
+
+TEST(PlanSurveyTest, DataCoversEveryFamilyWithBothVerdicts) {
+  ASSERT_FALSE(Survey().empty()) << MARLOVEX_PLAN_SURVEY_DATA;
+  std::set<std::string> families;
+  bool clearable = false;
+  bool dead = false;
+  for (const testing::SurveyEntry& entry : Survey()) {
+    families.insert(std::string(entry.family.name));
+    (entry.clearable ? clearable : dead) = true;
+  }
+  EXPECT_EQ(families.size(), testing::SurveyFamilies().size());
+  EXPECT_TRUE(clearable);
+  EXPECT_TRUE(dead);
+  // The sample must hold both verdicts too.
+  bool sampled_clearable = false;
+  bool sampled_dead = false;
+  for (const testing::SurveyEntry& entry : Sample()) {
+    (entry.clearable ? sampled_clearable : sampled_dead) = true;
+  }
+  EXPECT_TRUE(sampled_clearable);
+  EXPECT_TRUE(sampled_dead);
+}
+
+TEST(PlanSurveyTest, WitnessesClearTheirBoards) {
+  for (const testing::SurveyEntry& entry : Sample()) {
+    if (!entry.clearable) continue;
+    SCOPED_TRACE(::testing::Message() << entry.family.name << " " << entry.seed);
+    const Board board = testing::SurveyBoard(entry.family, entry.seed);
+    EXPECT_EQ(Replay(board, entry.witness).TileCount(), 0);
+  }
+}
+
+TEST(PlanSurveyTest, PlansSettleEverySampledBoardAsTheTruthSays) {
+  for (const testing::SurveyEntry& entry : Sample()) {
+    SCOPED_TRACE(::testing::Message() << entry.family.name << " " << entry.seed);
+    const Board board = testing::SurveyBoard(entry.family, entry.seed);
+    const Plan plan = PlanFullClear(board);
+    if (entry.clearable) {
+      EXPECT_TRUE(plan.Clears());
+      EXPECT_EQ(Replay(board, plan.pairs).TileCount(), 0);
+    } else {
+      EXPECT_EQ(plan.outcome, PlanOutcome::kNoClear);
+      EXPECT_EQ(plan.pairs, ReadingOrderPairs(board));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace marlovex
