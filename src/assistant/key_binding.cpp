@@ -48,10 +48,16 @@ std::string BareKeyName(std::uint32_t virtual_key) {
     return std::string(1, static_cast<char>(virtual_key));
   }
   if (virtual_key >= kVirtualKeyNum0 && virtual_key <= kVirtualKeyNum0 + 9) {
-    return "Num" + std::to_string(virtual_key - kVirtualKeyNum0);
+    // Appended rather than "Num" + ...: GCC 12 warns falsely (-Wrestrict)
+    // on operator+ of a literal and a temporary string.
+    std::string name = "Num";
+    name += std::to_string(virtual_key - kVirtualKeyNum0);
+    return name;
   }
   if (virtual_key >= kVirtualKeyF1 && virtual_key <= kVirtualKeyF24) {
-    return "F" + std::to_string(virtual_key - kVirtualKeyF1 + 1);
+    std::string name = "F";
+    name += std::to_string(virtual_key - kVirtualKeyF1 + 1);
+    return name;
   }
   for (const NamedKey& key : kNamedKeys) {
     if (key.virtual_key == virtual_key) return std::string(key.name);
