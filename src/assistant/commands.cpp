@@ -10,6 +10,7 @@
 #include "assistant/live_board.h"
 #include "assistant/placement.h"
 #include "assistant/text.h"
+#include "gamewin/window_scale.h"
 #include "board/geometry.h"
 #include "board/recognition.h"
 #include "solver/planned_step.h"
@@ -294,9 +295,11 @@ void OnHome(AssistantState& state, Platform& platform, const std::vector<WindowE
   const auto readable = std::find_if(candidates.begin(), candidates.end(), CanHoldBoard);
   if (platform.own_window != nullptr && readable != candidates.end()) {
     const std::optional<PixelRect> own = platform.own_window->Bounds();
-    const PixelRect game{readable->left, readable->top, readable->width, readable->height};
-    const PixelRect board{game.x + kBoardArea.x, game.y + kBoardArea.y, kBoardArea.width,
-                          kBoardArea.height};
+    // Where the game and its board lie among the assistant's windows, which
+    // differs from the game's own terms when the system scales it.
+    const PixelRect own_terms{readable->left, readable->top, readable->width, readable->height};
+    const PixelRect game = readable->on_screen.IsEmpty() ? own_terms : readable->on_screen;
+    const PixelRect board = ToScreen(kBoardArea, own_terms, game);
     if (own) {
       const std::optional<PixelPoint> clear =
           PlaceClearOfBoard(*own, game, board, platform.own_window->WorkAreaNear(*own));

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "gamewin/dpi_context_win32.h"
 #include "gamewin/window_handle_win32.h"
 #include "image/image.h"
 #include "win32/handles_win32.h"
@@ -23,6 +24,12 @@ std::string Win32SnapshotSource::Capture(WindowHandle window, const PixelRect* a
   // A minimised window shows nothing of the game, only its small bar: as
   // with no window, there is no board to read.
   if (!IsWindow(source_window) || IsIconic(source_window)) return {};
+
+  // Measured and copied in the window's own DPI terms, as the locator
+  // measured it, so that a DPI-unaware game on a scaled display gives the
+  // picture it draws, not the system's stretched copy. Declared first, so
+  // the thread's context comes back only after every DC below is gone.
+  const WindowDpiScope in_its_terms(source_window);
 
   // The outer rectangle, in screen coordinates; GetWindowDC's origin is its
   // top-left corner, so the copy starts at (0, 0) of that DC.

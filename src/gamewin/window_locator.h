@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gamewin/window_handle.h"
+#include "image/pixel_rect.h"
 
 namespace marlovex {
 
@@ -28,9 +29,13 @@ struct WindowEntry {
   std::int32_t width = 0;
   std::int32_t height = 0;
   bool minimised = false;
-  // Its outer top-left corner on the screen.
+  // Its outer top-left corner, in the same terms as its size.
   std::int32_t left = 0;
   std::int32_t top = 0;
+  // Its outer rectangle as the assistant's windows lie on the screen: the
+  // same unless the system scales the window (a DPI-unaware game on a
+  // scaled display); empty when not measured.
+  PixelRect on_screen;
 };
 
 // Whether the entry's title, cut to kMaxTitleLength units and put between

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "gamewin/dpi_context_win32.h"
 #include "gamewin/window_handle_win32.h"
 #include "win32/wide_text_win32.h"
 
@@ -22,15 +23,24 @@ std::vector<WindowEntry> VisibleTopLevelWindows() {
     // with 256 units a title keeps its first 255.
     wchar_t title[kMaxTitleLength + 1];
     const int length = GetWindowTextW(window, title, static_cast<int>(kMaxTitleLength + 1));
-    // The outer rectangle, the one a snapshot copies; a window gone
-    // meanwhile reads as 0 x 0.
+    // The outer rectangle, the one a snapshot copies, measured as the
+    // window sees itself (a DPI-unaware game on a scaled display at the size
+    // it draws, as the snapshot copies it); a window gone meanwhile reads as
+    // 0 x 0.
     RECT rect{};
-    GetWindowRect(window, &rect);
+    {
+      const WindowDpiScope in_its_terms(window);
+      GetWindowRect(window, &rect);
+    }
+    // And as this process's windows lie on the screen.
+    RECT seen{};
+    GetWindowRect(window, &seen);
     visible.push_back(
         {FromHwnd(window),
          Utf16(std::wstring_view(title, length > 0 ? static_cast<std::size_t>(length) : 0)),
          rect.right - rect.left, rect.bottom - rect.top, IsIconic(window) != FALSE, rect.left,
-         rect.top});
+         rect.top,
+         PixelRect{seen.left, seen.top, seen.right - seen.left, seen.bottom - seen.top}});
   }
   return visible;
 }

@@ -145,6 +145,15 @@ struct MenuTraits : EmptyByDefault<HMENU> {
 };
 using UniqueMenu = UniqueHandle<MenuTraits>;
 
+// A hook from SetWinEventHook (the foreground window changing, say),
+// removed with UnhookWinEvent. An out-of-context hook
+// (WINEVENT_OUTOFCONTEXT) calls its procedure on the thread that set it,
+// from that thread's message loop; remove it on that thread too.
+struct WinEventHookTraits : EmptyByDefault<HWINEVENTHOOK> {
+  static void Close(HWINEVENTHOOK hook) { UnhookWinEvent(hook); }
+};
+using UniqueWinEventHook = UniqueHandle<WinEventHookTraits>;
+
 // ---- Kinds that need more than one value to release ----
 // Each holds its values together (a pair, or what BeginPaint filled in) and
 // acquires in its constructor or factory, holding them only when the

@@ -26,9 +26,10 @@ constexpr bool AllMoveOnly() {
                 "an empty owner cannot be made without throwing");
   return true;
 }
-static_assert(AllMoveOnly<UniqueFile, UniqueKernelObject, UniqueArgv, UniqueWindow, UniqueMemoryDc,
-                          UniqueBitmap, UniqueBrush, UniqueFont, WindowDc, Selection, PaintScope,
-                          RegisteredClass, RegisteredHotkey, TrayIcon, UniqueMenu>());
+static_assert(
+    AllMoveOnly<UniqueFile, UniqueKernelObject, UniqueArgv, UniqueWindow, UniqueMemoryDc,
+                UniqueBitmap, UniqueBrush, UniqueFont, WindowDc, Selection, PaintScope,
+                RegisteredClass, RegisteredHotkey, TrayIcon, UniqueMenu, UniqueWinEventHook>());
 
 // A kind whose empty value is -1, like a file's, so 0 is a real handle.
 std::vector<int> released;
@@ -288,6 +289,19 @@ TEST(Win32HandlesTest, HotkeyIsHeldUntilItsLastOwnerGoes) {
   second.Reset();
   EXPECT_TRUE(RegisteredHotkey::Register(window.Get(), 3, kModifiers, VK_F9))
       << "the hotkey was not unregistered";
+}
+
+void CALLBACK IgnoreWinEvent(HWINEVENTHOOK, DWORD, HWND, LONG, LONG, DWORD, DWORD) {}
+
+TEST(Win32HandlesTest, WinEventHookIsRemovedByItsLastOwner) {
+  UniqueWinEventHook first(SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND,
+                                           nullptr, IgnoreWinEvent, 0, 0, WINEVENT_OUTOFCONTEXT));
+  ASSERT_TRUE(first);
+  const HWINEVENTHOOK raw = first.Get();
+  UniqueWinEventHook second = std::move(first);
+  EXPECT_FALSE(first);
+  second.Reset();
+  EXPECT_FALSE(UnhookWinEvent(raw)) << "the hook was still there";
 }
 
 }  // namespace
