@@ -19,13 +19,13 @@ KeyDecision DecideKeys(const KeyPolicyInput& input) {
   if (input.mode == KeyMode::kAlways) return KeyDecision::kHold;
   const ForegroundWindow& front = input.foreground;
   if (front.ours) return KeyDecision::kHold;
-  if (front.handle == kNoWindow) return KeyDecision::kKeep;
+  if (!front.handle) return KeyDecision::kKeep;
   bool at_game = false;
-  if (input.bound_game != kNoWindow) {
-    at_game = front.handle == input.bound_game;
+  if (input.bound_game) {
+    at_game = *front.handle == *input.bound_game;
   } else {
     WindowEntry entry;
-    entry.handle = front.handle;
+    entry.handle = *front.handle;
     entry.title = front.title;
     at_game = TitleMatches(entry, kGameTitleFragment);
   }

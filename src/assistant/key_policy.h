@@ -25,9 +25,9 @@ std::optional<KeyMode> ParseKeyMode(std::string_view text);
 // The window in front, as the Windows side sees it when the foreground
 // changes.
 struct ForegroundWindow {
-  // kNoWindow: none. GetForegroundWindow "can be NULL in certain
-  // circumstances, such as when a window is losing activation".
-  WindowHandle handle = kNoWindow;
+  // None: GetForegroundWindow "can be NULL in certain circumstances, such
+  // as when a window is losing activation".
+  std::optional<WindowHandle> handle;
   std::u16string title;
   bool ours = false;  // a window of the assistant's own process, its boxes included
 };
@@ -37,10 +37,10 @@ struct KeyPolicyInput {
   // The player's "暂停热键" from the notification icon's menu; not kept
   // across starts.
   bool paused = false;
-  // The window the board is bound to; kNoWindow before Home bound one, and
-  // once that window has closed (the caller asks IsWindow), so that Home
-  // can be pressed in a game started again.
-  WindowHandle bound_game = kNoWindow;
+  // The window the board is bound to; none before Home bound one, and once
+  // that window has closed (the caller asks IsWindow), so that Home can be
+  // pressed in a game started again.
+  std::optional<WindowHandle> bound_game;
   ForegroundWindow foreground;
 };
 

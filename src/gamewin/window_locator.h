@@ -35,7 +35,7 @@ struct WindowEntry {
   // Its outer rectangle as the assistant's windows lie on the screen: the
   // same unless the system scales the window (a DPI-unaware game on a
   // scaled display); empty when not measured.
-  PixelRect on_screen;
+  PixelRect on_screen{};
 };
 
 // Whether the entry's title, cut to kMaxTitleLength units and put between

@@ -16,10 +16,10 @@ TEST(DescribeForegroundTest, ReadsTheTitleInAnyCodePageAndKnowsItsOwnWindows) {
   EXPECT_EQ(front.handle, FromHwnd(window.Handle()));
   EXPECT_EQ(front.title, u"连连看角色 test");
   EXPECT_TRUE(front.ours);
-  EXPECT_EQ(DecideKeys({KeyMode::kWhilePlaying, false, kNoWindow, front}), KeyDecision::kHold);
+  EXPECT_EQ(DecideKeys({KeyMode::kWhilePlaying, false, std::nullopt, front}), KeyDecision::kHold);
 
   const ForegroundWindow none = DescribeForeground(nullptr);
-  EXPECT_EQ(none.handle, kNoWindow);
+  EXPECT_FALSE(none.handle);
   EXPECT_FALSE(none.ours);
 }
 
