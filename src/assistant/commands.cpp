@@ -341,7 +341,7 @@ void StartRun(AssistantState& state, Platform& platform, RunGoal goal, WindowHan
 
 }  // namespace
 
-int OnHotkey(AssistantState& state, Platform& platform, std::int32_t id) {
+void OnAction(AssistantState& state, Platform& platform, KeyAction action) {
   const HandlerScope scope(state);
   EndRun(state, platform);
   if (platform.hint != nullptr) platform.hint->Hide();
@@ -349,18 +349,24 @@ int OnHotkey(AssistantState& state, Platform& platform, std::int32_t id) {
   const std::vector<WindowEntry> candidates =
       platform.locator.FindWindowsByFilters(kGameTitleFragment);
 
-  if (Is(id, state.hotkeys.home)) {
+  if (action == KeyAction::kReadBoard) {
     OnHome(state, platform, candidates);
-    return 0;
+    return;
   }
-  const RunGoal goal = Is(id, state.hotkeys.f2)   ? RunGoal::kClearAll
-                       : Is(id, state.hotkeys.f1) ? RunGoal::kOnePair
-                       : Is(id, state.hotkeys.f3) ? RunGoal::kHint
-                                                  : RunGoal::kHome;
-  if (goal == RunGoal::kHome) return 0;
+  const RunGoal goal = action == KeyAction::kAll       ? RunGoal::kClearAll
+                       : action == KeyAction::kOnePair ? RunGoal::kOnePair
+                                                       : RunGoal::kHint;
   if (const std::optional<WindowHandle> game = FindBoundGame(state, candidates)) {
     StartRun(state, platform, goal, *game);
   }
+}
+
+int OnHotkey(AssistantState& state, Platform& platform, std::int32_t id) {
+  const HotkeyIds& ids = state.hotkeys;
+  if (Is(id, ids.home)) OnAction(state, platform, KeyAction::kReadBoard);
+  if (Is(id, ids.f2)) OnAction(state, platform, KeyAction::kAll);
+  if (Is(id, ids.f1)) OnAction(state, platform, KeyAction::kOnePair);
+  if (Is(id, ids.f3)) OnAction(state, platform, KeyAction::kHint);
   return 0;
 }
 
@@ -394,6 +400,23 @@ void OnPlanningToggled(AssistantState& state, bool on) {
   std::vector<RemovedPair> plan = PlanFor(on, state.board);
   state.planning = on;
   state.plan.Reset(std::move(plan));
+}
+
+void ApplySettings(AssistantState& state, const SettingsRead& read) {
+  state.speed = read.settings.speed;
+  state.planning = read.settings.planning;
+  state.keys = read.settings.keys;
+  state.key_mode = read.settings.key_mode;
+  if (!read.note.empty()) state.status = {StatusKind::kNote, {}, 0, 0, false, read.note};
+}
+
+Settings CurrentSettings(const AssistantState& state) {
+  Settings settings;
+  settings.speed = state.speed;
+  settings.planning = state.planning;
+  settings.keys = state.keys;
+  settings.key_mode = state.key_mode;
+  return settings;
 }
 
 void ShutDown(AssistantState& state) {

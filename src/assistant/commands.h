@@ -10,6 +10,8 @@
 #include <string>
 
 #include "assistant/assistant_state.h"
+#include "assistant/key_binding.h"
+#include "assistant/settings.h"
 #include "assistant/platform.h"
 
 namespace marlovex {
@@ -25,6 +27,9 @@ namespace marlovex {
 // first. Each key leaves its outcome in state.status. Returns 0.
 int OnHotkey(AssistantState& state, Platform& platform, std::int32_t id);
 
+// The same for an action, whichever key the player gave it.
+void OnAction(AssistantState& state, Platform& platform, KeyAction action);
+
 // The run timer fired: the run moves on by one step.
 void OnRunTimer(AssistantState& state, Platform& platform);
 
@@ -38,6 +43,13 @@ std::u16string OnSpeedChanged(AssistantState& state, SpeedSetting position);
 // The planning checkbox changed: off drops the plan at once, so the next
 // pass takes the fixed order's pair; on plans again from the model.
 void OnPlanningToggled(AssistantState& state, bool on);
+
+// Settings read at start: speed, planning, keys and key mode (the window
+// places itself). A note about a damaged file goes to the status line.
+void ApplySettings(AssistantState& state, const SettingsRead& read);
+
+// What is to be remembered now, the window's place aside.
+Settings CurrentSettings(const AssistantState& state);
 
 // The exit hook, run once when the message loop ends: releases the model
 // (every cell's picture, the blank template) so nothing of the user's game

@@ -51,6 +51,8 @@ class HeldKeys {
   std::optional<KeyAction> ActionFor(std::int32_t id) const;
 
   bool HoldsAny() const;
+  // The identifier the action's key is held under; 0 when it is not held.
+  std::int32_t IdOf(KeyAction action) const { return held_[static_cast<std::size_t>(action)].id; }
 
  private:
   struct Held {

@@ -28,7 +28,7 @@ std::u16string Reread(const StatusEvent& event) {
 
 }  // namespace
 
-std::u16string StatusText(const StatusEvent& event) {
+std::u16string StatusText(const StatusEvent& event, const KeyBindings& keys) {
   switch (event.kind) {
     case StatusKind::kIdle:
       return u"尚未读取棋盘";
@@ -45,9 +45,9 @@ std::u16string StatusText(const StatusEvent& event) {
       return text;
     }
     case StatusKind::kPressHome:
-      return u"请先按 Home 读取棋盘";
+      return u"请先按 " + KeyName(keys[KeyAction::kReadBoard]) + u" 读取棋盘";
     case StatusKind::kWindowChanged:
-      return u"游戏窗口已变，请按 Home 重新读取";
+      return u"游戏窗口已变，请按 " + KeyName(keys[KeyAction::kReadBoard]) + u" 重新读取";
     case StatusKind::kAutoRunStarted:
       return u"正在消除…";
     case StatusKind::kPairRemoved:
@@ -69,13 +69,30 @@ std::u16string StatusText(const StatusEvent& event) {
     case StatusKind::kNoResponse:
       return u"游戏没有响应，已停止，" + TilesLeft(event.tiles_left);
     case StatusKind::kHintShown:
-      return Reread(event) + u"已标出下一对，按 F1 消除";
+      return Reread(event) + u"已标出下一对，按 " + KeyName(keys[KeyAction::kOnePair]) + u" 消除";
     case StatusKind::kNoHint:
       return Reread(event) + u"无可消除的对";
     case StatusKind::kTimerFailed:
       return u"无法启动计时器，未消除";
+    case StatusKind::kNote:
+      return event.text;
   }
   return {};
+}
+
+std::u16string InstructionsText(const KeyBindings& keys) {
+  // Appended piece by piece: GCC 12 warns, wrongly, of an overlapping copy
+  // in "literal + temporary" (-Wrestrict).
+  std::u16string text = u"\r\n每次开始请按下[";
+  text += KeyName(keys[KeyAction::kReadBoard]);
+  text += u"]键\r\n\r\n按下[";
+  text += KeyName(keys[KeyAction::kOnePair]);
+  text += u"]键可消除一个\r\n\r\n按下[";
+  text += KeyName(keys[KeyAction::kAll]);
+  text += u"]键可消除全部\r\n\r\n按下[";
+  text += KeyName(keys[KeyAction::kHint]);
+  text += u"]键可提示一对";
+  return text;
 }
 
 }  // namespace marlovex

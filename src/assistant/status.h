@@ -4,7 +4,9 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
+#include "assistant/key_binding.h"
 #include "board/plausibility.h"
 
 namespace marlovex {
@@ -27,16 +29,19 @@ enum class StatusKind {
   kHintShown,       // F3 drew the next pair over the game
   kNoHint,          // F3 found no pair to show
   kTimerFailed,     // F2: the run's timer could not be started
+  kNote,            // a sentence of its own (text): keys taken, a settings file amiss
 };
 
 struct StatusEvent {
   StatusEvent(StatusKind event_kind = StatusKind::kIdle, BoardSummary board_read = {},
-              int pairs_removed = 0, int tiles = 0, bool read_again = false)
+              int pairs_removed = 0, int tiles = 0, bool read_again = false,
+              std::u16string sentence = {})
       : kind(event_kind),
         read(board_read),
         pairs(pairs_removed),
         tiles_left(tiles),
-        reread(read_again) {}
+        reread(read_again),
+        text(std::move(sentence)) {}
 
   StatusKind kind = StatusKind::kIdle;
   BoardSummary read;
@@ -44,10 +49,15 @@ struct StatusEvent {
   int tiles_left = 0;
   // F1, F3: the game had changed and its board was read again first.
   bool reread = false;
+  std::u16string text;  // kNote's sentence
 
   friend bool operator==(const StatusEvent&, const StatusEvent&) = default;
 };
 
-std::u16string StatusText(const StatusEvent& event);
+// The sentence for `event`, naming the keys the player chose.
+std::u16string StatusText(const StatusEvent& event, const KeyBindings& keys = {});
+
+// The instructions the main window shows, with the keys the player chose.
+std::u16string InstructionsText(const KeyBindings& keys);
 
 }  // namespace marlovex

@@ -2,7 +2,9 @@
 
 #include <dwmapi.h>
 
+#include "gamewin/dpi_context_win32.h"
 #include "gamewin/window_handle_win32.h"
+#include "gamewin/window_scale.h"
 #include "win32/window_procedure_win32.h"
 
 namespace marlovex::win32 {
@@ -54,13 +56,24 @@ void HintOverlay::Show(WindowHandle game_window, const HintPicture& hint) {
   const HWND game = ToHwnd(game_window);
   RECT game_rect{};
   if (!IsWindow(game) || IsIconic(game) || !GetWindowRect(game, &game_rect)) return;
+  // The hint is drawn in the game's own pixels; where the system scales the
+  // game (a DPI-unaware game on a scaled display) it is laid on the screen
+  // at the scale the game is shown.
+  RECT own_rect = game_rect;
+  {
+    const WindowDpiScope in_its_terms(game);
+    GetWindowRect(game, &own_rect);
+  }
+  const auto as_rect = [](const RECT& r) {
+    return PixelRect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+  };
+  const PixelRect place = ToScreen(hint.bounds, as_rect(own_rect), as_rect(game_rect));
   hint_ = hint;
   game_ = game;
   game_rect_ = game_rect;
   shown_at_ = GetTickCount64();
   // Painted before it is shown, so it never appears blank.
-  SetWindowPos(window_.Get(), HWND_TOPMOST, game_rect.left + hint.bounds.x,
-               game_rect.top + hint.bounds.y, hint.bounds.width, hint.bounds.height,
+  SetWindowPos(window_.Get(), HWND_TOPMOST, place.x, place.y, place.width, place.height,
                SWP_NOACTIVATE);
   InvalidateRect(window_.Get(), nullptr, FALSE);
   ShowWindow(window_.Get(), SW_SHOWNOACTIVATE);

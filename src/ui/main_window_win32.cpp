@@ -5,14 +5,17 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/hotkeys_win32.h"
+#include "assistant/key_registration.h"
+#include "gamewin/window_handle_win32.h"
+#include "ui/foreground_win32.h"
+#include "ui/key_registrar_win32.h"
+#include "ui/settings_dialog_win32.h"
 #include "win32/wide_text_win32.h"
 #include "win32/window_procedure_win32.h"
 
 namespace marlovex::win32 {
 namespace {
 
-constexpr wchar_t kClassName[] = L"MarlovexMainWindow";
 // The icon's name in the resource script.
 constexpr wchar_t kIconResource[] = L"APPICON";
 
@@ -25,12 +28,16 @@ constexpr int kWindowHeight = 248;
 // A fixed-size window: no sizing border, no maximize box.
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
-constexpr wchar_t kInstructions[] =
-    L"\r\n每次开始请按下[Home]键\r\n\r\n按下[F1]键可消除一个\r\n\r\n按下[F2]键可消除全部\r\n\r\n"
-    L"按下[F3]键可提示一对";
 constexpr wchar_t kSpeedTitle[] = L"速度调节:";
 constexpr wchar_t kTrayMenuShowText[] = L"显示窗口";
 constexpr wchar_t kTrayMenuExitText[] = L"退出";
+constexpr wchar_t kSettingsText[] = L"设置…";
+
+// How often the window in front is looked at, besides the system's word
+// (EVENT_SYSTEM_FOREGROUND, which Wine does not send): short enough that
+// the keys are the game's by the time the player reaches for them.
+constexpr UINT_PTR kKeyWatchTimerId = 2;
+constexpr UINT kKeyWatchMs = 200;
 constexpr wchar_t kPlanningText[] = L"整盘规划";
 
 struct Placement {
@@ -51,6 +58,8 @@ constexpr Placement kSliderPlace{8, 152, 239, 20};
 constexpr Placement kPlanningPlace{13, 114, 120, 16};
 // Two 12-pixel lines: the longest status sentence wraps once.
 constexpr Placement kStatusPlace{13, 178, 234, 28};
+// Beside the planning checkbox.
+constexpr Placement kSettingsButtonPlace{170, 111, 70, 22};
 
 // The process is DPI-aware (see the manifest), so the system does not scale
 // this window: every length is given at 96 DPI and scaled here to the
@@ -97,6 +106,18 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
+// Clears the flag however the handler ends, an exception included.
+class HandlingScope {
+ public:
+  explicit HandlingScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~HandlingScope() { flag_ = false; }
+  HandlingScope(const HandlingScope&) = delete;
+  HandlingScope& operator=(const HandlingScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
 }  // namespace
 
 // What the window acquires in WM_CREATE, in acquisition order; WM_DESTROY
@@ -107,11 +128,19 @@ std::wstring WindowText(HWND window) {
 struct MainWindow::Resources {
   UniqueFont font;
   TrayIcon tray_icon;
-  std::unique_ptr<Win32HotkeyRegistrar> hotkeys;
+  std::unique_ptr<Win32KeyRegistrar> registrar;
+  std::unique_ptr<HeldKeys> keys;
+  UniqueWinEventHook foreground_hook;
+  SettingsDialog settings_dialog;
 };
 
-MainWindow::MainWindow(AssistantState& state, Platform& platform, WindowTimer& timer)
-    : state_(state), platform_(platform), timer_(timer) {}
+MainWindow::MainWindow(AssistantState& state, Platform& platform, WindowTimer& timer,
+                       SettingsStore* settings)
+    : state_(state), platform_(platform), timer_(timer), settings_(settings) {}
+
+HWND MainWindow::SettingsWindow() const {
+  return resources_ != nullptr ? resources_->settings_dialog.Handle() : nullptr;
+}
 
 MainWindow::~MainWindow() {
   // Destroying the window runs WM_DESTROY and WM_NCDESTROY, which need
@@ -120,7 +149,8 @@ MainWindow::~MainWindow() {
   resources_.reset();
 }
 
-bool MainWindow::Create(HINSTANCE instance, int show_command) {
+bool MainWindow::Create(HINSTANCE instance, int show_command, std::optional<POINT> place) {
+  instance_ = instance;
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof window_class;
   window_class.lpfnWndProc = OwnedWindowProc<MainWindow>;
@@ -136,14 +166,17 @@ bool MainWindow::Create(HINSTANCE instance, int show_command) {
       LoadImageW(nullptr, IDC_ARROW, IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
   // The face colour static controls paint their own background with.
   window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  window_class.lpszClassName = kClassName;
+  window_class.lpszClassName = kMainWindowClass;
   class_ = RegisteredClass::Register(window_class);
   if (!class_) return false;
 
   // Read once: the window and, in WM_CREATE, its controls are laid out for it.
   dpi_ = SystemDpi();
-  if (CreateWindowExW(0, MAKEINTATOM(class_.Atom()), Wide(kAssistantCaption).c_str(), kWindowStyle,
-                      kWindowLeft, kWindowTop, Scaled(kWindowWidth, dpi_),
+  // WS_EX_CONTROLPARENT: Tab and the arrow keys move through the controls,
+  // as in a dialog (the message loop hands them to IsDialogMessageW).
+  if (CreateWindowExW(WS_EX_CONTROLPARENT, MAKEINTATOM(class_.Atom()),
+                      Wide(kAssistantCaption).c_str(), kWindowStyle, place ? place->x : kWindowLeft,
+                      place ? place->y : kWindowTop, Scaled(kWindowWidth, dpi_),
                       Scaled(kWindowHeight, dpi_), nullptr, nullptr, instance, this) == nullptr) {
     return false;
   }
@@ -173,8 +206,20 @@ LRESULT MainWindow::Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lp
       if (!handling_) OnHotkeyPressed(wparam);
       return 0;
     case WM_TIMER:
+      if (wparam == kKeyWatchTimerId) {
+        UpdateKeys();
+        return 0;
+      }
       if (wparam != WindowTimer::kRunTimerId) break;
       if (!handling_) OnRunTimerFired();
+      return 0;
+    case WM_ACTIVATE:
+      // The window comes to the front: its keys are taken now, before the
+      // key the player presses next reaches it.
+      if (LOWORD(wparam) != WA_INACTIVE) UpdateKeys();
+      break;
+    case kForegroundChangedMessage:
+      UpdateKeys();
       return 0;
     case WM_HSCROLL:
       // A trackbar reports its moves to its parent as WM_HSCROLL with its
@@ -197,11 +242,19 @@ LRESULT MainWindow::Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lp
       // BN_CLICKED in the high word of wParam and its handle in lParam; the
       // application returns 0 when it processes the message.
       if (HIWORD(wparam) != BN_CLICKED || lparam == 0) break;
+      if (LOWORD(wparam) == kSettingsButtonId) {
+        OpenSettings();
+        return 0;
+      }
       OnPlanningClicked(reinterpret_cast<HWND>(lparam));
       return 0;
     case WM_DESTROY:
       OnDestroy();
       return 0;
+  }
+  if (message == taskbar_created_ && taskbar_created_ != 0) {
+    AddTrayIcon();
+    return 0;
   }
   return DefWindowProcW(window, message, wparam, lparam);
 }
@@ -220,7 +273,7 @@ bool MainWindow::OnCreate(HWND window) {
   // would paint over a line of the instructions, so it stays hidden.
   const HWND children[] = {
       CreateChild(window, WC_STATICW, L"", SS_LEFT, kHotkeyTargetLabelId, kHotkeyTargetPlace, dpi),
-      CreateChild(window, WC_STATICW, kInstructions, WS_VISIBLE | SS_LEFT, kInstructionsLabelId,
+      CreateChild(window, WC_STATICW, L"", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, kInstructionsLabelId,
                   kInstructionsPlace, dpi),
       CreateChild(window, WC_BUTTONW, kPlanningText, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
                   kPlanningCheckboxId, kPlanningPlace, dpi),
@@ -230,6 +283,8 @@ bool MainWindow::OnCreate(HWND window) {
                   kSpeedValuePlace, dpi),
       CreateChild(window, TRACKBAR_CLASSW, L"", WS_VISIBLE | WS_TABSTOP | TBS_HORZ | TBS_AUTOTICKS,
                   kSpeedSliderId, kSliderPlace, dpi),
+      CreateChild(window, WC_BUTTONW, kSettingsText, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                  kSettingsButtonId, kSettingsButtonPlace, dpi),
       // SS_NOPREFIX: an ampersand in a sentence is a character, not a mnemonic.
       CreateChild(window, WC_STATICW, L"", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, kStatusLabelId,
                   kStatusPlace, dpi),
@@ -253,35 +308,108 @@ bool MainWindow::OnCreate(HWND window) {
 
   timer_.Attach(window);
 
-  // The window's own small icon and caption, shown in the notification
-  // area. Not having a notification area is no reason to fail.
-  res.tray_icon = TrayIcon::Add(window, kTrayIconId,
-                                reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICONSM)),
-                                WindowText(window).c_str(), kTrayCallbackMessage);
+  ShowInstructions();
+  AddTrayIcon();
+  // Explorer broadcasts this message to every top-level window when it
+  // makes the taskbar again ("Taskbar Creation Notification").
+  taskbar_created_ = RegisterWindowMessageW(L"TaskbarCreated");
 
-  // A taken key is shown to the user and the window stays open with the
-  // keys registered before it.
-  res.hotkeys = std::make_unique<Win32HotkeyRegistrar>(window);
-  state_.hotkeys = RegisterHotkeys(*res.hotkeys);
+  // The keys are taken while the player plays: the window in front is
+  // followed by the system's foreground event where it sends one, and by a
+  // look every kKeyWatchMs where it does not. A taken key is named on the
+  // status line and the other keys are held all the same.
+  res.registrar = std::make_unique<Win32KeyRegistrar>(window);
+  res.keys = std::make_unique<HeldKeys>(*res.registrar);
+  res.foreground_hook = UniqueWinEventHook(SetWinEventHook(
+      EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr,
+      [](HWINEVENTHOOK, DWORD, HWND, LONG, LONG, DWORD, DWORD) {
+        // The hook gets no pointer of ours; the window is found by its class
+        // and told with a posted message, handled in its turn.
+        if (const HWND main = FindWindowW(kMainWindowClass, nullptr); main != nullptr) {
+          PostMessageW(main, kForegroundChangedMessage, 0, 0);
+        }
+      },
+      0, 0, WINEVENT_OUTOFCONTEXT));
+  SetTimer(window, kKeyWatchTimerId, kKeyWatchMs, nullptr);
+  UpdateKeys();
   ShowStatus(Redraw::kAlways);
   return true;
 }
 
-namespace {
+void MainWindow::ShowInstructions() {
+  SetDlgItemTextW(window_.Get(), kInstructionsLabelId, Wide(InstructionsText(state_.keys)).c_str());
+}
 
-// Clears the flag however the handler ends, an exception included.
-class HandlingScope {
- public:
-  explicit HandlingScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~HandlingScope() { flag_ = false; }
-  HandlingScope(const HandlingScope&) = delete;
-  HandlingScope& operator=(const HandlingScope&) = delete;
+void MainWindow::AddTrayIcon() {
+  if (resources_ == nullptr) return;
+  // The window's own small icon and caption, shown in the notification
+  // area. Not having a notification area is no reason to fail. An icon
+  // Explorer dropped when it restarted is not there to delete.
+  resources_->tray_icon.Disown();
+  resources_->tray_icon =
+      TrayIcon::Add(window_.Get(), kTrayIconId,
+                    reinterpret_cast<HICON>(GetClassLongPtrW(window_.Get(), GCLP_HICONSM)),
+                    WindowText(window_.Get()).c_str(), kTrayCallbackMessage);
+  shown_status_.clear();
+  ShowStatus(Redraw::kAlways);
+}
 
- private:
-  bool& flag_;
-};
+void MainWindow::UpdateKeys() {
+  if (resources_ == nullptr || resources_->keys == nullptr || handling_) return;
+  const HandlingScope scope(handling_);
+  HeldKeys& keys = *resources_->keys;
+  // A bound game that has closed binds nothing: Home in a game started
+  // again must be able to reach the assistant.
+  std::optional<WindowHandle> bound = state_.binding.window;
+  if (bound && !IsWindow(ToHwnd(*bound))) bound.reset();
+  const KeyDecision decision = DecideKeys(
+      {state_.key_mode, state_.keys_paused, bound, DescribeForeground(GetForegroundWindow())});
+  if (decision == KeyDecision::kKeep) return;
+  if (decision == KeyDecision::kRelease) {
+    keys.Release();
+  } else {
+    std::vector<KeyAction> taken = keys.Hold(state_.keys);
+    if (taken != keys_taken_) {
+      keys_taken_ = std::move(taken);
+      if (!keys_taken_.empty()) {
+        state_.status = {
+            StatusKind::kNote, {}, 0, 0, false, TakenKeysText(state_.keys, keys_taken_)};
+        ShowStatus(Redraw::kAlways);
+      }
+    }
+  }
+  state_.hotkeys = HotkeyIds{keys.IdOf(KeyAction::kOnePair), keys.IdOf(KeyAction::kAll),
+                             keys.IdOf(KeyAction::kReadBoard), keys.IdOf(KeyAction::kHint)};
+}
 
-}  // namespace
+void MainWindow::OpenSettings() {
+  if (resources_ == nullptr) return;
+  resources_->settings_dialog.Open(
+      instance_, window_.Get(), resources_->font.Get(), dpi_, state_.keys, state_.key_mode,
+      [this](const KeyBindings& keys, KeyMode mode) { OnSettingsAccepted(keys, mode); });
+}
+
+void MainWindow::OnSettingsAccepted(const KeyBindings& keys, KeyMode mode) {
+  state_.keys = keys;
+  state_.key_mode = mode;
+  keys_taken_.clear();
+  ShowInstructions();
+  UpdateKeys();
+  SaveSettings();
+  ShowStatus(Redraw::kAlways);
+}
+
+void MainWindow::SaveSettings() {
+  if (settings_ == nullptr) return;
+  Settings settings = CurrentSettings(state_);
+  RECT outer{};
+  const HWND window = window_.Get();
+  // A minimised window's rectangle is its bar's, not the place to open at.
+  if (window != nullptr && !IsIconic(window) && GetWindowRect(window, &outer)) {
+    settings.window_position = WindowPosition{outer.left, outer.top};
+  }
+  settings_->Save(settings);
+}
 
 void MainWindow::OnHotkeyPressed(WPARAM id) {
   const HandlingScope scope(handling_);
@@ -326,7 +454,7 @@ void MainWindow::ShowStatus(Redraw redraw) {
   // changes only when the run stops, and then only a change is drawn. Every
   // key rewrites it, the same words included, so the line shows that the
   // key was handled.
-  std::wstring text = Wide(StatusText(state_.status));
+  std::wstring text = Wide(StatusText(state_.status, state_.keys));
   if (window_.Get() == nullptr) return;
   if (redraw == Redraw::kOnChange && text == shown_status_) return;
   SetDlgItemTextW(window_.Get(), kStatusLabelId, text.c_str());
@@ -344,13 +472,16 @@ void MainWindow::OnSliderMoved(HWND slider) {
   if (position == state_.speed) return;
   SetDlgItemTextW(window_.Get(), kSpeedValueLabelId,
                   Wide(OnSpeedChanged(state_, position)).c_str());
+  SaveSettings();
 }
 
 void MainWindow::OnPlanningClicked(HWND checkbox) {
   if (GetDlgCtrlID(checkbox) != kPlanningCheckboxId) return;
   // BS_AUTOCHECKBOX has already flipped its state when it reports the click.
   const bool on = SendMessageW(checkbox, BM_GETCHECK, 0, 0) == BST_CHECKED;
-  if (on != state_.planning) OnPlanningToggled(state_, on);
+  if (on == state_.planning) return;
+  OnPlanningToggled(state_, on);
+  SaveSettings();
 }
 
 void MainWindow::OnTrayIcon(LPARAM mouse_message) {
@@ -371,7 +502,10 @@ void MainWindow::OnTrayIcon(LPARAM mouse_message) {
 void MainWindow::ShowTrayMenu() {
   const UniqueMenu menu(CreatePopupMenu());
   if (!menu) return;
+  const std::wstring pause_text = Wide(state_.keys_paused ? kResumeKeysText : kPauseKeysText);
   if (!AppendMenuW(menu.Get(), MF_STRING, kTrayMenuShowId, kTrayMenuShowText) ||
+      !AppendMenuW(menu.Get(), MF_STRING, kTrayMenuSettingsId, kSettingsText) ||
+      !AppendMenuW(menu.Get(), MF_STRING, kTrayMenuPauseKeysId, pause_text.c_str()) ||
       !AppendMenuW(menu.Get(), MF_STRING, kTrayMenuExitId, kTrayMenuExitText)) {
     return;
   }
@@ -390,6 +524,11 @@ void MainWindow::ShowTrayMenu() {
 
 void MainWindow::OnTrayMenuCommand(int id) {
   if (id == kTrayMenuShowId) BringToFront();
+  if (id == kTrayMenuSettingsId) OpenSettings();
+  if (id == kTrayMenuPauseKeysId) {
+    state_.keys_paused = !state_.keys_paused;
+    UpdateKeys();
+  }
   // Exactly what the close box does: WM_CLOSE's default destroys the window.
   if (id == kTrayMenuExitId) SendMessageW(window_.Get(), WM_CLOSE, 0, 0);
 }
@@ -401,8 +540,14 @@ void MainWindow::BringToFront() {
 }
 
 void MainWindow::OnDestroy() {
+  // Where the player left the window is where it opens next time.
+  SaveSettings();
   if (resources_ != nullptr) {
-    resources_->hotkeys.reset();
+    resources_->settings_dialog.Close();
+    KillTimer(window_.Get(), kKeyWatchTimerId);
+    resources_->foreground_hook.Reset();
+    resources_->keys.reset();
+    resources_->registrar.reset();
     state_.hotkeys = HotkeyIds{};
     resources_->tray_icon.Reset();
   }

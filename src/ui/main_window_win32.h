@@ -11,10 +11,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "assistant/assistant_state.h"
 #include "assistant/commands.h"
 #include "assistant/platform.h"
+#include "ui/settings_file_win32.h"
 #include "ui/window_timer_win32.h"
 #include "win32/handles_win32.h"
 
@@ -32,20 +34,30 @@ inline constexpr int kSpeedValueLabelId = 104;    // 标签4
 inline constexpr int kSpeedSliderId = 105;        // 滑块条1
 inline constexpr int kPlanningCheckboxId = 106;   // full-clear planning on or off
 inline constexpr int kStatusLabelId = 107;        // the status line under the slider
+inline constexpr int kSettingsButtonId = 108;     // 设置…
 
 // The shell tells our notification-area icons apart by this number.
 inline constexpr UINT kTrayIconId = 1;
 // What the shell sends the window for the mouse on the icon (lParam: the
 // mouse message), and the commands of the icon's shortcut menu.
 inline constexpr UINT kTrayCallbackMessage = WM_APP + 1;
-inline constexpr int kTrayMenuShowId = 201;  // 显示窗口
-inline constexpr int kTrayMenuExitId = 202;  // 退出
+inline constexpr int kTrayMenuShowId = 201;       // 显示窗口
+inline constexpr int kTrayMenuExitId = 202;       // 退出
+inline constexpr int kTrayMenuSettingsId = 203;   // 设置…
+inline constexpr int kTrayMenuPauseKeysId = 204;  // 暂停热键 / 恢复热键
+
+// What the foreground hook tells the window: the window in front changed.
+inline constexpr UINT kForegroundChangedMessage = WM_APP + 2;
+// The window's class, by which a second start finds it.
+inline constexpr wchar_t kMainWindowClass[] = L"MarlovexMainWindow";
 
 class MainWindow final : public OwnWindow {
  public:
   // `timer` must be the RunTimer inside `platform`; the window binds it to
-  // itself while it exists. All three outlive the window.
-  MainWindow(AssistantState& state, Platform& platform, WindowTimer& timer);
+  // itself while it exists. All of them outlive the window. With a
+  // `settings` store, every change the player makes is written to it.
+  MainWindow(AssistantState& state, Platform& platform, WindowTimer& timer,
+             SettingsStore* settings = nullptr);
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -53,7 +65,12 @@ class MainWindow final : public OwnWindow {
   // Registers the window class, creates the window with its controls,
   // icon and hotkeys, and shows it. False when the window could not be
   // made; a hotkey that is taken is reported to the user, not here.
-  bool Create(HINSTANCE instance, int show_command);
+  // `place`: the outer top-left corner to open at, else the usual place.
+  bool Create(HINSTANCE instance, int show_command, std::optional<POINT> place = std::nullopt);
+
+  // The settings window while it is open, else nullptr: the message loop
+  // hands it its keyboard messages.
+  HWND SettingsWindow() const;
 
   // The window while it exists, else nullptr. Closing it posts WM_QUIT.
   HWND Handle() const { return window_.Get(); }
@@ -82,6 +99,14 @@ class MainWindow final : public OwnWindow {
   void OnTrayIcon(LPARAM mouse_message);
   void OnTrayMenuCommand(int id);
   void ShowTrayMenu();
+  void OpenSettings();
+  void OnSettingsAccepted(const KeyBindings& keys, KeyMode mode);
+  // Takes or gives back the keys as the window in front calls for.
+  void UpdateKeys();
+  void ShowInstructions();
+  void AddTrayIcon();
+  // Writes the settings as they are now, the window's place included.
+  void SaveSettings();
   // Shown, restored if minimised, and in front.
   void BringToFront();
   // Shows the status of the last event under the slider and as the
@@ -96,7 +121,15 @@ class MainWindow final : public OwnWindow {
   WindowTimer& timer_;
   RegisteredClass class_;
   UniqueWindow window_;
+  SettingsStore* settings_;
   std::unique_ptr<Resources> resources_;
+  // The keys another program held at the last try, so that the status line
+  // says so once, not at every change of the window in front.
+  std::vector<KeyAction> keys_taken_;
+  // The shell's broadcast when the taskbar is made again (Explorer
+  // restarted): the notification icon must be added again.
+  UINT taskbar_created_ = 0;
+  HINSTANCE instance_ = nullptr;
   std::wstring shown_status_;
   UINT dpi_ = 96;  // the display's, read by Create; lengths are scaled to it
   // A handler of a key or of the run timer is under way. The system runs

@@ -229,9 +229,15 @@ _change_board() {
 # corner, off every window under test.
 player_click() {
   local col=$1 row=$2 name=${3:-game}
-  local x y downs
-  read -r x y < <(wintool origin game) || return 1
-  [[ -n $y ]] || return 1
+  local x y downs try
+  # The window tool may come back with Wine's own complaint instead of the
+  # corner once in a long session: asked again, it answers.
+  for try in 1 2 3; do
+    read -r x y < <(wintool origin game) || true
+    [[ $x =~ ^-?[0-9]+$ && $y =~ ^-?[0-9]+$ ]] && break
+    sleep 0.5
+  done
+  [[ $x =~ ^-?[0-9]+$ && $y =~ ^-?[0-9]+$ ]] || return 1
   downs=$(status_value downs "$name")
   # The game's client area starts at its outer corner (a borderless window).
   # --sync waits for the pointer to get there, and for ever when it is there

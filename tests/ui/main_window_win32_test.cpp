@@ -52,6 +52,8 @@ std::wstring Text(HWND window) {
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The keys held whatever window is in front, as a test's window is not.
+    state.key_mode = KeyMode::kAlways;
     ASSERT_TRUE(window.Create(GetModuleHandleW(nullptr), SW_SHOWNOACTIVATE));
   }
   void TearDown() override {
@@ -130,10 +132,12 @@ TEST_F(MainWindowTest, OpensWithItsControlsInPlace) {
   EXPECT_EQ(SendMessageW(slider, TBM_GETNUMTICS, 0, 0), 50);  // one at every value
   EXPECT_EQ(state.speed, 10);
 
-  EXPECT_EQ(state.hotkeys.f1, 33001);
-  EXPECT_EQ(state.hotkeys.f2, 33002);
-  EXPECT_EQ(state.hotkeys.home, 33003);
+  // Each action's key registered, Home's first.
+  EXPECT_EQ(state.hotkeys.home, 33001);
+  EXPECT_EQ(state.hotkeys.f1, 33002);
+  EXPECT_EQ(state.hotkeys.f2, 33003);
   EXPECT_EQ(state.hotkeys.f3, 33004);
+  EXPECT_EQ(Text(Control(kSettingsButtonId)), L"设置…");
 }
 
 TEST_F(MainWindowTest, PlanningCheckboxStartsCheckedAndTurnsPlanningOffAndOn) {
@@ -288,7 +292,7 @@ TEST_F(MainWindowTest, ARightClickOnTheTrayIconOpensItsMenu) {
   ASSERT_NE(timer_id, 0u);
   SendMessageW(window.Handle(), kTrayCallbackMessage, kTrayIconId, WM_RBUTTONUP);
   KillTimer(nullptr, timer_id);
-  EXPECT_EQ(seen.texts, (std::vector<std::wstring>{L"显示窗口", L"退出"}));
+  EXPECT_EQ(seen.texts, (std::vector<std::wstring>{L"显示窗口", L"设置…", L"暂停热键", L"退出"}));
   // Nothing was chosen: the window is still there.
   EXPECT_NE(window.Handle(), nullptr);
 }
