@@ -203,7 +203,7 @@ LRESULT MainWindow::Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lp
       // -1 makes CreateWindowExW destroy the window and return nullptr.
       return OnCreate(window) ? 0 : -1;
     case WM_HOTKEY:
-      if (!handling_) OnHotkeyPressed(wparam);
+      if (!handling_) OnHotkeyPressed(wparam, lparam);
       return 0;
     case WM_TIMER:
       if (wparam == kKeyWatchTimerId) {
@@ -411,9 +411,22 @@ void MainWindow::SaveSettings() {
   settings_->Save(settings);
 }
 
-void MainWindow::OnHotkeyPressed(WPARAM id) {
+void MainWindow::OnHotkeyPressed(WPARAM id, LPARAM lparam) {
   const HandlingScope scope(handling_);
-  OnHotkey(state_, platform_, static_cast<std::int32_t>(id));
+  // The identifier names the key it was registered under; WM_HOTKEY's
+  // lParam also carries the key itself (modifiers in the low word, the
+  // virtual key in the high word), which names the action whatever
+  // identifier the latest registration handed out.
+  std::optional<KeyAction> action;
+  if (resources_ != nullptr && resources_->keys != nullptr) {
+    action = resources_->keys->ActionFor(static_cast<std::int32_t>(id));
+  }
+  const KeyChord pressed{HIWORD(lparam), LOWORD(lparam) & kModifierMask};
+  for (const KeyAction each : kKeyActions) {
+    if (!action && state_.keys[each] == pressed) action = each;
+  }
+  if (!action) return;
+  OnAction(state_, platform_, *action);
   ShowStatus(Redraw::kAlways);
 }
 

@@ -92,7 +92,7 @@ class MainWindow final : public OwnWindow {
   void Detach();
 
   bool OnCreate(HWND window);
-  void OnHotkeyPressed(WPARAM id);
+  void OnHotkeyPressed(WPARAM id, LPARAM lparam);
   void OnRunTimerFired();
   void OnSliderMoved(HWND slider);
   void OnPlanningClicked(HWND checkbox);
