@@ -20,6 +20,9 @@ e2e_cleanup() {
   for pid in "${E2E_PIDS[@]}"; do
     timeout 10 tail --pid="$pid" -f /dev/null 2>/dev/null || kill -9 "$pid" 2>/dev/null || true
   done
+  # What the assistant saved goes with the case, so that no later test,
+  # here or elsewhere, meets it.
+  [[ -z ${MARLOVEX_EXE:-} ]] || forget_assistant_settings
   [[ -z ${E2E_OWN_PREFIX:-} ]] || WINEPREFIX=$E2E_OWN_PREFIX wineserver -k >/dev/null 2>&1 || true
   [[ -n ${E2E_KEEP:-} ]] && echo "kept $E2E_WORK" || rm -rf "$E2E_WORK"
 }
@@ -106,9 +109,30 @@ assistant_xid() {
   xdotool search --onlyvisible --name "^${E2E_ASSISTANT_CAPTION//./\\.}\$" 2>/dev/null | head -n1
 }
 
-# start_assistant VAR: starts marlovex.exe and waits for its window.
+# The assistant keeps its settings in settings.ini beside marlovex.exe,
+# which every case shares: a slider moved or planning unchecked in one case
+# would otherwise be in force in the next. MARLOVEX_EXE may be a Windows
+# path (the release check runs the programs from a Wine drive).
+assistant_settings_file() {
+  local exe=$MARLOVEX_EXE
+  if [[ $exe == *\\* || $exe =~ ^[A-Za-z]: ]]; then
+    exe=$(winepath -u "$exe" 2>/dev/null) || return 1
+  fi
+  echo "$(dirname "$exe")/settings.ini"
+}
+
+forget_assistant_settings() {
+  local file
+  file=$(assistant_settings_file) || return 0
+  rm -f "$file" "$file.bad"
+}
+
+# start_assistant VAR [--keep-settings]: starts marlovex.exe and waits for
+# its window. It starts from its defaults unless told to keep the settings
+# a previous start in the same case left.
 start_assistant() {
   local -n assistant_pid=$1
+  [[ ${2:-} == --keep-settings ]] || forget_assistant_settings
   launch_ready assistant_pid assistant_xid -- "$MARLOVEX_EXE" ||
     fail "the assistant's window did not appear"
 }
