@@ -4,6 +4,7 @@
 // shellapi.h uses the types windows.h declares, so it comes second.
 #include <shellapi.h>
 
+#include "win32/handles_win32.h"
 #include "win32/wide_text_win32.h"
 
 namespace marlovex::cli {
@@ -15,11 +16,10 @@ std::vector<std::string> Utf8Arguments(int, char**) {
   int count = 0;
   // CommandLineToArgvW splits by the same rules as the C runtime does for
   // argv; its array is one LocalAlloc block.
-  wchar_t** const wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  const win32::UniqueArgv wide(CommandLineToArgvW(GetCommandLineW(), &count));
   std::vector<std::string> args;
-  if (wide == nullptr) return args;
-  for (int i = 1; i < count; ++i) args.push_back(win32::Utf8(wide[i]));
-  LocalFree(wide);
+  if (!wide) return args;
+  for (int i = 1; i < count; ++i) args.push_back(win32::Utf8(wide.Get()[i]));
   return args;
 }
 

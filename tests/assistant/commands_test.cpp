@@ -105,16 +105,10 @@ TEST_F(AssistantTest, AnAutoRunOnAnUnchangedGameClicksAsEver) {
 
   std::vector<RemovedPair> clicked;
   for (std::size_t i = 0; i + 6 <= poster.messages.size(); i += 6) {
-    for (CellIndex a = 1; a <= kCellCount; ++a) {
-      const PixelPoint pa = ClickPoint(PosOf(a));
-      if (poster.messages[i].lparam != pa.x + pa.y * 65536) continue;
-      for (CellIndex b = 1; b <= kCellCount; ++b) {
-        const PixelPoint pb = ClickPoint(PosOf(b));
-        if (poster.messages[i + 3].lparam == pb.x + pb.y * 65536) {
-          clicked.push_back({PosOf(a), PosOf(b)});
-        }
-      }
-    }
+    const auto first = testing::CellClickedAt(poster.messages[i].lparam);
+    const auto second = testing::CellClickedAt(poster.messages[i + 3].lparam);
+    ASSERT_TRUE(first && second);
+    clicked.push_back({*first, *second});
   }
   EXPECT_EQ(clicked, expected);
 }
@@ -344,10 +338,7 @@ class PlanningTest : public AssistantTest {
   }
 
   static CellPos CellAt(std::int64_t lparam) {
-    for (CellIndex k = 1; k <= kCellCount; ++k) {
-      const PixelPoint point = ClickPoint(PosOf(k));
-      if (lparam == point.x + point.y * 65536) return PosOf(k);
-    }
+    if (const std::optional<CellPos> cell = testing::CellClickedAt(lparam)) return *cell;
     ADD_FAILURE() << "click off every cell";
     return {};
   }

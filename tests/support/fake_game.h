@@ -11,16 +11,27 @@
 #include <cstddef>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/board.h"
 #include "board/geometry.h"
 #include "game_board.h"
+#include "gamewin/mouse_click.h"
 #include "support/fakes.h"
 #include "tools/board_picture.h"
 
 namespace marlovex::testing {
+
+// The cell whose click point a posted click's lParam names, if any.
+inline std::optional<CellPos> CellClickedAt(std::int64_t lparam) {
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    const PixelPoint point = ClickPoint(PosOf(k));
+    if (lparam == PackPointParam(point.x, point.y)) return PosOf(k);
+  }
+  return std::nullopt;
+}
 
 class FakeGame {
  public:
@@ -90,10 +101,7 @@ class FakeGame {
 
  private:
   void Press(std::int64_t lparam) {
-    for (CellIndex k = 1; k <= kCellCount; ++k) {
-      const PixelPoint point = ClickPoint(PosOf(k));
-      if (lparam == point.x + point.y * 65536) return Press(PosOf(k));
-    }
+    if (const std::optional<CellPos> cell = CellClickedAt(lparam)) return Press(*cell);
     presses.push_back({{}, kBlank});  // off every cell
   }
 
