@@ -220,23 +220,179 @@ case_game_closed_during_auto_run() {
   alive "$assistant" || fail "the assistant exited"
 }
 
-case_second_assistant_reports_hotkey_failure() {
+# The assistant's windows on the X display, one line each.
+assistant_windows() {
+  [[ -n ${E2E_ASSISTANT_CAPTION:-} ]] || E2E_ASSISTANT_CAPTION=$(wintool caption)
+  xdotool search --onlyvisible --name "^${E2E_ASSISTANT_CAPTION//./\\.}\$" 2>/dev/null || true
+}
+
+# Starting the assistant while it runs leaves the one that runs: the second
+# start hands over to it and ends by itself, with no message and no window
+# of its own, and the first keeps its keys. (A second start used to stay,
+# showing that it could not take the keys.)
+case_second_start_leaves_one_window() {
   local first second game
   start_assistant first
+  local status_before
+  status_before=$(assistant_status)
   start_wine second "$MARLOVEX_EXE"
-  wait_until 60 wintool find message || fail "the second assistant showed no message"
-  local text
-  text=$(wintool text message)
-  [[ $text == "注册热键失败,请联系管理员!" ]] || fail "unexpected message text: $text"
-  wintool close message
-  wait_until 20 message_gone || fail "the message box did not close"
-  alive "$second" || fail "the second assistant exited after its message"
-  stop_process "$second"
+  wait_until 30 exited "$second" || fail "the second start is still running after 30 s"
+  # A box it showed would still be waiting for its OK: the process would not
+  # have ended.
+  ! wintool find message >/dev/null || fail "a message box is shown: $(wintool text message)"
+  local windows
+  windows=$(assistant_windows | wc -l)
+  ((windows == 1)) || fail "$windows assistant windows are shown, not 1"
+  alive "$first" || fail "the first assistant exited"
+  [[ $(assistant_status) == "$status_before" ]] ||
+    fail "the first assistant's status line went from '$status_before' to '$(assistant_status)'"
 
   start_game game 13 full
   press_home
   press F1
   wait_until 30 status_is tiles 206 || fail "the first assistant stopped working"
+}
+
+# focused_cover VAR X Y W H: a cover window that takes the focus, as the
+# window the player turns to from the game does, in front with the X
+# keyboard focus once this returns.
+focused_cover() {
+  start_cover "$1" "$2" "$3" "$4" "$5" --focusable
+  local xid
+  xid=$(xdotool search --onlyvisible --name '^marlovex cover$' 2>/dev/null | head -n1)
+  [[ -n $xid ]] || fail "the cover has no X window"
+  timeout 5 xdotool windowfocus --sync "$xid" 2>/dev/null || xdotool windowfocus "$xid"
+}
+
+# The keys the cover received, as virtual keys, in order.
+cover_keys() { awk '$1 == "key" { print $2 }' "$E2E_WORK/cover.mouse" | tr '\n' ' '; }
+cover_got_keys() { [[ $(cover_keys) == "$1" ]]; }
+
+# While the player works in another window the keys are theirs: F2, F1
+# and Home there reach that window and not the assistant, which neither
+# clicks the game nor writes its status line. Back in the assistant, F2
+# plays as ever.
+case_keys_only_while_playing() {
+  local assistant game cover
+  start_assistant assistant
+  start_game game 7 full game "${GAME_BESIDE[@]}"
+  press_home
+  [[ $(assistant_status) =~ ^已读取\ 208\ 块 ]] || fail "Home read '$(assistant_status)'"
+  wintool clear-status assistant >/dev/null || fail "could not reach the assistant's status line"
+
+  # Beside the game, away from the assistant's window.
+  focused_cover cover 700 300 300 200
+  # The assistant looks at the window in front every 200 ms.
+  sleep 1
+  xdotool key F2
+  xdotool key F1
+  xdotool key Home
+  wait_until 10 cover_got_keys "113 112 36 " || true
+  steady_for downs 2 || fail "the game received clicks while another window was in front"
+  [[ $(status_value downs) -eq 0 ]] || fail "the game received $(status_value downs) presses"
+  [[ -z $(assistant_status) ]] || fail "the assistant handled a key: '$(assistant_status)'"
+  [[ $(cover_keys) == "113 112 36 " ]] ||
+    fail "the window in front received the keys '$(cover_keys)', not F2 F1 Home (113 112 36)"
+  expect_cover_untouched "the window in front"
+
+  press F2
+  wait_until 60 status_is tiles 0 || fail "F2 in the assistant left $(status_value tiles) tiles"
+  wait_until 60 auto_run_stopped || fail "the auto-run did not stop: '$(assistant_status)'"
+  alive "$assistant" || fail "the assistant exited"
+}
+
+# start_key_holder VAR KEY: another program holding KEY as a hotkey of its
+# own, for four minutes at most; ended with the case in any event.
+start_key_holder() {
+  local -n holder_pid=$1
+  wine "$WINTOOL_EXE" hold-key "$2" 240 >"$E2E_WORK/holder.out" 2>&1 &
+  holder_pid=$!
+  E2E_PIDS+=("$holder_pid")
+  wait_until 45 grep -q "^held $2" "$E2E_WORK/holder.out" ||
+    fail "the other program could not take $2: $(tr -d '\r' <"$E2E_WORK/holder.out")"
+}
+
+# A key another program holds is told once, by the message box, and then
+# on the status line; the other keys work.
+case_key_taken_by_another_program() {
+  local holder assistant game cover
+  start_key_holder holder F1
+  start_assistant assistant
+  press_handled Home  # gives the assistant the focus, so it takes its keys
+  wait_until 30 wintool find message || fail "no message box about the key taken"
+  local text
+  text=$(wintool text message)
+  [[ $text == "注册热键失败,请联系管理员!" ]] || fail "unexpected message text: $text"
+  wintool close message
+  wait_until 20 message_gone || fail "the message box did not close"
+  wait_until 10 status_line_matches "F1 已被其他程序占用" ||
+    fail "the status line says '$(assistant_status)', not that F1 is taken"
+
+  # Away and back: the keys are given back and taken again, F1 still
+  # taken, and no second box comes.
+  start_game game 7 full game "${GAME_BESIDE[@]}"
+  focused_cover cover 700 300 300 200
+  sleep 1
+  press_home
+  sleep 2
+  ! wintool find message >/dev/null || fail "a second message box: $(wintool text message)"
+  [[ $(assistant_status) =~ ^已读取\ 208\ 块 ]] || fail "Home read '$(assistant_status)'"
+  press F2
+  wait_until 60 status_is tiles 0 || fail "F2 left $(status_value tiles) tiles"
+  wait_until 60 auto_run_stopped || fail "the auto-run did not stop: '$(assistant_status)'"
+  alive "$assistant" || fail "the assistant exited"
+  stop_process "$holder"
+}
+
+# settings_value KEY: the value settings.ini gives KEY.
+settings_value() {
+  tr -d '\r' <"$(assistant_settings_file)" | awk -F= -v key="$1" '$1 == key { print $2 }'
+}
+
+settings_value_is() { [[ $(settings_value "$1") == "$2" ]]; }
+
+# close_assistant PID: closes its window as the player does, and waits for
+# the program to end, having saved its settings.
+close_assistant() {
+  wintool close assistant || fail "could not close the assistant"
+  wait_until 30 exited "$1" || fail "the assistant did not exit"
+}
+
+# The speed and planning the player set are there on the next start; a
+# damaged file gives the defaults, says so, and keeps what the assistant
+# does not know.
+case_settings_survive_restart() {
+  local assistant file
+  file=$(assistant_settings_file)
+  start_assistant assistant
+  [[ $(wintool label assistant 104) == "10 Ms" ]] || fail "the speed starts at '$(wintool label assistant 104)'"
+  [[ $(wintool checked assistant planning) == checked ]] || fail "planning starts unchecked"
+  [[ $(wintool slider assistant 23) == "23 Ms" ]] || fail "the slider moved to 23 shows '$(wintool label assistant 104)'"
+  [[ $(wintool click assistant planning) == unchecked ]] || fail "could not uncheck planning"
+  close_assistant "$assistant"
+  [[ -s $file ]] || fail "no settings file beside the assistant"
+  [[ $(settings_value speed) == 23 && $(settings_value planning) == 0 ]] ||
+    fail "the settings file holds: $(tr -d '\r' <"$file")"
+
+  start_assistant assistant --keep-settings
+  [[ $(wintool label assistant 104) == "23 Ms" ]] || fail "the speed restarts at '$(wintool label assistant 104)'"
+  [[ $(wintool checked assistant planning) == unchecked ]] || fail "planning restarts checked"
+  [[ $(assistant_status) == 尚未读取棋盘 ]] || fail "the status line says '$(assistant_status)' on a good file"
+  close_assistant "$assistant"
+
+  printf '[marlovex]\r\nspeed=abc\r\nplanning=maybe\r\nfavourite_colour=blue\r\n' >"$file"
+  start_assistant assistant --keep-settings
+  [[ $(wintool label assistant 104) == "10 Ms" ]] || fail "a damaged speed gives '$(wintool label assistant 104)'"
+  [[ $(wintool checked assistant planning) == checked ]] || fail "a damaged planning gives unchecked"
+  local status
+  status=$(assistant_status)
+  [[ $status == 设置文件有误，已用默认值：* && $status == *速度* && $status == *规划* ]] ||
+    fail "the status line says '$status' on a damaged file"
+  [[ $(wintool slider assistant 30) == "30 Ms" ]] || fail "the slider moved to 30 shows '$(wintool label assistant 104)'"
+  wait_until 10 settings_value_is speed 30 || fail "the settings file holds: $(tr -d '\r' <"$file")"
+  [[ $(settings_value favourite_colour) == blue ]] ||
+    fail "the line the assistant does not know went: $(tr -d '\r' <"$file")"
+  alive "$assistant" || fail "the assistant exited"
 }
 
 case_game_minimised_at_home() {
@@ -266,6 +422,8 @@ case_game_minimised_at_home() {
   alive "$assistant" || fail "the assistant exited"
 }
 
+covered_run_over() { [[ -n $(assistant_status) && $(assistant_status) != 正在消除… ]]; }
+
 case_game_partly_covered() {
   local assistant game cover
   start_assistant assistant
@@ -287,7 +445,11 @@ case_game_partly_covered() {
 
   press_home
   press F2
-  expect_clicks_for_pairs "$pairs"
+  wait_until 120 covered_run_over || fail "the auto-run under the cover did not stop: '$(assistant_status)'"
+  wait_until 60 steady_for downs 2 || fail "clicks still arriving after the auto-run stopped"
+  local ended
+  ended=$(assistant_status)
+  log "the auto-run under the cover: $(status_value downs) presses, $(removals | wc -l) pairs removed; '$ended'"
   expect_cover_untouched "the cover"
   alive "$assistant" || fail "the assistant exited"
 

@@ -4,9 +4,10 @@
 // close, minimise, restore or resize a window of another process, take the
 // same snapshot the assistant takes, put a window of its own on the screen
 // that tells whether anything clicked it, read a process's resource use,
-// hand the assistant many hotkey messages at once, click its checkbox,
-// read a program's version information, and have the practice game deal a
-// new round or reshuffle its tiles.
+// hand the assistant many hotkey presses at once, click its checkbox, move
+// its slider, read its labels, hold a key as another program would, read a
+// program's version information, and have the practice game deal a new
+// round or reshuffle its tiles.
 //
 //   wintool find game|message|cover|assistant|hint
 //                                   prints the window handle; exit 1 if none
@@ -25,27 +26,40 @@
 //   wintool reshuffle game SEED     permutes its tiles among their cells with that seed,
 //                                   and prints "tiles N" once it is logged and painted;
 //                                   both exit 1 when the game refuses or does not answer
-//   wintool cover X Y W H LOG [TITLE]
+//   wintool cover X Y W H LOG [TITLE] [--focusable]
 //                                   shows a plain window there until it is closed,
 //                                   appending a line to LOG for each mouse message
-//                                   it receives ("mouse 0x0201 wparam 1 lparam ...");
-//                                   titled "连连看角色 ..." it is a look-alike of the game
+//                                   it receives ("mouse 0x0201 wparam 1 lparam ...")
+//                                   and each key pressed in it ("key 113", the
+//                                   virtual key); titled "连连看角色 ..." it is a
+//                                   look-alike of the game; --focusable lets it be
+//                                   the window in front, holding the keyboard
 //   wintool status assistant        prints the assistant's status line as UTF-8
 //   wintool clear-status assistant  blanks it (every key the assistant handles rewrites it)
 //   wintool resources assistant     prints "gdi N user N private N handles N" for the
 //                                   process of that window (private bytes, handles)
 //   wintool hotkey assistant f1|f2|home N
-//                                   posts N WM_HOTKEY messages for that key to it,
-//                                   then prints "posted N"
+//                                   presses and releases that key N times as the
+//                                   keyboard would, then prints "posted N"
 //   wintool click assistant planning
 //                                   clicks the planning checkbox, then prints
 //                                   "checked" or "unchecked"
+//   wintool checked assistant planning
+//                                   prints "checked" or "unchecked"
+//   wintool slider assistant POS    moves the speed slider to POS as a drag of its
+//                                   thumb would, then prints the speed label
+//   wintool label assistant ID      prints the text of its control ID as UTF-8
+//   wintool hold-key F1|...|F12|Home SECONDS
+//                                   registers that key as a hotkey of its own, prints
+//                                   "held KEY" and keeps it until the time is up or
+//                                   it is ended; exit 1 if another program holds it
 //   wintool caption                 prints the assistant's caption as UTF-8
 //   wintool version-info EXE        prints the file's version strings, a line each:
 //                                   "FileVersion 23.1", "ProductVersion 23.1",
 //                                   "OriginalFilename marlovex.exe"; exit 1 if it has none
 #include <windows.h>
-// psapi.h needs the types windows.h declares.
+// commctrl.h and psapi.h need the types windows.h declares.
+#include <commctrl.h>
 #include <psapi.h>
 
 #include <cerrno>
@@ -65,7 +79,6 @@
 #include "gamewin/window_locator_win32.h"
 #include "layout.h"
 #include "ui/hint_overlay_win32.h"
-#include "ui/hotkeys_win32.h"
 #include "ui/main_window_win32.h"
 #include "win32/handles_win32.h"
 #include "win32/wide_text_win32.h"
@@ -83,11 +96,14 @@ constexpr char kUsageText[] =
     "       wintool origin game\n"
     "       wintool new-round game SEED [full|sparse|stuck|tricky]\n"
     "       wintool reshuffle game SEED\n"
-    "       wintool cover X Y W H LOG [TITLE]\n"
+    "       wintool cover X Y W H LOG [TITLE] [--focusable]\n"
     "       wintool status|clear-status assistant\n"
     "       wintool resources assistant\n"
     "       wintool hotkey assistant f1|f2|home N\n"
-    "       wintool click assistant planning\n"
+    "       wintool click|checked assistant planning\n"
+    "       wintool slider assistant POS\n"
+    "       wintool label assistant ID\n"
+    "       wintool hold-key F1|...|F12|Home SECONDS\n"
     "       wintool caption\n"
     "       wintool version-info EXE\n";
 
@@ -232,28 +248,88 @@ int PrintResources(HWND target) {
   return kFound;
 }
 
-// WM_HOTKEY as the assistant's window receives it for one of its keys:
-// RegisterHotkeys registers F1, F2 and Home in that order, and the
-// registrar numbers them from kFirstId.
-struct HotkeyMessage {
-  WPARAM id;
-  UINT virtual_key;
-};
-
-std::optional<HotkeyMessage> HotkeyNamed(std::wstring_view name) {
-  constexpr WPARAM kFirstId = marlovex::win32::Win32HotkeyRegistrar::kFirstId;
-  if (name == L"f1") return HotkeyMessage{kFirstId, VK_F1};
-  if (name == L"f2") return HotkeyMessage{kFirstId + 1, VK_F2};
-  if (name == L"home") return HotkeyMessage{kFirstId + 2, VK_HOME};
+std::optional<UINT> HotkeyNamed(std::wstring_view name) {
+  if (name == L"f1") return VK_F1;
+  if (name == L"f2") return VK_F2;
+  if (name == L"home") return VK_HOME;
   return std::nullopt;
 }
 
-// Each message is queued or the command fails: none goes missing unnoticed.
-bool PostHotkeys(HWND target, HotkeyMessage key, int count) {
+// The assistant numbers its hotkeys afresh each time it takes them back, so
+// no identifier can be posted to it from outside. A key pressed through
+// SendInput goes where the keyboard's does: the system turns it into the
+// WM_HOTKEY of whoever holds the key, whatever window has the focus. Each
+// press is taken in or the command fails: none goes missing unnoticed.
+bool PressKeys(UINT virtual_key, int count) {
+  INPUT strokes[2] = {};
+  for (INPUT& stroke : strokes) {
+    stroke.type = INPUT_KEYBOARD;
+    stroke.ki.wVk = static_cast<WORD>(virtual_key);
+    stroke.ki.dwFlags = virtual_key == VK_HOME ? KEYEVENTF_EXTENDEDKEY : 0;
+  }
+  strokes[1].ki.dwFlags |= KEYEVENTF_KEYUP;
   for (int i = 0; i < count; ++i) {
-    if (!::PostMessageW(target, WM_HOTKEY, key.id, MAKELPARAM(0, key.virtual_key))) return false;
+    if (::SendInput(2, strokes, sizeof(INPUT)) != 2) return false;
   }
   return true;
+}
+
+// The keys hold-key takes: F1 ... F12 and Home, named as the assistant's
+// settings name them.
+std::optional<UINT> KeyNamed(std::wstring_view name) {
+  if (name == L"Home") return VK_HOME;
+  if (name.size() < 2 || name.front() != L'F') return std::nullopt;
+  const std::optional<int> number = ParseInt(std::wstring(name.substr(1)).c_str());
+  if (!number || *number < 1 || *number > 12) return std::nullopt;
+  return static_cast<UINT>(VK_F1 + *number - 1);
+}
+
+// Another program holding one of the assistant's keys: the system gives a
+// key to one window only, so the assistant's RegisterHotKey for it fails.
+int HoldKey(const wchar_t* name, int seconds) {
+  const std::optional<UINT> key = KeyNamed(name);
+  if (!key) return kUsage;
+  const marlovex::win32::UniqueWindow window(
+      ::CreateWindowExW(0, L"STATIC", L"marlovex key holder", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                        ::GetModuleHandleW(nullptr), nullptr));
+  if (!window || !::RegisterHotKey(window.Get(), 1, 0, *key)) return kNotFound;
+  std::printf("held %s\n", marlovex::win32::Utf8(name).c_str());
+  std::fflush(stdout);
+  ::SetTimer(window.Get(), 1, static_cast<UINT>(seconds) * 1000, nullptr);
+  MSG msg;
+  while (::GetMessageW(&msg, nullptr, 0, 0) > 0 && msg.message != WM_TIMER) {
+    ::DispatchMessageW(&msg);
+  }
+  ::UnregisterHotKey(window.Get(), 1);
+  return kFound;
+}
+
+std::wstring ControlText(HWND parent, int id) {
+  wchar_t text[256] = {};
+  ::GetWindowTextW(::GetDlgItem(parent, id), text, 256);
+  return text;
+}
+
+// Moves the slider as a drag of its thumb does: the position set, then the
+// parent told of the thumb's release there and of the end of the drag,
+// which is all a trackbar sends it.
+int MoveSlider(HWND target, int position) {
+  const HWND slider = ::GetDlgItem(target, marlovex::win32::kSpeedSliderId);
+  if (slider == nullptr) return kNotFound;
+  DWORD_PTR result = 0;
+  const auto send = [&](UINT message, WPARAM wparam, LPARAM lparam) {
+    return ::SendMessageTimeoutW(message == WM_HSCROLL ? target : slider, message, wparam, lparam,
+                                 SMTO_BLOCK, static_cast<UINT>(kSettleMilliseconds), &result) != 0;
+  };
+  if (!send(TBM_SETPOS, TRUE, position) ||
+      !send(WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, position), reinterpret_cast<LPARAM>(slider)) ||
+      !send(WM_HSCROLL, MAKEWPARAM(TB_ENDTRACK, 0), reinterpret_cast<LPARAM>(slider))) {
+    return kNotFound;
+  }
+  std::printf(
+      "%s\n",
+      marlovex::win32::Utf8(ControlText(target, marlovex::win32::kSpeedValueLabelId)).c_str());
+  return kFound;
 }
 
 bool IsMouseMessage(UINT message) {
@@ -271,6 +347,13 @@ LRESULT CALLBACK CoverProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
   }
   const auto* log = reinterpret_cast<const marlovex::win32::UniqueFile*>(
       ::GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (log != nullptr && (message == WM_KEYDOWN || message == WM_SYSKEYDOWN)) {
+    char line[32];
+    const int length =
+        std::snprintf(line, sizeof line, "key %llu\n", static_cast<unsigned long long>(wparam));
+    DWORD written = 0;
+    ::WriteFile(log->Get(), line, static_cast<DWORD>(length), &written, nullptr);
+  }
   if (log != nullptr && IsMouseMessage(message)) {
     char line[96];
     const int length =
@@ -300,11 +383,12 @@ LRESULT CALLBACK CoverProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
   }
 }
 
-// A borderless, topmost window of one plain colour that never takes the
-// focus: it stands for any other program's window lying over the game or
-// beside it.
+// A borderless, topmost window of one plain colour: it stands for any other
+// program's window lying over the game or beside it. It never takes the
+// focus unless focusable, when it stands for the window the player works
+// in instead of the game.
 int RunCover(int x, int y, int width, int height, const wchar_t* log_path,
-             const std::wstring& title) {
+             const std::wstring& title, bool focusable) {
   marlovex::win32::UniqueFile log(
       ::CreateFileW(log_path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -320,12 +404,12 @@ int RunCover(int x, int y, int width, int height, const wchar_t* log_path,
       marlovex::win32::RegisteredClass::Register(window_class);
   if (!registered) return kNotFound;
 
-  const marlovex::win32::UniqueWindow window(
-      ::CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
-                        MAKEINTATOM(registered.Atom()), title.c_str(), WS_POPUP, x, y, width,
-                        height, nullptr, nullptr, ::GetModuleHandleW(nullptr), &log));
+  const marlovex::win32::UniqueWindow window(::CreateWindowExW(
+      focusable ? WS_EX_TOPMOST : WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
+      MAKEINTATOM(registered.Atom()), title.c_str(), WS_POPUP, x, y, width, height, nullptr,
+      nullptr, ::GetModuleHandleW(nullptr), &log));
   if (!window) return kNotFound;
-  ::ShowWindow(window.Get(), SW_SHOWNOACTIVATE);
+  ::ShowWindow(window.Get(), focusable ? SW_SHOW : SW_SHOWNOACTIVATE);
   ::UpdateWindow(window.Get());
 
   MSG msg;
@@ -369,15 +453,28 @@ int Run(int argc, wchar_t** argv) {
   if (argc < 3) return kUsage;
   const std::wstring_view verb = argv[1];
 
+  if (verb == L"hold-key" && argc == 4) {
+    const std::optional<int> seconds = ParseInt(argv[3]);
+    if (!seconds || *seconds <= 0) return kUsage;
+    return HoldKey(argv[2], *seconds);
+  }
   if (verb == L"cover") {
-    if (argc != 7 && argc != 8) return kUsage;
+    if (argc < 7 || argc > 9) return kUsage;
+    bool focusable = false;
+    std::wstring title = marlovex::win32::Wide(kCoverTitle);
+    for (int i = 7; i < argc; ++i) {
+      if (std::wstring_view(argv[i]) == L"--focusable") {
+        focusable = true;
+      } else {
+        title = argv[i];
+      }
+    }
     const std::optional<int> x = ParseInt(argv[2]);
     const std::optional<int> y = ParseInt(argv[3]);
     const std::optional<int> width = ParseInt(argv[4]);
     const std::optional<int> height = ParseInt(argv[5]);
     if (!x || !y || !width || !height || *width <= 0 || *height <= 0) return kUsage;
-    return RunCover(*x, *y, *width, *height, argv[6],
-                    argc == 8 ? std::wstring(argv[7]) : marlovex::win32::Wide(kCoverTitle));
+    return RunCover(*x, *y, *width, *height, argv[6], title, focusable);
   }
 
   const HWND target = FindTarget(argv[2]);
@@ -407,10 +504,22 @@ int Run(int argc, wchar_t** argv) {
     return kFound;
   }
   if (verb == L"status") {
-    wchar_t text[256] = {};
-    ::GetWindowTextW(::GetDlgItem(target, marlovex::win32::kStatusLabelId), text, 256);
-    std::printf("%s\n", marlovex::win32::Utf8(text).c_str());
+    std::printf(
+        "%s\n",
+        marlovex::win32::Utf8(ControlText(target, marlovex::win32::kStatusLabelId)).c_str());
     return kFound;
+  }
+  if (verb == L"label" && argc == 4) {
+    const std::optional<int> id = ParseInt(argv[3]);
+    if (!id) return kUsage;
+    if (::GetDlgItem(target, *id) == nullptr) return kNotFound;
+    std::printf("%s\n", marlovex::win32::Utf8(ControlText(target, *id)).c_str());
+    return kFound;
+  }
+  if (verb == L"slider" && argc == 4) {
+    const std::optional<int> position = ParseInt(argv[3]);
+    if (!position) return kUsage;
+    return MoveSlider(target, *position);
   }
   if (verb == L"text") {
     std::wstring text;
@@ -462,21 +571,22 @@ int Run(int argc, wchar_t** argv) {
     if (!seed) return kUsage;
     return ChangeBoard(target, marlovex::practice::kReshuffleMessage, *seed, 0);
   }
-  if (verb == L"click" && argc == 4 && std::wstring_view(argv[3]) == L"planning") {
+  if ((verb == L"click" || verb == L"checked") && argc == 4 &&
+      std::wstring_view(argv[3]) == L"planning") {
     const HWND checkbox = ::GetDlgItem(target, marlovex::win32::kPlanningCheckboxId);
     if (checkbox == nullptr) return kNotFound;
     // BM_CLICK presses and releases the button as the mouse would, and the
     // button tells its parent as it does for a real click.
-    ::SendMessageW(checkbox, BM_CLICK, 0, 0);
+    if (verb == L"click") ::SendMessageW(checkbox, BM_CLICK, 0, 0);
     const bool checked = ::SendMessageW(checkbox, BM_GETCHECK, 0, 0) == BST_CHECKED;
     std::printf("%s\n", checked ? "checked" : "unchecked");
     return kFound;
   }
   if (verb == L"hotkey" && argc == 5) {
-    const std::optional<HotkeyMessage> key = HotkeyNamed(argv[3]);
+    const std::optional<UINT> key = HotkeyNamed(argv[3]);
     const std::optional<int> count = ParseInt(argv[4]);
     if (!key || !count || *count <= 0) return kUsage;
-    if (!PostHotkeys(target, *key, *count)) return kNotFound;
+    if (!PressKeys(*key, *count)) return kNotFound;
     std::printf("posted %d\n", *count);
     return kFound;
   }
