@@ -77,6 +77,8 @@ void ClickBurst(AssistantState& state, Platform& platform) {
     const std::optional<RemovedPair> pair = EliminatePlannedPair(state.board, state.plan);
     if (!pair) {
       PauseForNoPair(state, platform);
+      // A timer that would not start has ended the run.
+      if (run.state == RunState::kIdle) return;
       break;
     }
     ClickPair(platform.poster, run.window, *pair);

@@ -143,6 +143,17 @@ TEST_F(AssistantTest, ATimerThatCannotStartEndsTheRunAndSaysSo) {
   EXPECT_FALSE(RunInProgress(state));
   EXPECT_EQ(Status(), u"无法启动计时器，未消除");
   EXPECT_TRUE(poster.messages.empty());
+
+  // Nor when the pause after the last pair cannot start: the run ends there.
+  Read(BoardFromText({"AA"}));
+  timer.fail_to_start = false;
+  OnHotkey(state, platform, kF2);
+  timer.fail_to_start = true;
+  Fire();
+  EXPECT_EQ(PairsClicked(), 1);
+  EXPECT_FALSE(RunInProgress(state));
+  EXPECT_FALSE(timer.Running());
+  EXPECT_EQ(Status(), u"无法启动计时器，未消除");
 }
 
 TEST_F(AssistantTest, AnUnregisteredKeyNeverMatches) {
