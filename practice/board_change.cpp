@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "quoted.h"
+
 namespace marlovex::practice {
 namespace {
 
@@ -15,16 +17,6 @@ std::string_view TakeField(std::string_view& rest, bool& more) {
   more = colon != std::string_view::npos;
   rest = more ? rest.substr(colon + 1) : std::string_view();
   return field;
-}
-
-// Built by appending: GCC 12 warns falsely (-Wrestrict) about "'" + s + "'".
-std::string Quoted(std::string_view s) {
-  std::string out;
-  out.reserve(s.size() + 2);
-  out += '\'';
-  out += s;
-  out += '\'';
-  return out;
 }
 
 }  // namespace

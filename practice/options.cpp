@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "quoted.h"
+
 namespace marlovex::practice {
 namespace {
 
@@ -18,15 +20,6 @@ bool ParseDecimal(std::string_view text, Int& out) {
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
-}
-
-std::string Quoted(std::string_view s) {
-  std::string out;
-  out.reserve(s.size() + 2);
-  out += '\'';
-  out += s;
-  out += '\'';
-  return out;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ui/foreground_win32.h"
 #include "ui/key_registrar_win32.h"
 #include "ui/settings_dialog_win32.h"
+#include "win32/dpi_scale_win32.h"
 #include "win32/wide_text_win32.h"
 #include "win32/window_procedure_win32.h"
 
@@ -61,11 +62,7 @@ constexpr Placement kStatusPlace{13, 178, 234, 28};
 // Beside the planning checkbox.
 constexpr Placement kSettingsButtonPlace{170, 111, 70, 22};
 
-// The process is DPI-aware (see the manifest), so the system does not scale
-// this window: every length is given at 96 DPI and scaled here to the
-// display's, the font's with it, so that text and the slider's thumb and
-// ticks keep their room on a scaled display.
-int Scaled(int length, UINT dpi) { return MulDiv(length, static_cast<int>(dpi), 96); }
+int Scaled(int length, UINT dpi) { return ScaledForDpi(length, dpi); }
 
 UINT SystemDpi() {
   const WindowDc screen = WindowDc::OfClientArea(nullptr);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "win32/dpi_scale_win32.h"
 #include "win32/wide_text_win32.h"
 #include "win32/window_procedure_win32.h"
 
@@ -25,7 +26,7 @@ constexpr int kKeyLeft = 96;
 constexpr int kKeyWidth = 150;
 constexpr int kMargin = 10;
 
-int Scaled(int length, UINT dpi) { return MulDiv(length, static_cast<int>(dpi), 96); }
+int Scaled(int length, UINT dpi) { return ScaledForDpi(length, dpi); }
 
 // A dialog-like frame: caption, close box, no sizing.
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
