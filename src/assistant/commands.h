@@ -11,8 +11,8 @@
 
 #include "assistant/assistant_state.h"
 #include "assistant/key_binding.h"
-#include "assistant/settings.h"
 #include "assistant/platform.h"
+#include "assistant/settings.h"
 
 namespace marlovex {
 

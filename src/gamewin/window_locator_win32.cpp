@@ -39,8 +39,7 @@ std::vector<WindowEntry> VisibleTopLevelWindows() {
         {FromHwnd(window),
          Utf16(std::wstring_view(title, length > 0 ? static_cast<std::size_t>(length) : 0)),
          rect.right - rect.left, rect.bottom - rect.top, IsIconic(window) != FALSE, rect.left,
-         rect.top,
-         PixelRect{seen.left, seen.top, seen.right - seen.left, seen.bottom - seen.top}});
+         rect.top, PixelRect{seen.left, seen.top, seen.right - seen.left, seen.bottom - seen.top}});
   }
   return visible;
 }
