@@ -23,12 +23,12 @@ struct AssistantState {
   PlanCursor plan;               // made at each read while planning is on
   Run run;                       // what the last key started
   StatusEvent status;            // what the status line says
-  HotkeyIds hotkeys;                    // what each held key's WM_HOTKEY carries
-  KeyBindings keys;                     // the key the player chose for each action
+  HotkeyIds hotkeys;             // what each held key's WM_HOTKEY carries
+  KeyBindings keys;              // the key the player chose for each action
   KeyMode key_mode = KeyMode::kWhilePlaying;
-  bool keys_paused = false;             // "暂停热键" from the notification icon's menu
-  SpeedSetting speed = kSpeedInitial;   // the slider's position
-  bool planning = true;                 // the full-clear planning checkbox
+  bool keys_paused = false;            // "暂停热键" from the notification icon's menu
+  SpeedSetting speed = kSpeedInitial;  // the slider's position
+  bool planning = true;                // the full-clear planning checkbox
   // Reads in a row that found the game as it was at the read before.
   int unanswered_reads = 0;
   // Handlers on the stack now, and the most there ever were: one, since no

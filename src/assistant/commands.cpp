@@ -10,9 +10,9 @@
 #include "assistant/live_board.h"
 #include "assistant/placement.h"
 #include "assistant/text.h"
-#include "gamewin/window_scale.h"
 #include "board/geometry.h"
 #include "board/recognition.h"
+#include "gamewin/window_scale.h"
 #include "solver/planned_step.h"
 
 namespace marlovex {

@@ -8,8 +8,6 @@
 
 namespace marlovex::win32 {
 
-inline int ScaledForDpi(int length, UINT dpi) {
-  return MulDiv(length, static_cast<int>(dpi), 96);
-}
+inline int ScaledForDpi(int length, UINT dpi) { return MulDiv(length, static_cast<int>(dpi), 96); }
 
 }  // namespace marlovex::win32
