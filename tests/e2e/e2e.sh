@@ -262,7 +262,24 @@ focused_cover() {
   xid=$(xdotool search --onlyvisible --name '^marlovex cover$' 2>/dev/null | head -n1)
   [[ -n $xid ]] || fail "the cover has no X window"
   timeout 5 xdotool windowfocus --sync "$xid" 2>/dev/null || xdotool windowfocus "$xid"
+  wait_until 10 cover_in_front || fail "the cover is not in front: '$(wintool foreground)'"
 }
+cover_in_front() { [[ $(wintool foreground) == "marlovex cover" ]]; }
+
+# click_assistant: a real click on the assistant's status line, as a
+# player brings its window to the front. Focusing its X window is not
+# enough: Wine, with no window manager to ask it, makes no window the one
+# in front when the X focus moves between its programs.
+click_assistant() {
+  local x y
+  read -r x y < <(wintool centre assistant 107) || true
+  [[ $x =~ ^[0-9]+$ && $y =~ ^[0-9]+$ ]] || fail "could not find the assistant's status line"
+  timeout 5 xdotool mousemove --sync "$x" "$y" 2>/dev/null || xdotool mousemove "$x" "$y"
+  xdotool click 1
+  xdotool mousemove 0 0
+  wait_until 10 assistant_in_front || fail "the assistant is not in front: '$(wintool foreground)'"
+}
+assistant_in_front() { [[ $(wintool foreground) == "$(wintool caption)" ]]; }
 
 # The keys the cover received, as virtual keys, in order.
 cover_keys() { awk '$1 == "key" { print $2 }' "$E2E_WORK/cover.mouse" | tr '\n' ' '; }
@@ -295,6 +312,7 @@ case_keys_only_while_playing() {
     fail "the window in front received the keys '$(cover_keys)', not F2 F1 Home (113 112 36)"
   expect_cover_untouched "the window in front"
 
+  click_assistant
   press F2
   wait_until 60 status_is tiles 0 || fail "F2 in the assistant left $(status_value tiles) tiles"
   wait_until 60 auto_run_stopped || fail "the auto-run did not stop: '$(assistant_status)'"
@@ -318,7 +336,7 @@ case_key_taken_by_another_program() {
   local holder assistant game cover
   start_key_holder holder F1
   start_assistant assistant
-  press_handled Home  # gives the assistant the focus, so it takes its keys
+  click_assistant  # in front, it takes its keys
   wait_until 30 wintool find message || fail "no message box about the key taken"
   local text
   text=$(wintool text message)
@@ -333,6 +351,7 @@ case_key_taken_by_another_program() {
   start_game game 7 full game "${GAME_BESIDE[@]}"
   focused_cover cover 700 300 300 200
   sleep 1
+  click_assistant
   press_home
   sleep 2
   ! wintool find message >/dev/null || fail "a second message box: $(wintool text message)"

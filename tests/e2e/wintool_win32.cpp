@@ -49,11 +49,14 @@
 //   wintool slider assistant POS    moves the speed slider to POS as a drag of its
 //                                   thumb would, then prints the speed label
 //   wintool label assistant ID      prints the text of its control ID as UTF-8
+//   wintool centre assistant ID     prints "X Y", the centre of its control ID on the screen
 //   wintool hold-key F1|...|F12|Home SECONDS
 //                                   registers that key as a hotkey of its own, prints
 //                                   "held KEY" and keeps it until the time is up or
 //                                   it is ended; exit 1 if another program holds it
 //   wintool caption                 prints the assistant's caption as UTF-8
+//   wintool foreground              prints the title of the window in front as UTF-8;
+//                                   exit 1 if none is
 //   wintool version-info EXE        prints the file's version strings, a line each:
 //                                   "FileVersion 23.1", "ProductVersion 23.1",
 //                                   "OriginalFilename marlovex.exe"; exit 1 if it has none
@@ -102,9 +105,9 @@ constexpr char kUsageText[] =
     "       wintool hotkey assistant f1|f2|home N\n"
     "       wintool click|checked assistant planning\n"
     "       wintool slider assistant POS\n"
-    "       wintool label assistant ID\n"
+    "       wintool label|centre assistant ID\n"
     "       wintool hold-key F1|...|F12|Home SECONDS\n"
-    "       wintool caption\n"
+    "       wintool caption|foreground\n"
     "       wintool version-info EXE\n";
 
 constexpr std::u16string_view kCoverTitle = u"marlovex cover";
@@ -450,6 +453,13 @@ int Run(int argc, wchar_t** argv) {
         marlovex::win32::Utf8(marlovex::win32::Wide(marlovex::win32::kAssistantCaption)).c_str());
     return kFound;
   }
+  if (argc == 2 && std::wstring_view(argv[1]) == L"foreground") {
+    const HWND front = ::GetForegroundWindow();
+    wchar_t title[256] = {};
+    if (front != nullptr) ::GetWindowTextW(front, title, 256);
+    std::printf("%s\n", marlovex::win32::Utf8(title).c_str());
+    return front != nullptr ? kFound : kNotFound;
+  }
   if (argc < 3) return kUsage;
   const std::wstring_view verb = argv[1];
 
@@ -514,6 +524,15 @@ int Run(int argc, wchar_t** argv) {
     if (!id) return kUsage;
     if (::GetDlgItem(target, *id) == nullptr) return kNotFound;
     std::printf("%s\n", marlovex::win32::Utf8(ControlText(target, *id)).c_str());
+    return kFound;
+  }
+  if (verb == L"centre" && argc == 4) {
+    const std::optional<int> id = ParseInt(argv[3]);
+    if (!id) return kUsage;
+    RECT control{};
+    if (!::GetWindowRect(::GetDlgItem(target, *id), &control)) return kNotFound;
+    std::printf("%ld %ld\n", (control.left + control.right) / 2,
+                (control.top + control.bottom) / 2);
     return kFound;
   }
   if (verb == L"slider" && argc == 4) {
