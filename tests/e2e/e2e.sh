@@ -271,13 +271,16 @@ cover_in_front() { [[ $(wintool foreground) == "marlovex cover" ]]; }
 # enough: Wine, with no window manager to ask it, makes no window the one
 # in front when the X focus moves between its programs.
 click_assistant() {
+  click_on_assistant
+  wait_until 10 assistant_in_front || fail "the assistant is not in front: '$(wintool foreground)'"
+}
+click_on_assistant() {
   local x y
   read -r x y < <(wintool centre assistant 107) || true
   [[ $x =~ ^[0-9]+$ && $y =~ ^[0-9]+$ ]] || fail "could not find the assistant's status line"
   timeout 5 xdotool mousemove --sync "$x" "$y" 2>/dev/null || xdotool mousemove "$x" "$y"
   xdotool click 1
   xdotool mousemove 0 0
-  wait_until 10 assistant_in_front || fail "the assistant is not in front: '$(wintool foreground)'"
 }
 assistant_in_front() { [[ $(wintool foreground) == "$(wintool caption)" ]]; }
 
@@ -336,7 +339,9 @@ case_key_taken_by_another_program() {
   local holder assistant game cover
   start_key_holder holder F1
   start_assistant assistant
-  click_assistant  # in front, it takes its keys
+  # In front it takes its keys: it comes up in front, or else is clicked.
+  # The box may come at once, and then it is the window in front.
+  wait_until 5 wintool find message || click_on_assistant
   wait_until 30 wintool find message || fail "no message box about the key taken"
   local text
   text=$(wintool text message)
@@ -443,6 +448,11 @@ case_game_minimised_at_home() {
 
 covered_run_over() { [[ -n $(assistant_status) && $(assistant_status) != 正在消除… ]]; }
 
+# A cover over part of the board: the run's first burst clicks what Home
+# read, pairs under the cover included, and then the game does not show
+# what the assistant expects. The assistant reads again, finds a board in
+# doubt, and stops by itself saying why, rather than clicking on through
+# every pair it read. (It used to click every pair it had read, blindly.)
 case_game_partly_covered() {
   local assistant game cover
   start_assistant assistant
@@ -463,12 +473,21 @@ case_game_partly_covered() {
   ((under_cover > 0)) || fail "no pair under the cover is read; the check below would prove nothing"
 
   press_home
-  press F2
+  press_handled F2
   wait_until 120 covered_run_over || fail "the auto-run under the cover did not stop: '$(assistant_status)'"
   wait_until 60 steady_for downs 2 || fail "clicks still arriving after the auto-run stopped"
   local ended
   ended=$(assistant_status)
-  log "the auto-run under the cover: $(status_value downs) presses, $(removals | wc -l) pairs removed; '$ended'"
+  log "the auto-run under the cover: $pairs pairs read, $(status_value downs) presses," \
+    "$(removals | wc -l) pairs removed; '$ended'"
+  # The board it read again is in doubt, and the line names the tiles read
+  # and the cover as a likely cause.
+  [[ $ended =~ ^棋盘已变化，重新读取\ [0-9]+\ 块；.*遮挡 ]] ||
+    fail "the auto-run under the cover ended saying '$ended', not that a cover puts the board in doubt"
+  # One burst and no more: what followed it was reading, not clicking.
+  (($(status_value downs) <= BURST_PRESSES)) ||
+    fail "the game received $(status_value downs) presses, more than one burst's $BURST_PRESSES"
+  (($(removals | wc -l) > 0)) || fail "the burst removed no pair; the run stopped before clicking"
   expect_cover_untouched "the cover"
   alive "$assistant" || fail "the assistant exited"
 
