@@ -167,9 +167,33 @@ bool BurstWaitOver(const AssistantState& state, const Platform& platform) {
   return platform.clock.NowMs() - state.run.burst_posted_ms >= kBurstWaitLimitMs;
 }
 
+// Whether the game still shows a tile in a cell of the burst's last pair:
+// it handles clicks in the order they came, so until that pair has gone
+// the burst has not been handled whole. Two cells are far cheaper to copy
+// off the screen than the board, and the copy competes with the game for
+// the display while it works through the burst.
+bool LastPairStillShown(const AssistantState& state, Platform& platform) {
+  const RemovedPair last = state.run.in_flight.back();
+  for (const CellPos cell : {last.first, last.second}) {
+    Image picture;
+    if (picture.Load(platform.snapshots.AreaSnapshot(state.run.window, CaptureRect(cell))) !=
+        BmpError::kNone) {
+      return false;  // no picture: the full look says what became of the game
+    }
+    if (CompareCell(state.board, state.model_blank, picture, cell) == LiveCell::kPending) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // One look at the game, then act, wait or read again.
 void LookThenAct(AssistantState& state, Platform& platform) {
   Run& run = state.run;
+  if (!run.in_flight.empty() && !BurstWaitOver(state, platform) &&
+      LastPairStillShown(state, platform)) {
+    return;
+  }
   // A capture that gave no picture (the window went, or shows nothing) is
   // held against the model as such: it matches only a model read from none,
   // and otherwise the read again says what became of the game.

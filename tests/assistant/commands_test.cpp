@@ -95,7 +95,8 @@ TEST_F(AssistantTest, AnAutoRunOnAnUnchangedGameClicksAsEver) {
 
   Fire();  // the game shows the burst gone: the rest, then no pair left
   EXPECT_EQ(PairsClicked(), 104);
-  EXPECT_EQ(snapshots.windows.size(), 2u);
+  // The burst's last pair looked at cell by cell, then the whole board.
+  EXPECT_EQ(snapshots.windows.size(), 4u);
   EXPECT_EQ(timer.period, kSpeedInitial);
   EXPECT_EQ(Status(), u"正在消除…");
   FireUntilStopped();
