@@ -137,13 +137,14 @@ assistant_resources() {
 # resource FIELD LINE: one number of an assistant_resources line.
 resource() { awk -v field="$1" '{ for (i = 1; i < NF; i += 2) if ($i == field) print $(i + 1) }' <<<"$2"; }
 
-# post_homes COUNT: COUNT WM_HOTKEY messages for Home posted to the
-# assistant's window. Keys sent with xdotool arrive only while a Wine window
-# holds the X focus, and nothing tells whether a thousand of them all did:
-# in one of our runs most went missing, and the leak check passed having
-# measured nothing. A posted message is queued or wintool fails. Wine may
-# fail to start wintool at all, which leaves nothing posted: it is started
-# again then (more Homes than asked for do no harm here).
+# post_homes COUNT: COUNT presses of Home handed to the system inside
+# Wine, which turns each into the assistant's WM_HOTKEY. Keys sent with
+# xdotool arrive only while a Wine window holds the X focus, and nothing
+# tells whether a thousand of them all did: in one of our runs most went
+# missing, and the leak check passed having measured nothing. A press the
+# system does not take in makes wintool fail. Wine may fail to start
+# wintool at all, which leaves nothing pressed: it is started again then
+# (more Homes than asked for do no harm here).
 post_homes() {
   local _
   for _ in 1 2; do
