@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -146,9 +147,10 @@ class AssistantTest : public ::testing::Test {
     state.status = {};
   }
 
-  // One firing of the run timer, its period having passed.
+  // One firing of the run timer, its period having passed: at least 10 ms,
+  // the shortest a window timer waits (USER_TIMER_MINIMUM).
   void Fire() {
-    clock.now_ms += timer.period;
+    clock.now_ms += std::max<std::int64_t>(timer.period, 10);
     OnRunTimer(state, platform);
   }
 
