@@ -20,7 +20,7 @@ cases=(
   'src/solver/a.h|#include <CommCtrl.h>|1|src/solver/a.h:1: portable file includes the Windows header <CommCtrl.h>'
   'src/gamewin/a_win32.cpp|#include <windows.h>\n#include "win32/handles_win32.h"\n#include "gamewin/a.h"|0|'
   'src/win32/a_win32.h|#include "gamewin/window_handle.h"|1|src/win32/a_win32.h:1: win32/ may not include "gamewin/window_handle.h"'
-  'src/assistant/a.cpp|#include "ui/hotkeys_win32.h"|1|src/assistant/a.cpp:1: portable file includes the Windows header "ui/hotkeys_win32.h"'
+  'src/assistant/a.cpp|#include "ui/main_window_win32.h"|1|src/assistant/a.cpp:1: portable file includes the Windows header "ui/main_window_win32.h"'
   'src/ui/a_win32.cpp|#include "win32/handles_win32.h"\n#include "gamewin/snapshot_win32.h"\n#include "solver/planner.h"|0|'
   'src/cli/a.cpp|#include "assistant/commands.h"|1|src/cli/a.cpp:1: cli/ may not include "assistant/commands.h"'
   'src/cli/a.cpp|#include "solver/planner.h"\n#include "version.h"|0|'
