@@ -215,6 +215,9 @@ LRESULT MainWindow::Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lp
       // key the player presses next reaches it.
       if (LOWORD(wparam) != WA_INACTIVE) UpdateKeys();
       break;
+    case WM_SETFOCUS:
+      UpdateKeys();
+      break;
     case kForegroundChangedMessage:
       UpdateKeys();
       return 0;
@@ -359,8 +362,14 @@ void MainWindow::UpdateKeys() {
   // again must be able to reach the assistant.
   std::optional<WindowHandle> bound = state_.binding.window;
   if (bound && !IsWindow(ToHwnd(*bound))) bound.reset();
-  const KeyDecision decision = DecideKeys(
-      {state_.key_mode, state_.keys_paused, bound, DescribeForeground(GetForegroundWindow())});
+  // Between two windows the system may name none in front (and Wine, with
+  // no window manager, names none after the keyboard focus has moved to one
+  // of ours): a window of this thread that has the focus is then ours in
+  // front.
+  HWND front = GetForegroundWindow();
+  if (front == nullptr) front = GetFocus();
+  const KeyDecision decision =
+      DecideKeys({state_.key_mode, state_.keys_paused, bound, DescribeForeground(front)});
   if (decision == KeyDecision::kKeep) return;
   if (decision == KeyDecision::kRelease) {
     keys.Release();
