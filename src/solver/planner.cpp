@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cstddef>
 #include <map>
@@ -24,6 +25,12 @@ Board TypesOf(const Board& board) {
 // The first turn of each search, times its weight; each later turn
 // doubles it.
 constexpr std::int64_t kFirstShare = 4'000;
+
+// The proof by held tiles waits until the searches have spent this many
+// steps, since most boards settle before, and then spends at most the
+// second.
+constexpr std::int64_t kHeldProofAfter = 200'000;
+constexpr std::int64_t kHeldProofSteps = 1'000'000;
 
 std::size_t Slot(CellIndex k) { return static_cast<std::size_t>(k); }
 
@@ -511,6 +518,340 @@ class MatchSearcher {
   std::int64_t step_limit_ = 0;
 };
 
+// A proof that a board is dead when most of its tiles can never go: tiles
+// are split into those that may go (at first, those in a pair that links
+// now) and the rest, held to stay. With the held tiles as walls, the tiles
+// that may go fall into groups that cannot touch one another's routes, so
+// each group's plays are searched alone, a few states each, instead of
+// every combination of them. If no held tile links in any combination of
+// group states around its routes, no play ever removes a held tile (the
+// first to go would have to link in one of those states), so the board
+// cannot be cleared. A held tile that does link joins those that may go,
+// and the groups are worked out again.
+class HeldProof {
+ public:
+  explicit HeldProof(const Board& board) : start_(board) {
+    std::map<TileType, std::size_t> kinds;
+    for (CellIndex k = 1; k <= kCellCount; ++k) {
+      const TileType t = board.at(k).type;
+      if (t == kBlank) continue;
+      const auto [it, added] = kinds.emplace(t, same_kind_.size());
+      if (added) same_kind_.emplace_back();
+      kind_of_[Slot(k)] = it->second;
+      same_kind_[it->second].push_back(k);
+      tile_[Slot(k)] = true;
+    }
+  }
+
+  // True when the board is proven dead within `steps` link tests.
+  bool ProvesDead(std::int64_t steps) {
+    step_limit_ = steps;
+    for (const std::vector<CellIndex>& kind : same_kind_) {
+      ForPairs(kind, [&](CellIndex a, CellIndex b) {
+        if (Links(start_, a, b)) may_go_[Slot(a)] = may_go_[Slot(b)] = true;
+      });
+    }
+    while (steps_ < step_limit_) {
+      if (!FindGroups() || !SearchGroups()) return false;
+      bool escaped = false;
+      bool any_held = false;
+      for (const std::vector<CellIndex>& kind : same_kind_) {
+        ForPairs(kind, [&](CellIndex f, CellIndex x) {
+          if (may_go_[Slot(f)] && may_go_[Slot(x)]) return;
+          any_held = true;
+          if (steps_ >= step_limit_ || (escapes_[Slot(f)] && escapes_[Slot(x)])) return;
+          if (HeldPairMayLink(f, x)) escapes_[Slot(f)] = escapes_[Slot(x)] = true;
+        });
+      }
+      if (!any_held || steps_ >= step_limit_) return false;
+      for (CellIndex k = 1; k <= kCellCount; ++k) {
+        if (escapes_[Slot(k)] && !may_go_[Slot(k)]) {
+          may_go_[Slot(k)] = true;
+          escaped = true;
+        }
+      }
+      if (!escaped) return true;
+    }
+    return false;
+  }
+
+  std::int64_t steps() const { return steps_; }
+
+ private:
+  // Groups above this size, or with more states than this, are not
+  // worth searching alone: the proof then gives up.
+  static constexpr std::size_t kMaxGroupTiles = 64;
+  static constexpr std::size_t kMaxGroupStates = 20'000;
+  static constexpr std::size_t kMaxCombinations = 4'000;
+
+  template <typename F>
+  static void ForPairs(const std::vector<CellIndex>& kind, F&& f) {
+    for (std::size_t i = 0; i < kind.size(); ++i) {
+      for (std::size_t j = i + 1; j < kind.size(); ++j) f(kind[i], kind[j]);
+    }
+  }
+
+  bool Links(const LinkGrid& grid, CellIndex a, CellIndex b) {
+    ++steps_;
+    return grid.Links(PosOf(std::min(a, b)), PosOf(std::max(a, b)));
+  }
+
+  bool Held(CellIndex k) const { return tile_[Slot(k)] && !may_go_[Slot(k)]; }
+
+  // Every cell some path of at most two turns from a to b could cross,
+  // with the held tiles (but a and b) as walls and every other cell open.
+  std::vector<CellIndex> RouteCells(CellIndex a, CellIndex b) const {
+    const auto open = [&](std::int32_t col, std::int32_t row) {
+      const CellIndex k = IndexOf(CellPos{col, row});
+      return k == a || k == b || !Held(k);
+    };
+    const CellPos p = PosOf(a);
+    const CellPos q = PosOf(b);
+    std::array<bool, kCellCount + 1> on{};
+    const auto mark = [&](std::int32_t col, std::int32_t row) {
+      on[Slot(IndexOf({col, row}))] = true;
+    };
+    // Middle piece along a row r: each tile walks its column to r.
+    const auto leg_col = [&](std::int32_t col, std::int32_t from, std::int32_t to) {
+      for (std::int32_t r = std::min(from, to); r <= std::max(from, to); ++r) {
+        if (!open(col, r)) return false;
+      }
+      return true;
+    };
+    const auto leg_row = [&](std::int32_t row, std::int32_t from, std::int32_t to) {
+      for (std::int32_t c = std::min(from, to); c <= std::max(from, to); ++c) {
+        if (!open(c, row)) return false;
+      }
+      return true;
+    };
+    if (p.col != q.col) {
+      for (std::int32_t r = 1; r <= kRows; ++r) {
+        if (!leg_col(p.col, p.row, r) || !leg_col(q.col, q.row, r) || !leg_row(r, p.col, q.col))
+          continue;
+        for (std::int32_t i = std::min(p.row, r); i <= std::max(p.row, r); ++i) mark(p.col, i);
+        for (std::int32_t i = std::min(q.row, r); i <= std::max(q.row, r); ++i) mark(q.col, i);
+        for (std::int32_t i = std::min(p.col, q.col); i <= std::max(p.col, q.col); ++i) mark(i, r);
+      }
+    }
+    if (p.row != q.row) {
+      for (std::int32_t c = 1; c <= kColumns; ++c) {
+        if (!leg_row(p.row, p.col, c) || !leg_row(q.row, q.col, c) || !leg_col(c, p.row, q.row))
+          continue;
+        for (std::int32_t i = std::min(p.col, c); i <= std::max(p.col, c); ++i) mark(i, p.row);
+        for (std::int32_t i = std::min(q.col, c); i <= std::max(q.col, c); ++i) mark(i, q.row);
+        for (std::int32_t i = std::min(p.row, q.row); i <= std::max(p.row, q.row); ++i) mark(c, i);
+      }
+    }
+    std::vector<CellIndex> cells;
+    for (CellIndex k = 1; k <= kCellCount; ++k) {
+      if (on[Slot(k)] && k != a && k != b && tile_[Slot(k)]) cells.push_back(k);
+    }
+    return cells;
+  }
+
+  std::size_t Root(std::size_t k) {
+    while (parent_[k] != k) k = parent_[k] = parent_[parent_[k]];
+    return k;
+  }
+  void Join(CellIndex a, CellIndex b) { parent_[Root(Slot(a))] = Root(Slot(b)); }
+
+  // Tiles that may go, joined when of one kind or when one lies on a
+  // route of a pair of the other's group.
+  bool FindGroups() {
+    for (std::size_t k = 0; k < parent_.size(); ++k) parent_[k] = k;
+    for (const std::vector<CellIndex>& kind : same_kind_) {
+      ForPairs(kind, [&](CellIndex a, CellIndex b) {
+        if (!may_go_[Slot(a)] || !may_go_[Slot(b)]) return;
+        Join(a, b);
+        for (const CellIndex c : RouteCells(a, b)) Join(a, c);
+      });
+    }
+    groups_.clear();
+    group_of_.fill(kNoGroup);
+    std::map<std::size_t, std::size_t> index;
+    for (CellIndex k = 1; k <= kCellCount; ++k) {
+      if (!may_go_[Slot(k)]) continue;
+      const auto [it, added] = index.emplace(Root(Slot(k)), groups_.size());
+      if (added) groups_.emplace_back();
+      Group& group = groups_[it->second];
+      if (group.tiles.size() == kMaxGroupTiles) return false;
+      group_of_[Slot(k)] = it->second;
+      bit_of_[Slot(k)] = group.tiles.size();
+      group.tiles.push_back(k);
+    }
+    return true;
+  }
+
+  struct Group {
+    std::vector<CellIndex> tiles;
+    std::vector<std::uint64_t> widest;  // bit i set: tiles[i] gone
+    std::vector<std::size_t> whole_kinds;
+  };
+
+  bool SearchGroups() {
+    for (Group& group : groups_) {
+      std::unordered_set<std::uint64_t> seen;
+      group.whole_kinds.clear();
+      for (const CellIndex k : group.tiles) {
+        const std::vector<CellIndex>& kind = same_kind_[kind_of_[Slot(k)]];
+        if (k == *std::find_if(kind.begin(), kind.end(),
+                               [&](CellIndex j) { return may_go_[Slot(j)]; })) {
+          group.whole_kinds.push_back(kind_of_[Slot(k)]);
+        }
+      }
+      const std::uint64_t first = Close(group, 0);
+      std::vector<std::uint64_t> todo = {first};
+      seen.insert(first);
+      while (!todo.empty()) {
+        const std::uint64_t state = todo.back();
+        todo.pop_back();
+        LinkGrid grid = GridOf(group, state);
+        for (std::size_t i = 0; i < group.tiles.size(); ++i) {
+          if ((state >> i & 1u) != 0) continue;
+          const CellIndex a = group.tiles[i];
+          for (const CellIndex b : same_kind_[kind_of_[Slot(a)]]) {
+            if (b <= a || !may_go_[Slot(b)] || (state >> bit_of_[Slot(b)] & 1u) != 0) continue;
+            if (steps_ >= step_limit_) return false;
+            if (!Links(grid, a, b)) continue;
+            const std::uint64_t next =
+                Close(group, state | (1ull << i) | (1ull << bit_of_[Slot(b)]));
+            if (seen.insert(next).second) todo.push_back(next);
+          }
+        }
+        if (seen.size() > kMaxGroupStates) return false;
+      }
+      // Only the states no other contains matter, as removals only open
+      // paths; the most removed come first, so each is checked against
+      // those kept.
+      std::vector<std::uint64_t> states(seen.begin(), seen.end());
+      std::sort(states.begin(), states.end(), [](std::uint64_t a, std::uint64_t b) {
+        const int ca = std::popcount(a);
+        const int cb = std::popcount(b);
+        return ca != cb ? ca > cb : a < b;
+      });
+      group.widest.clear();
+      for (const std::uint64_t s : states) {
+        if (std::none_of(group.widest.begin(), group.widest.end(),
+                         [&](std::uint64_t w) { return (w & s) == s; })) {
+          group.widest.push_back(s);
+        }
+      }
+    }
+    return true;
+  }
+
+  // The state with every kind that may go whole (none of its tiles held)
+  // and can go now by its own pairs gone: from any state, such a kind can
+  // go first and leave every later play valid, so the states that contain
+  // no others are the same with or without it, and they are all the proof
+  // looks at. Kinds that go only in some other order of their pairs are
+  // left alone.
+  std::uint64_t Close(const Group& group, std::uint64_t state) {
+    LinkGrid grid = GridOf(group, state);
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (const std::size_t kind : group.whole_kinds) {
+        std::vector<CellIndex> left;
+        for (const CellIndex k : same_kind_[kind]) {
+          if (may_go_[Slot(k)] && (state >> bit_of_[Slot(k)] & 1u) == 0) left.push_back(k);
+        }
+        if (left.empty()) continue;
+        LinkGrid trial = grid;
+        std::uint64_t gone = 0;
+        for (bool paired = true; paired && gone != AllOf(left);) {
+          paired = false;
+          ForPairs(left, [&](CellIndex a, CellIndex b) {
+            const std::uint64_t both = (1ull << bit_of_[Slot(a)]) | (1ull << bit_of_[Slot(b)]);
+            if (paired || (gone & both) != 0 || !Links(trial, a, b)) return;
+            trial.SetBlank(PosOf(a), true);
+            trial.SetBlank(PosOf(b), true);
+            gone |= both;
+            paired = true;
+          });
+        }
+        if (gone != AllOf(left)) continue;
+        state |= gone;
+        grid = trial;
+        grew = true;
+      }
+    }
+    return state;
+  }
+  std::uint64_t AllOf(const std::vector<CellIndex>& tiles) const {
+    std::uint64_t bits = 0;
+    for (const CellIndex k : tiles) bits |= 1ull << bit_of_[Slot(k)];
+    return bits;
+  }
+
+  LinkGrid GridOf(const Group& group, std::uint64_t state) const {
+    LinkGrid grid = start_;
+    for (std::size_t i = 0; i < group.tiles.size(); ++i) {
+      if ((state >> i & 1u) != 0) grid.SetBlank(PosOf(group.tiles[i]), true);
+    }
+    return grid;
+  }
+
+  // Whether f and x (one or both held) link in some combination of the
+  // widest states of the groups around their routes. A tile of the two
+  // that may go is put back in those states: a state in which it stands
+  // lies inside some widest one, and with it put back that one still
+  // contains it, so a link there shows up here too.
+  bool HeldPairMayLink(CellIndex f, CellIndex x) {
+    std::vector<std::size_t> around;
+    for (const CellIndex c : RouteCells(f, x)) around.push_back(group_of_[Slot(c)]);
+    for (const CellIndex c : {f, x}) {
+      if (may_go_[Slot(c)]) around.push_back(group_of_[Slot(c)]);
+    }
+    std::sort(around.begin(), around.end());
+    around.erase(std::unique(around.begin(), around.end()), around.end());
+    if (!around.empty() && around.back() == kNoGroup) around.pop_back();
+    std::vector<std::vector<std::uint64_t>> options;
+    std::size_t combinations = 1;
+    for (const std::size_t g : around) {
+      std::uint64_t standing = 0;
+      for (const CellIndex c : {f, x}) {
+        if (may_go_[Slot(c)] && group_of_[Slot(c)] == g) standing |= 1ull << bit_of_[Slot(c)];
+      }
+      std::vector<std::uint64_t> widest;
+      for (const std::uint64_t s : groups_[g].widest) widest.push_back(s & ~standing);
+      std::sort(widest.begin(), widest.end());
+      widest.erase(std::unique(widest.begin(), widest.end()), widest.end());
+      combinations *= widest.size();
+      if (combinations > kMaxCombinations) return true;
+      options.push_back(std::move(widest));
+    }
+    std::vector<std::size_t> at(options.size(), 0);
+    for (;;) {
+      LinkGrid grid = start_;
+      for (std::size_t i = 0; i < options.size(); ++i) {
+        const Group& group = groups_[around[i]];
+        for (std::size_t t = 0; t < group.tiles.size(); ++t) {
+          if ((options[i][at[i]] >> t & 1u) != 0) grid.SetBlank(PosOf(group.tiles[t]), true);
+        }
+      }
+      if (Links(grid, f, x)) return true;
+      std::size_t i = 0;
+      while (i < at.size() && ++at[i] == options[i].size()) at[i++] = 0;
+      if (i == at.size()) return false;
+    }
+  }
+
+  static constexpr std::size_t kNoGroup = static_cast<std::size_t>(-1);
+
+  LinkGrid start_;
+  std::array<bool, kCellCount + 1> tile_{};
+  std::array<bool, kCellCount + 1> may_go_{};
+  std::array<bool, kCellCount + 1> escapes_{};
+  std::array<std::size_t, kCellCount + 1> kind_of_{};
+  std::vector<std::vector<CellIndex>> same_kind_;
+  std::array<std::size_t, kCellCount + 1> parent_{};
+  std::array<std::size_t, kCellCount + 1> group_of_{};
+  std::array<std::size_t, kCellCount + 1> bit_of_{};
+  std::vector<Group> groups_;
+  std::int64_t steps_ = 0;
+  std::int64_t step_limit_ = 0;
+};
+
 }  // namespace
 
 std::vector<RemovedPair> ReadingOrderPairs(const Board& board) {
@@ -538,16 +879,32 @@ Plan PlanFullClear(const Board& board, std::int64_t step_limit) {
   // boards the other two cannot settle at all, but seldom finds a clear
   // they miss, so it gets the smallest share: enough for those boards
   // without taking from the clears the second finds late. Turns keep any
-  // one from spending everything on a board it cannot settle.
+  // one from spending everything on a board it cannot settle. Dead boards
+  // where only a few pairs can ever go defeat all three (each region of
+  // the board multiplies the others' states); once the searches have had
+  // a while, the proof by held tiles settles those at once.
   std::array<Searcher, 2> searchers = {Searcher(board, Direction::kFromLastCell),
                                        Searcher(board, Direction::kFromFirstCell)};
   MatchSearcher matcher(board);
   constexpr std::array<std::int64_t, 3> kShareWeight = {2, 4, 1};
   plan.outcome = PlanOutcome::kNoClear;
+  std::int64_t held_steps = 0;
   if (searchers[0].EvenCounts() && searchers[0].MayClearNow()) {
     plan.outcome = PlanOutcome::kGaveUp;
     std::int64_t spent = searchers[0].steps();
+    bool held_tried = false;
     for (std::int64_t share = kFirstShare; spent < step_limit; share *= 2) {
+      if (!held_tried && spent >= kHeldProofAfter) {
+        held_tried = true;
+        HeldProof proof(board);
+        const bool dead = proof.ProvesDead(std::min(kHeldProofSteps, step_limit - spent));
+        spent += proof.steps();
+        held_steps = proof.steps();
+        if (dead) {
+          plan.outcome = PlanOutcome::kNoClear;
+          break;
+        }
+      }
       for (std::size_t turn = 0; turn < kShareWeight.size(); ++turn) {
         const std::int64_t budget = std::min(share * kShareWeight[turn], step_limit - spent);
         if (budget <= 0) continue;
@@ -575,7 +932,7 @@ Plan PlanFullClear(const Board& board, std::int64_t step_limit) {
       }
     }
   }
-  plan.steps = searchers[0].steps() + searchers[1].steps() + matcher.steps();
+  plan.steps = searchers[0].steps() + searchers[1].steps() + matcher.steps() + held_steps;
   return plan;
 }
 
