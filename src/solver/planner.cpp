@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "solver/link_grid.h"
@@ -688,9 +689,27 @@ class HeldProof {
     std::vector<std::size_t> whole_kinds;
   };
 
+  // A group's plays depend on its tiles alone (the cells around its
+  // routes hold no tile of another group, and with the same tiles no new
+  // one), so a group found again in a later round is not searched again.
   bool SearchGroups() {
     for (Group& group : groups_) {
+      const auto known = searched_.find(group.tiles);
+      if (known != searched_.end()) {
+        group.widest = known->second;
+        continue;
+      }
+      if (!SearchGroup(group)) return false;
+      searched_.emplace(group.tiles, group.widest);
+    }
+    return true;
+  }
+
+  bool SearchGroup(Group& group) {
+    {
       std::unordered_set<std::uint64_t> seen;
+      // Several states and pairs lead to one state before the closing.
+      std::unordered_map<std::uint64_t, std::uint64_t> closed;
       group.whole_kinds.clear();
       for (const CellIndex k : group.tiles) {
         const std::vector<CellIndex>& kind = same_kind_[kind_of_[Slot(k)]];
@@ -713,8 +732,10 @@ class HeldProof {
             if (b <= a || !may_go_[Slot(b)] || (state >> bit_of_[Slot(b)] & 1u) != 0) continue;
             if (steps_ >= step_limit_) return false;
             if (!Links(grid, a, b)) continue;
-            const std::uint64_t next =
-                Close(group, state | (1ull << i) | (1ull << bit_of_[Slot(b)]));
+            const std::uint64_t raw = state | (1ull << i) | (1ull << bit_of_[Slot(b)]);
+            const auto [known, added] = closed.emplace(raw, 0);
+            if (added) known->second = Close(group, raw);
+            const std::uint64_t next = known->second;
             if (seen.insert(next).second) todo.push_back(next);
           }
         }
@@ -848,6 +869,7 @@ class HeldProof {
   std::array<std::size_t, kCellCount + 1> group_of_{};
   std::array<std::size_t, kCellCount + 1> bit_of_{};
   std::vector<Group> groups_;
+  std::map<std::vector<CellIndex>, std::vector<std::uint64_t>> searched_;
   std::int64_t steps_ = 0;
   std::int64_t step_limit_ = 0;
 };
