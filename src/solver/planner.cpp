@@ -29,9 +29,10 @@ constexpr std::int64_t kFirstShare = 4'000;
 
 // The proof by held tiles waits until the searches have spent this many
 // steps, since most boards settle before, and then spends at most the
-// second.
+// second: the boards it settles take under half that, and on a clearable
+// board every step it spends is lost to the searches.
 constexpr std::int64_t kHeldProofAfter = 200'000;
-constexpr std::int64_t kHeldProofSteps = 1'000'000;
+constexpr std::int64_t kHeldProofSteps = 500'000;
 
 std::size_t Slot(CellIndex k) { return static_cast<std::size_t>(k); }
 
@@ -894,21 +895,24 @@ Plan PlanFullClear(const Board& board, std::int64_t step_limit) {
 
   // Three searches taking turns with doubling shares of the steps: over
   // orders from the last cell, over orders from the first, and over
-  // partners. Their hard boards differ a lot: the first finds most of the
-  // clears the fixed order misses within a few thousand steps, the second
-  // proves most dead boards sooner and finds the clears the first takes
-  // long over; the third settles in a few hundred thousand steps dead
-  // boards the other two cannot settle at all, but seldom finds a clear
-  // they miss, so it gets the smallest share: enough for those boards
-  // without taking from the clears the second finds late. Turns keep any
-  // one from spending everything on a board it cannot settle. Dead boards
-  // where only a few pairs can ever go defeat all three (each region of
-  // the board multiplies the others' states); once the searches have had
-  // a while, the proof by held tiles settles those at once.
+  // partners, and once the searches have had a while, one try at the
+  // proof by held tiles. The first finds most of the clears the fixed
+  // order misses within a few thousand steps, and the hardest clearable
+  // board it finds only after about three million of its own steps; the
+  // second proves dead boards sooner and finds some clears the first takes
+  // long over; the third settles dead boards whose tiles compete for the
+  // same partners. The proof settles in a few hundred thousand steps the
+  // dead boards where only a few pairs can ever go, which none of the
+  // searches can settle (each region of the board multiplies the others'
+  // states), and most of those the second and third took long over. So
+  // the first gets the largest share: a board left unsettled keeps the
+  // fixed order, which on a dead board is all a plan can do anyway, while
+  // a clear missed loses the game. Turns keep any one from spending
+  // everything on a board it cannot settle.
   std::array<Searcher, 2> searchers = {Searcher(board, Direction::kFromLastCell),
                                        Searcher(board, Direction::kFromFirstCell)};
   MatchSearcher matcher(board);
-  constexpr std::array<std::int64_t, 3> kShareWeight = {2, 4, 1};
+  constexpr std::array<std::int64_t, 3> kShareWeight = {8, 2, 1};
   plan.outcome = PlanOutcome::kNoClear;
   std::int64_t held_steps = 0;
   if (searchers[0].EvenCounts() && searchers[0].MayClearNow()) {
