@@ -520,6 +520,37 @@ class MatchSearcher {
   std::int64_t step_limit_ = 0;
 };
 
+// A set of up to 128 tiles of one group, by their places in it: on some
+// dead boards the proof settles, a group grows past 64 tiles before the
+// held tiles stop linking.
+struct Tiles {
+  std::array<std::uint64_t, 2> words{};
+
+  static Tiles Bit(std::size_t i) {
+    Tiles t;
+    t.words[i / 64] = std::uint64_t{1} << (i % 64);
+    return t;
+  }
+  bool Has(std::size_t i) const { return (words[i / 64] >> (i % 64) & 1u) != 0; }
+  bool Any() const { return (words[0] | words[1]) != 0; }
+  int Count() const { return std::popcount(words[0]) + std::popcount(words[1]); }
+  friend Tiles operator|(Tiles a, Tiles b) {
+    return {{a.words[0] | b.words[0], a.words[1] | b.words[1]}};
+  }
+  friend Tiles operator&(Tiles a, Tiles b) {
+    return {{a.words[0] & b.words[0], a.words[1] & b.words[1]}};
+  }
+  friend Tiles operator~(Tiles a) { return {{~a.words[0], ~a.words[1]}}; }
+  Tiles& operator|=(Tiles b) { return *this = *this | b; }
+  friend bool operator==(const Tiles&, const Tiles&) = default;
+  friend bool operator<(const Tiles& a, const Tiles& b) { return a.words < b.words; }
+  struct Hash {
+    std::size_t operator()(const Tiles& t) const {
+      return static_cast<std::size_t>(t.words[0] * 0x9E3779B97F4A7C15ull ^ t.words[1]);
+    }
+  };
+};
+
 // A proof that a board is dead when most of its tiles can never go: tiles
 // are split into those that may go (at first, those in a pair that links
 // now) and the rest, held to stay. With the held tiles as walls, the tiles
@@ -582,7 +613,7 @@ class HeldProof {
  private:
   // Groups above this size, or with more states than this, are not
   // worth searching alone: the proof then gives up.
-  static constexpr std::size_t kMaxGroupTiles = 64;
+  static constexpr std::size_t kMaxGroupTiles = 128;
   static constexpr std::size_t kMaxGroupStates = 20'000;
   static constexpr std::size_t kMaxCombinations = 4'000;
 
@@ -686,7 +717,7 @@ class HeldProof {
 
   struct Group {
     std::vector<CellIndex> tiles;
-    std::vector<std::uint64_t> widest;  // bit i set: tiles[i] gone
+    std::vector<Tiles> widest;  // bit i set: tiles[i] gone
     std::vector<std::size_t> whole_kinds;
   };
 
@@ -708,9 +739,9 @@ class HeldProof {
 
   bool SearchGroup(Group& group) {
     {
-      std::unordered_set<std::uint64_t> seen;
+      std::unordered_set<Tiles, Tiles::Hash> seen;
       // Several states and pairs lead to one state before the closing.
-      std::unordered_map<std::uint64_t, std::uint64_t> closed;
+      std::unordered_map<Tiles, Tiles, Tiles::Hash> closed;
       group.whole_kinds.clear();
       for (const CellIndex k : group.tiles) {
         const std::vector<CellIndex>& kind = same_kind_[kind_of_[Slot(k)]];
@@ -719,24 +750,24 @@ class HeldProof {
           group.whole_kinds.push_back(kind_of_[Slot(k)]);
         }
       }
-      const std::uint64_t first = Close(group, 0);
-      std::vector<std::uint64_t> todo = {first};
+      const Tiles first = Close(group, Tiles{});
+      std::vector<Tiles> todo = {first};
       seen.insert(first);
       while (!todo.empty()) {
-        const std::uint64_t state = todo.back();
+        const Tiles state = todo.back();
         todo.pop_back();
         LinkGrid grid = GridOf(group, state);
         for (std::size_t i = 0; i < group.tiles.size(); ++i) {
-          if ((state >> i & 1u) != 0) continue;
+          if (state.Has(i)) continue;
           const CellIndex a = group.tiles[i];
           for (const CellIndex b : same_kind_[kind_of_[Slot(a)]]) {
-            if (b <= a || !may_go_[Slot(b)] || (state >> bit_of_[Slot(b)] & 1u) != 0) continue;
+            if (b <= a || !may_go_[Slot(b)] || state.Has(bit_of_[Slot(b)])) continue;
             if (steps_ >= step_limit_) return false;
             if (!Links(grid, a, b)) continue;
-            const std::uint64_t raw = state | (1ull << i) | (1ull << bit_of_[Slot(b)]);
-            const auto [known, added] = closed.emplace(raw, 0);
+            const Tiles raw = state | Tiles::Bit(i) | (Tiles::Bit(bit_of_[Slot(b)]));
+            const auto [known, added] = closed.emplace(raw, Tiles{});
             if (added) known->second = Close(group, raw);
-            const std::uint64_t next = known->second;
+            const Tiles next = known->second;
             if (seen.insert(next).second) todo.push_back(next);
           }
         }
@@ -745,16 +776,16 @@ class HeldProof {
       // Only the states no other contains matter, as removals only open
       // paths; the most removed come first, so each is checked against
       // those kept.
-      std::vector<std::uint64_t> states(seen.begin(), seen.end());
-      std::sort(states.begin(), states.end(), [](std::uint64_t a, std::uint64_t b) {
-        const int ca = std::popcount(a);
-        const int cb = std::popcount(b);
+      std::vector<Tiles> states(seen.begin(), seen.end());
+      std::sort(states.begin(), states.end(), [](Tiles a, Tiles b) {
+        const int ca = a.Count();
+        const int cb = b.Count();
         return ca != cb ? ca > cb : a < b;
       });
       group.widest.clear();
-      for (const std::uint64_t s : states) {
+      for (const Tiles s : states) {
         if (std::none_of(group.widest.begin(), group.widest.end(),
-                         [&](std::uint64_t w) { return (w & s) == s; })) {
+                         [&](Tiles w) { return (w & s) == s; })) {
           group.widest.push_back(s);
         }
       }
@@ -768,23 +799,23 @@ class HeldProof {
   // no others are the same with or without it, and they are all the proof
   // looks at. Kinds that go only in some other order of their pairs are
   // left alone.
-  std::uint64_t Close(const Group& group, std::uint64_t state) {
+  Tiles Close(const Group& group, Tiles state) {
     LinkGrid grid = GridOf(group, state);
     for (bool grew = true; grew;) {
       grew = false;
       for (const std::size_t kind : group.whole_kinds) {
         std::vector<CellIndex> left;
         for (const CellIndex k : same_kind_[kind]) {
-          if (may_go_[Slot(k)] && (state >> bit_of_[Slot(k)] & 1u) == 0) left.push_back(k);
+          if (may_go_[Slot(k)] && !state.Has(bit_of_[Slot(k)])) left.push_back(k);
         }
         if (left.empty()) continue;
         LinkGrid trial = grid;
-        std::uint64_t gone = 0;
+        Tiles gone;
         for (bool paired = true; paired && gone != AllOf(left);) {
           paired = false;
           ForPairs(left, [&](CellIndex a, CellIndex b) {
-            const std::uint64_t both = (1ull << bit_of_[Slot(a)]) | (1ull << bit_of_[Slot(b)]);
-            if (paired || (gone & both) != 0 || !Links(trial, a, b)) return;
+            const Tiles both = (Tiles::Bit(bit_of_[Slot(a)])) | (Tiles::Bit(bit_of_[Slot(b)]));
+            if (paired || (gone & both).Any() || !Links(trial, a, b)) return;
             trial.SetBlank(PosOf(a), true);
             trial.SetBlank(PosOf(b), true);
             gone |= both;
@@ -799,16 +830,16 @@ class HeldProof {
     }
     return state;
   }
-  std::uint64_t AllOf(const std::vector<CellIndex>& tiles) const {
-    std::uint64_t bits = 0;
-    for (const CellIndex k : tiles) bits |= 1ull << bit_of_[Slot(k)];
+  Tiles AllOf(const std::vector<CellIndex>& tiles) const {
+    Tiles bits;
+    for (const CellIndex k : tiles) bits |= Tiles::Bit(bit_of_[Slot(k)]);
     return bits;
   }
 
-  LinkGrid GridOf(const Group& group, std::uint64_t state) const {
+  LinkGrid GridOf(const Group& group, Tiles state) const {
     LinkGrid grid = start_;
     for (std::size_t i = 0; i < group.tiles.size(); ++i) {
-      if ((state >> i & 1u) != 0) grid.SetBlank(PosOf(group.tiles[i]), true);
+      if (state.Has(i)) grid.SetBlank(PosOf(group.tiles[i]), true);
     }
     return grid;
   }
@@ -827,15 +858,15 @@ class HeldProof {
     std::sort(around.begin(), around.end());
     around.erase(std::unique(around.begin(), around.end()), around.end());
     if (!around.empty() && around.back() == kNoGroup) around.pop_back();
-    std::vector<std::vector<std::uint64_t>> options;
+    std::vector<std::vector<Tiles>> options;
     std::size_t combinations = 1;
     for (const std::size_t g : around) {
-      std::uint64_t standing = 0;
+      Tiles standing;
       for (const CellIndex c : {f, x}) {
-        if (may_go_[Slot(c)] && group_of_[Slot(c)] == g) standing |= 1ull << bit_of_[Slot(c)];
+        if (may_go_[Slot(c)] && group_of_[Slot(c)] == g) standing |= Tiles::Bit(bit_of_[Slot(c)]);
       }
-      std::vector<std::uint64_t> widest;
-      for (const std::uint64_t s : groups_[g].widest) widest.push_back(s & ~standing);
+      std::vector<Tiles> widest;
+      for (const Tiles s : groups_[g].widest) widest.push_back(s & ~standing);
       std::sort(widest.begin(), widest.end());
       widest.erase(std::unique(widest.begin(), widest.end()), widest.end());
       combinations *= widest.size();
@@ -848,7 +879,7 @@ class HeldProof {
       for (std::size_t i = 0; i < options.size(); ++i) {
         const Group& group = groups_[around[i]];
         for (std::size_t t = 0; t < group.tiles.size(); ++t) {
-          if ((options[i][at[i]] >> t & 1u) != 0) grid.SetBlank(PosOf(group.tiles[t]), true);
+          if (options[i][at[i]].Has(t)) grid.SetBlank(PosOf(group.tiles[t]), true);
         }
       }
       if (Links(grid, f, x)) return true;
@@ -870,7 +901,7 @@ class HeldProof {
   std::array<std::size_t, kCellCount + 1> group_of_{};
   std::array<std::size_t, kCellCount + 1> bit_of_{};
   std::vector<Group> groups_;
-  std::map<std::vector<CellIndex>, std::vector<std::uint64_t>> searched_;
+  std::map<std::vector<CellIndex>, std::vector<Tiles>> searched_;
   std::int64_t steps_ = 0;
   std::int64_t step_limit_ = 0;
 };

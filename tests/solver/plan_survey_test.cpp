@@ -103,8 +103,13 @@ TEST(PlanSurveyTest, PlansSettleEverySampledBoardAsTheTruthSays) {
 // multiply: no search settles them within the step limit, and the proof
 // by held tiles must.
 TEST(PlanSurveyTest, ProvesDeadTheBoardsWhereOnlyAFewPairsCanEverGo) {
-  for (const auto& [name, seed] : std::vector<std::pair<std::string, std::uint32_t>>{
-           {"full36", 69}, {"full36", 151}, {"full36", 234}, {"fill96", 47}, {"fill96", 64}}) {
+  for (const auto& [name, seed] :
+       std::vector<std::pair<std::string, std::uint32_t>>{{"full36", 69},
+                                                          {"full36", 151},
+                                                          {"full36", 234},
+                                                          {"fill96", 47},
+                                                          {"fill96", 64},
+                                                          {"full30", 18}}) {
     SCOPED_TRACE(::testing::Message() << name << " " << seed);
     const auto family = testing::FindSurveyFamily(name);
     ASSERT_TRUE(family.has_value());
