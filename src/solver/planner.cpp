@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "solver/link_grid.h"
@@ -24,6 +26,13 @@ Board TypesOf(const Board& board) {
 // The first turn of each search, times its weight; each later turn
 // doubles it.
 constexpr std::int64_t kFirstShare = 4'000;
+
+// The proof by held tiles waits until the searches have spent this many
+// steps, since most boards settle before, and then spends at most the
+// second: the boards it settles take under half that, and on a clearable
+// board every step it spends is lost to the searches.
+constexpr std::int64_t kHeldProofAfter = 200'000;
+constexpr std::int64_t kHeldProofSteps = 500'000;
 
 std::size_t Slot(CellIndex k) { return static_cast<std::size_t>(k); }
 
@@ -511,6 +520,392 @@ class MatchSearcher {
   std::int64_t step_limit_ = 0;
 };
 
+// A set of up to 128 tiles of one group, by their places in it: on some
+// dead boards the proof settles, a group grows past 64 tiles before the
+// held tiles stop linking.
+struct Tiles {
+  std::array<std::uint64_t, 2> words{};
+
+  static Tiles Bit(std::size_t i) {
+    Tiles t;
+    t.words[i / 64] = std::uint64_t{1} << (i % 64);
+    return t;
+  }
+  bool Has(std::size_t i) const { return (words[i / 64] >> (i % 64) & 1u) != 0; }
+  bool Any() const { return (words[0] | words[1]) != 0; }
+  int Count() const { return std::popcount(words[0]) + std::popcount(words[1]); }
+  friend Tiles operator|(Tiles a, Tiles b) {
+    return {{a.words[0] | b.words[0], a.words[1] | b.words[1]}};
+  }
+  friend Tiles operator&(Tiles a, Tiles b) {
+    return {{a.words[0] & b.words[0], a.words[1] & b.words[1]}};
+  }
+  friend Tiles operator~(Tiles a) { return {{~a.words[0], ~a.words[1]}}; }
+  Tiles& operator|=(Tiles b) { return *this = *this | b; }
+  friend bool operator==(const Tiles&, const Tiles&) = default;
+  friend bool operator<(const Tiles& a, const Tiles& b) { return a.words < b.words; }
+  struct Hash {
+    std::size_t operator()(const Tiles& t) const {
+      return static_cast<std::size_t>(t.words[0] * 0x9E3779B97F4A7C15ull ^ t.words[1]);
+    }
+  };
+};
+
+// A proof that a board is dead when most of its tiles can never go: tiles
+// are split into those that may go (at first, those in a pair that links
+// now) and the rest, held to stay. With the held tiles as walls, the tiles
+// that may go fall into groups that cannot touch one another's routes, so
+// each group's plays are searched alone, a few states each, instead of
+// every combination of them. If no held tile links in any combination of
+// group states around its routes, no play ever removes a held tile (the
+// first to go would have to link in one of those states), so the board
+// cannot be cleared. A held tile that does link joins those that may go,
+// and the groups are worked out again.
+class HeldProof {
+ public:
+  explicit HeldProof(const Board& board) : start_(board) {
+    std::map<TileType, std::size_t> kinds;
+    for (CellIndex k = 1; k <= kCellCount; ++k) {
+      const TileType t = board.at(k).type;
+      if (t == kBlank) continue;
+      const auto [it, added] = kinds.emplace(t, same_kind_.size());
+      if (added) same_kind_.emplace_back();
+      kind_of_[Slot(k)] = it->second;
+      same_kind_[it->second].push_back(k);
+      tile_[Slot(k)] = true;
+    }
+  }
+
+  // True when the board is proven dead within `steps` link tests.
+  bool ProvesDead(std::int64_t steps) {
+    step_limit_ = steps;
+    for (const std::vector<CellIndex>& kind : same_kind_) {
+      ForPairs(kind, [&](CellIndex a, CellIndex b) {
+        if (Links(start_, a, b)) may_go_[Slot(a)] = may_go_[Slot(b)] = true;
+      });
+    }
+    while (steps_ < step_limit_) {
+      if (!FindGroups() || !SearchGroups()) return false;
+      bool escaped = false;
+      bool any_held = false;
+      for (const std::vector<CellIndex>& kind : same_kind_) {
+        ForPairs(kind, [&](CellIndex f, CellIndex x) {
+          if (may_go_[Slot(f)] && may_go_[Slot(x)]) return;
+          any_held = true;
+          if (steps_ >= step_limit_ || (escapes_[Slot(f)] && escapes_[Slot(x)])) return;
+          if (HeldPairMayLink(f, x)) escapes_[Slot(f)] = escapes_[Slot(x)] = true;
+        });
+      }
+      if (!any_held || steps_ >= step_limit_) return false;
+      for (CellIndex k = 1; k <= kCellCount; ++k) {
+        if (escapes_[Slot(k)] && !may_go_[Slot(k)]) {
+          may_go_[Slot(k)] = true;
+          escaped = true;
+        }
+      }
+      if (!escaped) return true;
+    }
+    return false;
+  }
+
+  std::int64_t steps() const { return steps_; }
+
+ private:
+  // Groups above this size, or with more states than this, are not
+  // worth searching alone: the proof then gives up.
+  static constexpr std::size_t kMaxGroupTiles = 128;
+  static constexpr std::size_t kMaxGroupStates = 20'000;
+  static constexpr std::size_t kMaxCombinations = 4'000;
+
+  template <typename F>
+  static void ForPairs(const std::vector<CellIndex>& kind, F&& f) {
+    for (std::size_t i = 0; i < kind.size(); ++i) {
+      for (std::size_t j = i + 1; j < kind.size(); ++j) f(kind[i], kind[j]);
+    }
+  }
+
+  bool Links(const LinkGrid& grid, CellIndex a, CellIndex b) {
+    ++steps_;
+    return grid.Links(PosOf(std::min(a, b)), PosOf(std::max(a, b)));
+  }
+
+  bool Held(CellIndex k) const { return tile_[Slot(k)] && !may_go_[Slot(k)]; }
+
+  // Every cell some path of at most two turns from a to b could cross,
+  // with the held tiles (but a and b) as walls and every other cell open.
+  std::vector<CellIndex> RouteCells(CellIndex a, CellIndex b) const {
+    const auto open = [&](std::int32_t col, std::int32_t row) {
+      const CellIndex k = IndexOf(CellPos{col, row});
+      return k == a || k == b || !Held(k);
+    };
+    const CellPos p = PosOf(a);
+    const CellPos q = PosOf(b);
+    std::array<bool, kCellCount + 1> on{};
+    const auto mark = [&](std::int32_t col, std::int32_t row) {
+      on[Slot(IndexOf({col, row}))] = true;
+    };
+    // Middle piece along a row r: each tile walks its column to r.
+    const auto leg_col = [&](std::int32_t col, std::int32_t from, std::int32_t to) {
+      for (std::int32_t r = std::min(from, to); r <= std::max(from, to); ++r) {
+        if (!open(col, r)) return false;
+      }
+      return true;
+    };
+    const auto leg_row = [&](std::int32_t row, std::int32_t from, std::int32_t to) {
+      for (std::int32_t c = std::min(from, to); c <= std::max(from, to); ++c) {
+        if (!open(c, row)) return false;
+      }
+      return true;
+    };
+    if (p.col != q.col) {
+      for (std::int32_t r = 1; r <= kRows; ++r) {
+        if (!leg_col(p.col, p.row, r) || !leg_col(q.col, q.row, r) || !leg_row(r, p.col, q.col))
+          continue;
+        for (std::int32_t i = std::min(p.row, r); i <= std::max(p.row, r); ++i) mark(p.col, i);
+        for (std::int32_t i = std::min(q.row, r); i <= std::max(q.row, r); ++i) mark(q.col, i);
+        for (std::int32_t i = std::min(p.col, q.col); i <= std::max(p.col, q.col); ++i) mark(i, r);
+      }
+    }
+    if (p.row != q.row) {
+      for (std::int32_t c = 1; c <= kColumns; ++c) {
+        if (!leg_row(p.row, p.col, c) || !leg_row(q.row, q.col, c) || !leg_col(c, p.row, q.row))
+          continue;
+        for (std::int32_t i = std::min(p.col, c); i <= std::max(p.col, c); ++i) mark(i, p.row);
+        for (std::int32_t i = std::min(q.col, c); i <= std::max(q.col, c); ++i) mark(i, q.row);
+        for (std::int32_t i = std::min(p.row, q.row); i <= std::max(p.row, q.row); ++i) mark(c, i);
+      }
+    }
+    std::vector<CellIndex> cells;
+    for (CellIndex k = 1; k <= kCellCount; ++k) {
+      if (on[Slot(k)] && k != a && k != b && tile_[Slot(k)]) cells.push_back(k);
+    }
+    return cells;
+  }
+
+  std::size_t Root(std::size_t k) {
+    while (parent_[k] != k) k = parent_[k] = parent_[parent_[k]];
+    return k;
+  }
+  void Join(CellIndex a, CellIndex b) { parent_[Root(Slot(a))] = Root(Slot(b)); }
+
+  // Tiles that may go, joined when of one kind or when one lies on a
+  // route of a pair of the other's group.
+  bool FindGroups() {
+    for (std::size_t k = 0; k < parent_.size(); ++k) parent_[k] = k;
+    for (const std::vector<CellIndex>& kind : same_kind_) {
+      ForPairs(kind, [&](CellIndex a, CellIndex b) {
+        if (!may_go_[Slot(a)] || !may_go_[Slot(b)]) return;
+        Join(a, b);
+        for (const CellIndex c : RouteCells(a, b)) Join(a, c);
+      });
+    }
+    groups_.clear();
+    group_of_.fill(kNoGroup);
+    std::map<std::size_t, std::size_t> index;
+    for (CellIndex k = 1; k <= kCellCount; ++k) {
+      if (!may_go_[Slot(k)]) continue;
+      const auto [it, added] = index.emplace(Root(Slot(k)), groups_.size());
+      if (added) groups_.emplace_back();
+      Group& group = groups_[it->second];
+      if (group.tiles.size() == kMaxGroupTiles) return false;
+      group_of_[Slot(k)] = it->second;
+      bit_of_[Slot(k)] = group.tiles.size();
+      group.tiles.push_back(k);
+    }
+    return true;
+  }
+
+  struct Group {
+    std::vector<CellIndex> tiles;
+    std::vector<Tiles> widest;  // bit i set: tiles[i] gone
+    std::vector<std::size_t> whole_kinds;
+  };
+
+  // A group's plays depend on its tiles alone (the cells around its
+  // routes hold no tile of another group, and with the same tiles no new
+  // one), so a group found again in a later round is not searched again.
+  bool SearchGroups() {
+    for (Group& group : groups_) {
+      const auto known = searched_.find(group.tiles);
+      if (known != searched_.end()) {
+        group.widest = known->second;
+        continue;
+      }
+      if (!SearchGroup(group)) return false;
+      searched_.emplace(group.tiles, group.widest);
+    }
+    return true;
+  }
+
+  bool SearchGroup(Group& group) {
+    {
+      std::unordered_set<Tiles, Tiles::Hash> seen;
+      // Several states and pairs lead to one state before the closing.
+      std::unordered_map<Tiles, Tiles, Tiles::Hash> closed;
+      group.whole_kinds.clear();
+      for (const CellIndex k : group.tiles) {
+        const std::vector<CellIndex>& kind = same_kind_[kind_of_[Slot(k)]];
+        if (k == *std::find_if(kind.begin(), kind.end(),
+                               [&](CellIndex j) { return may_go_[Slot(j)]; })) {
+          group.whole_kinds.push_back(kind_of_[Slot(k)]);
+        }
+      }
+      const Tiles first = Close(group, Tiles{});
+      std::vector<Tiles> todo = {first};
+      seen.insert(first);
+      while (!todo.empty()) {
+        const Tiles state = todo.back();
+        todo.pop_back();
+        LinkGrid grid = GridOf(group, state);
+        for (std::size_t i = 0; i < group.tiles.size(); ++i) {
+          if (state.Has(i)) continue;
+          const CellIndex a = group.tiles[i];
+          for (const CellIndex b : same_kind_[kind_of_[Slot(a)]]) {
+            if (b <= a || !may_go_[Slot(b)] || state.Has(bit_of_[Slot(b)])) continue;
+            if (steps_ >= step_limit_) return false;
+            if (!Links(grid, a, b)) continue;
+            const Tiles raw = state | Tiles::Bit(i) | (Tiles::Bit(bit_of_[Slot(b)]));
+            const auto [known, added] = closed.emplace(raw, Tiles{});
+            if (added) known->second = Close(group, raw);
+            const Tiles next = known->second;
+            if (seen.insert(next).second) todo.push_back(next);
+          }
+        }
+        if (seen.size() > kMaxGroupStates) return false;
+      }
+      // Only the states no other contains matter, as removals only open
+      // paths; the most removed come first, so each is checked against
+      // those kept.
+      std::vector<Tiles> states(seen.begin(), seen.end());
+      std::sort(states.begin(), states.end(), [](Tiles a, Tiles b) {
+        const int ca = a.Count();
+        const int cb = b.Count();
+        return ca != cb ? ca > cb : a < b;
+      });
+      group.widest.clear();
+      for (const Tiles s : states) {
+        if (std::none_of(group.widest.begin(), group.widest.end(),
+                         [&](Tiles w) { return (w & s) == s; })) {
+          group.widest.push_back(s);
+        }
+      }
+    }
+    return true;
+  }
+
+  // The state with every kind that may go whole (none of its tiles held)
+  // and can go now by its own pairs gone: from any state, such a kind can
+  // go first and leave every later play valid, so the states that contain
+  // no others are the same with or without it, and they are all the proof
+  // looks at. Kinds that go only in some other order of their pairs are
+  // left alone.
+  Tiles Close(const Group& group, Tiles state) {
+    LinkGrid grid = GridOf(group, state);
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (const std::size_t kind : group.whole_kinds) {
+        std::vector<CellIndex> left;
+        for (const CellIndex k : same_kind_[kind]) {
+          if (may_go_[Slot(k)] && !state.Has(bit_of_[Slot(k)])) left.push_back(k);
+        }
+        if (left.empty()) continue;
+        LinkGrid trial = grid;
+        Tiles gone;
+        for (bool paired = true; paired && gone != AllOf(left);) {
+          paired = false;
+          ForPairs(left, [&](CellIndex a, CellIndex b) {
+            const Tiles both = (Tiles::Bit(bit_of_[Slot(a)])) | (Tiles::Bit(bit_of_[Slot(b)]));
+            if (paired || (gone & both).Any() || !Links(trial, a, b)) return;
+            trial.SetBlank(PosOf(a), true);
+            trial.SetBlank(PosOf(b), true);
+            gone |= both;
+            paired = true;
+          });
+        }
+        if (gone != AllOf(left)) continue;
+        state |= gone;
+        grid = trial;
+        grew = true;
+      }
+    }
+    return state;
+  }
+  Tiles AllOf(const std::vector<CellIndex>& tiles) const {
+    Tiles bits;
+    for (const CellIndex k : tiles) bits |= Tiles::Bit(bit_of_[Slot(k)]);
+    return bits;
+  }
+
+  LinkGrid GridOf(const Group& group, Tiles state) const {
+    LinkGrid grid = start_;
+    for (std::size_t i = 0; i < group.tiles.size(); ++i) {
+      if (state.Has(i)) grid.SetBlank(PosOf(group.tiles[i]), true);
+    }
+    return grid;
+  }
+
+  // Whether f and x (one or both held) link in some combination of the
+  // widest states of the groups around their routes. A tile of the two
+  // that may go is put back in those states: a state in which it stands
+  // lies inside some widest one, and with it put back that one still
+  // contains it, so a link there shows up here too.
+  bool HeldPairMayLink(CellIndex f, CellIndex x) {
+    std::vector<std::size_t> around;
+    for (const CellIndex c : RouteCells(f, x)) around.push_back(group_of_[Slot(c)]);
+    for (const CellIndex c : {f, x}) {
+      if (may_go_[Slot(c)]) around.push_back(group_of_[Slot(c)]);
+    }
+    std::sort(around.begin(), around.end());
+    around.erase(std::unique(around.begin(), around.end()), around.end());
+    if (!around.empty() && around.back() == kNoGroup) around.pop_back();
+    std::vector<std::vector<Tiles>> options;
+    std::size_t combinations = 1;
+    for (const std::size_t g : around) {
+      Tiles standing;
+      for (const CellIndex c : {f, x}) {
+        if (may_go_[Slot(c)] && group_of_[Slot(c)] == g) standing |= Tiles::Bit(bit_of_[Slot(c)]);
+      }
+      std::vector<Tiles> widest;
+      for (const Tiles s : groups_[g].widest) widest.push_back(s & ~standing);
+      std::sort(widest.begin(), widest.end());
+      widest.erase(std::unique(widest.begin(), widest.end()), widest.end());
+      combinations *= widest.size();
+      if (combinations > kMaxCombinations) return true;
+      options.push_back(std::move(widest));
+    }
+    std::vector<std::size_t> at(options.size(), 0);
+    for (;;) {
+      LinkGrid grid = start_;
+      for (std::size_t i = 0; i < options.size(); ++i) {
+        const Group& group = groups_[around[i]];
+        for (std::size_t t = 0; t < group.tiles.size(); ++t) {
+          if (options[i][at[i]].Has(t)) grid.SetBlank(PosOf(group.tiles[t]), true);
+        }
+      }
+      if (Links(grid, f, x)) return true;
+      std::size_t i = 0;
+      while (i < at.size() && ++at[i] == options[i].size()) at[i++] = 0;
+      if (i == at.size()) return false;
+    }
+  }
+
+  static constexpr std::size_t kNoGroup = static_cast<std::size_t>(-1);
+
+  LinkGrid start_;
+  std::array<bool, kCellCount + 1> tile_{};
+  std::array<bool, kCellCount + 1> may_go_{};
+  std::array<bool, kCellCount + 1> escapes_{};
+  std::array<std::size_t, kCellCount + 1> kind_of_{};
+  std::vector<std::vector<CellIndex>> same_kind_;
+  std::array<std::size_t, kCellCount + 1> parent_{};
+  std::array<std::size_t, kCellCount + 1> group_of_{};
+  std::array<std::size_t, kCellCount + 1> bit_of_{};
+  std::vector<Group> groups_;
+  std::map<std::vector<CellIndex>, std::vector<Tiles>> searched_;
+  std::int64_t steps_ = 0;
+  std::int64_t step_limit_ = 0;
+};
+
 }  // namespace
 
 std::vector<RemovedPair> ReadingOrderPairs(const Board& board) {
@@ -531,23 +926,42 @@ Plan PlanFullClear(const Board& board, std::int64_t step_limit) {
 
   // Three searches taking turns with doubling shares of the steps: over
   // orders from the last cell, over orders from the first, and over
-  // partners. Their hard boards differ a lot: the first finds most of the
-  // clears the fixed order misses within a few thousand steps, the second
-  // proves most dead boards sooner and finds the clears the first takes
-  // long over; the third settles in a few hundred thousand steps dead
-  // boards the other two cannot settle at all, but seldom finds a clear
-  // they miss, so it gets the smallest share: enough for those boards
-  // without taking from the clears the second finds late. Turns keep any
-  // one from spending everything on a board it cannot settle.
+  // partners, and once the searches have had a while, one try at the
+  // proof by held tiles. The first finds most of the clears the fixed
+  // order misses within a few thousand steps, and the hardest clearable
+  // board it finds only after about three million of its own steps; the
+  // second proves dead boards sooner and finds some clears the first takes
+  // long over; the third settles dead boards whose tiles compete for the
+  // same partners. The proof settles in a few hundred thousand steps the
+  // dead boards where only a few pairs can ever go, which none of the
+  // searches can settle (each region of the board multiplies the others'
+  // states), and most of those the second and third took long over. So
+  // the first gets the largest share: a board left unsettled keeps the
+  // fixed order, which on a dead board is all a plan can do anyway, while
+  // a clear missed loses the game. Turns keep any one from spending
+  // everything on a board it cannot settle.
   std::array<Searcher, 2> searchers = {Searcher(board, Direction::kFromLastCell),
                                        Searcher(board, Direction::kFromFirstCell)};
   MatchSearcher matcher(board);
-  constexpr std::array<std::int64_t, 3> kShareWeight = {2, 4, 1};
+  constexpr std::array<std::int64_t, 3> kShareWeight = {8, 2, 1};
   plan.outcome = PlanOutcome::kNoClear;
+  std::int64_t held_steps = 0;
   if (searchers[0].EvenCounts() && searchers[0].MayClearNow()) {
     plan.outcome = PlanOutcome::kGaveUp;
     std::int64_t spent = searchers[0].steps();
+    bool held_tried = false;
     for (std::int64_t share = kFirstShare; spent < step_limit; share *= 2) {
+      if (!held_tried && spent >= kHeldProofAfter) {
+        held_tried = true;
+        HeldProof proof(board);
+        const bool dead = proof.ProvesDead(std::min(kHeldProofSteps, step_limit - spent));
+        spent += proof.steps();
+        held_steps = proof.steps();
+        if (dead) {
+          plan.outcome = PlanOutcome::kNoClear;
+          break;
+        }
+      }
       for (std::size_t turn = 0; turn < kShareWeight.size(); ++turn) {
         const std::int64_t budget = std::min(share * kShareWeight[turn], step_limit - spent);
         if (budget <= 0) continue;
@@ -575,7 +989,7 @@ Plan PlanFullClear(const Board& board, std::int64_t step_limit) {
       }
     }
   }
-  plan.steps = searchers[0].steps() + searchers[1].steps() + matcher.steps();
+  plan.steps = searchers[0].steps() + searchers[1].steps() + matcher.steps() + held_steps;
   return plan;
 }
 

@@ -4,8 +4,10 @@
 // clearing those that have a clear and proving the others dead.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "solver/link.h"
@@ -95,6 +97,37 @@ TEST(PlanSurveyTest, PlansSettleEverySampledBoardAsTheTruthSays) {
       EXPECT_EQ(plan.pairs, ReadingOrderPairs(board));
     }
   }
+}
+
+// Dead boards where only a few pairs can ever go, in regions whose states
+// multiply: no search settles them within the step limit, and the proof
+// by held tiles must.
+TEST(PlanSurveyTest, ProvesDeadTheBoardsWhereOnlyAFewPairsCanEverGo) {
+  for (const auto& [name, seed] :
+       std::vector<std::pair<std::string, std::uint32_t>>{{"full36", 69},
+                                                          {"full36", 151},
+                                                          {"full36", 234},
+                                                          {"fill96", 47},
+                                                          {"fill96", 64},
+                                                          {"full30", 18}}) {
+    SCOPED_TRACE(::testing::Message() << name << " " << seed);
+    const auto family = testing::FindSurveyFamily(name);
+    ASSERT_TRUE(family.has_value());
+    const Board board = testing::SurveyBoard(*family, seed);
+    const Plan plan = PlanFullClear(board);
+    EXPECT_EQ(plan.outcome, PlanOutcome::kNoClear);
+    EXPECT_EQ(plan.pairs, ReadingOrderPairs(board));
+  }
+}
+
+// The clearable board of the survey that takes the searches longest.
+TEST(PlanSurveyTest, ClearsTheHardestClearableBoard) {
+  const auto family = testing::FindSurveyFamily("scattered36");
+  ASSERT_TRUE(family.has_value());
+  const Board board = testing::SurveyBoard(*family, 112);
+  const Plan plan = PlanFullClear(board);
+  EXPECT_EQ(plan.outcome, PlanOutcome::kSearchClears);
+  EXPECT_EQ(Replay(board, plan.pairs).TileCount(), 0);
 }
 
 }  // namespace
