@@ -20,6 +20,7 @@
 
 #include "solver/link.h"
 #include "solver/planner.h"
+#include "support/replay.h"
 #include "support/survey_boards.h"
 #include "support/survey_data.h"
 
@@ -50,19 +51,6 @@ double Percentile(std::vector<double> values, double fraction) {
   std::sort(values.begin(), values.end());
   const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
   return values[at];
-}
-
-bool ReplayClears(Board board, const std::vector<RemovedPair>& pairs) {
-  for (const RemovedPair& pair : pairs) {
-    if (!(IndexOf(pair.first) < IndexOf(pair.second)) || board.IsBlank(pair.first) ||
-        board.type(pair.first) != board.type(pair.second) ||
-        !CanLink(board, pair.first, pair.second)) {
-      return false;
-    }
-    board.SetType(pair.first, kBlank);
-    board.SetType(pair.second, kBlank);
-  }
-  return board.TileCount() == 0;
 }
 
 void PrintRow(const Row& row) {
@@ -125,7 +113,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: unsettled after %lld steps (%.1f ms)\n", name.c_str(),
                    static_cast<long long>(plan.steps), ms);
     }
-    if ((plan.Clears() && !ReplayClears(board, plan.pairs)) ||
+    if ((plan.Clears() && !marlovex::testing::ReplayClears(board, plan.pairs)) ||
         (plan.Clears() && !entry.clearable) ||
         (plan.outcome == PlanOutcome::kNoClear && entry.clearable)) {
       std::fprintf(stderr, "%s: the plan contradicts the survey's verdict\n", name.c_str());

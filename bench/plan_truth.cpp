@@ -13,25 +13,13 @@
 
 #include "solver/link.h"
 #include "solver/planner.h"
+#include "support/replay.h"
 #include "support/survey_boards.h"
 #include "support/survey_data.h"
 
 namespace {
 
 using namespace marlovex;
-
-bool ReplayClears(Board board, const std::vector<RemovedPair>& pairs) {
-  for (const RemovedPair& pair : pairs) {
-    if (!(IndexOf(pair.first) < IndexOf(pair.second)) || board.IsBlank(pair.first) ||
-        board.type(pair.first) != board.type(pair.second) ||
-        !CanLink(board, pair.first, pair.second)) {
-      return false;
-    }
-    board.SetType(pair.first, kBlank);
-    board.SetType(pair.second, kBlank);
-  }
-  return board.TileCount() == 0;
-}
 
 }  // namespace
 
@@ -56,7 +44,7 @@ int main(int argc, char** argv) {
       const Board board = testing::SurveyBoard(family, entry.seed);
       const Plan plan = PlanFullClear(board, steps);
       if (plan.Clears()) {
-        if (!ReplayClears(board, plan.pairs)) {
+        if (!marlovex::testing::ReplayClears(board, plan.pairs)) {
           std::fprintf(stderr, "%s %d: the plan does not replay\n", family.name.data(), seed);
           return 1;
         }

@@ -12,6 +12,7 @@
 
 #include "solver/link.h"
 #include "solver/planner.h"
+#include "support/replay.h"
 #include "support/survey_boards.h"
 #include "support/survey_data.h"
 
@@ -22,21 +23,13 @@ namespace {
 // enough to run under the sanitizers.
 constexpr std::size_t kSampleStride = 97;
 
-// Plays the pairs on a copy of the board, checking each is two tiles of
-// one type that link at that moment, the earlier cell first; returns the
+// Plays the pairs on a copy of the board, each of which must be two tiles
+// of one type that link at that moment, the earlier cell first; returns the
 // board left.
-Board Replay(Board board, const std::vector<RemovedPair>& pairs) {
-  for (const RemovedPair& pair : pairs) {
-    SCOPED_TRACE(::testing::Message() << "pair " << pair.first.col << "," << pair.first.row << " "
-                                      << pair.second.col << "," << pair.second.row);
-    EXPECT_LT(IndexOf(pair.first), IndexOf(pair.second));
-    EXPECT_NE(board.type(pair.first), kBlank);
-    EXPECT_EQ(board.type(pair.first), board.type(pair.second));
-    EXPECT_TRUE(CanLink(board, pair.first, pair.second));
-    board.SetType(pair.first, kBlank);
-    board.SetType(pair.second, kBlank);
-  }
-  return board;
+Board Replay(const Board& board, const std::vector<RemovedPair>& pairs) {
+  const testing::Replayed replayed = testing::Replay(board, pairs);
+  EXPECT_TRUE(replayed.valid) << "pair " << replayed.played << " cannot be played";
+  return replayed.left;
 }
 
 const std::vector<testing::SurveyEntry>& Survey() {

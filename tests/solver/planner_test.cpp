@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "solver/link.h"
+#include "support/replay.h"
 #include "support/seeded_board.h"
 #include "support/stuck_board.h"
 #include "support/text_board.h"
@@ -17,20 +18,13 @@ using testing::BoardFromText;
 
 Board StuckButClearable() { return testing::StuckButClearableBoard(); }
 
-// Plays the pairs on a copy of the board, checking each is two tiles of
-// one type that link at that moment; returns the board left.
-Board Replay(Board board, const std::vector<RemovedPair>& pairs) {
-  for (const RemovedPair& pair : pairs) {
-    SCOPED_TRACE(::testing::Message() << "pair " << pair.first.col << "," << pair.first.row << " "
-                                      << pair.second.col << "," << pair.second.row);
-    EXPECT_LT(IndexOf(pair.first), IndexOf(pair.second));
-    EXPECT_NE(board.type(pair.first), kBlank);
-    EXPECT_EQ(board.type(pair.first), board.type(pair.second));
-    EXPECT_TRUE(CanLink(board, pair.first, pair.second));
-    board.SetType(pair.first, kBlank);
-    board.SetType(pair.second, kBlank);
-  }
-  return board;
+// Plays the pairs on a copy of the board, each of which must be two tiles
+// of one type that link at that moment, the earlier cell first; returns the
+// board left.
+Board Replay(const Board& board, const std::vector<RemovedPair>& pairs) {
+  const testing::Replayed replayed = testing::Replay(board, pairs);
+  EXPECT_TRUE(replayed.valid) << "pair " << replayed.played << " cannot be played";
+  return replayed.left;
 }
 
 TEST(PlannerTest, ReadingOrderPairsAreWhatTheStepRemovesOneAfterAnother) {
