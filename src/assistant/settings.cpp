@@ -240,7 +240,7 @@ SettingsRead ParseSettings(std::string_view text) {
   };
 
   if (const auto value = given(Field::kSpeed)) {
-    if (const auto speed = ParseInteger(*value, kMinSpeed, kMaxSpeed)) {
+    if (const auto speed = ParseInteger(*value, kSpeedMin, kSpeedMax)) {
       settings.speed = *speed;
     } else {
       note(Field::kSpeed);

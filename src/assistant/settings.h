@@ -15,13 +15,10 @@
 
 #include "assistant/key_binding.h"
 #include "assistant/key_policy.h"
+#include "assistant/speed.h"
 #include "image/pixel_rect.h"
 
 namespace marlovex {
-
-inline constexpr int kMinSpeed = 1;
-inline constexpr int kMaxSpeed = 50;
-inline constexpr int kDefaultSpeed = 10;
 
 // The main window's outer top-left corner, in screen coordinates.
 struct WindowPosition {
@@ -31,7 +28,7 @@ struct WindowPosition {
 };
 
 struct Settings {
-  int speed = kDefaultSpeed;  // kMinSpeed..kMaxSpeed
+  SpeedSetting speed = kSpeedInitial;  // kSpeedMin..kSpeedMax
   bool planning = true;
   KeyBindings keys;  // never two actions on one key
   KeyMode key_mode = KeyMode::kWhilePlaying;
