@@ -20,9 +20,15 @@ class ScratchFolder {
   ScratchFolder() {
     wchar_t temp[MAX_PATH + 1] = {};
     GetTempPathW(MAX_PATH + 1, temp);
-    path_ = std::wstring(temp) + L"marlovex-settings-" + std::to_wstring(GetCurrentProcessId()) +
-            L"-" + std::to_wstring(GetTickCount64());
-    created_ = CreateDirectoryW(path_.c_str(), nullptr) != FALSE;
+    const std::wstring base = std::wstring(temp) + L"marlovex-settings-" +
+                              std::to_wstring(GetCurrentProcessId()) + L"-" +
+                              std::to_wstring(GetTickCount64());
+    // Two folders made within one tick would share the name: the second
+    // takes the next free number.
+    for (int attempt = 0; attempt < 100 && !created_; ++attempt) {
+      path_ = base + L"-" + std::to_wstring(attempt);
+      created_ = CreateDirectoryW(path_.c_str(), nullptr) != FALSE;
+    }
   }
   ~ScratchFolder() {
     for (const std::wstring& name : Names()) {
