@@ -11,6 +11,8 @@
 #include <unordered_set>
 
 #include "solver/link_grid.h"
+#include "solver/never_go.h"
+#include "solver/tile_kinds.h"
 
 namespace marlovex {
 namespace {
@@ -50,25 +52,18 @@ enum class Direction { kFromFirstCell, kFromLastCell };
 class Searcher {
  public:
   Searcher(const Board& board, Direction direction)
-      : grid_(board), reverse_(direction == Direction::kFromLastCell) {
+      : grid_(board),
+        kinds_(board),
+        tiles_left_(static_cast<int>(kinds_.tiles.size())),
+        reverse_(direction == Direction::kFromLastCell) {
     for (CellIndex k = 1; k <= kCellCount; ++k) types_[Slot(k)] = board.at(k).type;
-    std::map<TileType, std::size_t> kinds;
-    for (CellIndex k = 1; k <= kCellCount; ++k) {
-      const TileType t = types_[Slot(k)];
-      if (t == kBlank) continue;
-      const auto [it, added] = kinds.emplace(t, same_kind_.size());
-      if (added) same_kind_.emplace_back();
-      kind_of_[Slot(k)] = it->second;
-      same_kind_[it->second].push_back(k);  // ascending, as k is
-      ++tiles_left_;
-    }
   }
 
   enum class Result { kCleared, kStuck, kOutOfSteps };
 
   // Every type comes in pairs: an odd count can never be cleared.
   bool EvenCounts() const {
-    return std::all_of(same_kind_.begin(), same_kind_.end(),
+    return std::all_of(kinds_.cells.begin(), kinds_.cells.end(),
                        [](const std::vector<CellIndex>& cells) { return cells.size() % 2 == 0; });
   }
 
@@ -116,7 +111,7 @@ class Searcher {
       for (CellIndex k = 1; k <= kCellCount; ++k) {
         if (IsBlank(k) || may_go[Slot(k)] || failed_at[Slot(k)] == unsettled) continue;
         bool joined_now = false;
-        for (const CellIndex j : same_kind_[kind_of_[Slot(k)]]) {
+        for (const CellIndex j : kinds_.SameKind(k)) {
           if (j != k && try_join(k, j)) {
             joined_now = true;
             break;
@@ -154,7 +149,7 @@ class Searcher {
       p += rev ? -1 : 1;
       if (p < 1 || p > kCellCount) return Result::kStuck;
       if (IsBlank(p)) continue;
-      for (const CellIndex j : same_kind_[kind_of_[Slot(p)]]) {
+      for (const CellIndex j : kinds_.SameKind(p)) {
         if ((rev ? j >= p : j <= p) || IsBlank(j) || Forbidden(p, j)) continue;
         if (Links(grid_, std::min(p, j), std::max(p, j))) partners.push_back(j);
       }
@@ -207,7 +202,7 @@ class Searcher {
 
   // Forbidden pairs count in the state only while both their tiles stand.
   void FlipForbiddenOf(CellIndex k) {
-    for (const CellIndex j : same_kind_[kind_of_[Slot(k)]]) {
+    for (const CellIndex j : kinds_.SameKind(k)) {
       if (j != k && !IsBlank(j) && Forbidden(k, j)) hash_ ^= PairKey(k, j);
     }
   }
@@ -236,7 +231,7 @@ class Searcher {
   }
 
   bool HasAllowedPartner(CellIndex k) const {
-    const std::vector<CellIndex>& cells = same_kind_[kind_of_[Slot(k)]];
+    const std::vector<CellIndex>& cells = kinds_.SameKind(k);
     return std::any_of(cells.begin(), cells.end(),
                        [&](CellIndex j) { return j != k && !IsBlank(j) && !Forbidden(k, j); });
   }
@@ -263,14 +258,13 @@ class Searcher {
   LinkGrid grid_;                                 // its blank cells
   LinkGrid open_;                                 // the relaxation's board
   std::vector<std::pair<CellIndex, CellIndex>> last_joined_;
-  std::array<std::size_t, kCellCount + 1> kind_of_{};
-  std::vector<std::vector<CellIndex>> same_kind_;
+  TileKinds kinds_;
   std::vector<bool> forbidden_ = std::vector<bool>((kCellCount + 1) * (kCellCount + 1), false);
   std::vector<RemovedPair> path_;
   std::vector<TileType> path_types_;
   std::uint64_t hash_ = 0;
   std::unordered_set<std::uint64_t> failed_;
-  int tiles_left_ = 0;
+  int tiles_left_;
   std::int64_t steps_ = 0;
   std::int64_t step_limit_ = 0;
   bool reverse_;
@@ -292,18 +286,7 @@ class Searcher {
 // every combination of the openings around it.
 class MatchSearcher {
  public:
-  explicit MatchSearcher(const Board& board) : start_(board) {
-    std::map<TileType, std::size_t> kinds;
-    for (CellIndex k = 1; k <= kCellCount; ++k) {
-      const TileType t = board.at(k).type;
-      if (t == kBlank) continue;
-      const auto [it, added] = kinds.emplace(t, same_kind_.size());
-      if (added) same_kind_.emplace_back();
-      kind_of_[Slot(k)] = it->second;
-      same_kind_[it->second].push_back(k);
-      tiles_.push_back(k);
-    }
-  }
+  explicit MatchSearcher(const Board& board) : start_(board), kinds_(board) {}
 
   using Result = Searcher::Result;
 
@@ -334,7 +317,7 @@ class MatchSearcher {
     if (reused == kNone) return Result::kCleared;
     // The two tiles that shared it first, then the rest of its kind.
     std::vector<CellIndex> options = {first_with, second_with};
-    for (const CellIndex j : same_kind_[kind_of_[Slot(reused)]]) {
+    for (const CellIndex j : kinds_.SameKind(reused)) {
       if (j != reused && j != first_with && j != second_with && partner_[Slot(j)] == kNone) {
         options.push_back(j);
       }
@@ -359,7 +342,7 @@ class MatchSearcher {
     fixed_.emplace_back(a, b);
     CellIndex open[3] = {kNone, kNone, kNone};
     int count = 0;
-    for (const CellIndex j : same_kind_[kind_of_[Slot(a)]]) {
+    for (const CellIndex j : kinds_.SameKind(a)) {
       if (partner_[Slot(j)] == kNone) {
         if (count < 3) open[count] = j;
         ++count;
@@ -385,7 +368,7 @@ class MatchSearcher {
     open_ = start_;
     std::array<bool, kCellCount + 1> joined{};
     std::array<CellIndex, kCellCount + 1> joined_with{};
-    std::size_t left = tiles_.size();
+    std::size_t left = kinds_.tiles.size();
     path_.clear();
     std::vector<std::pair<CellIndex, CellIndex>> order;
     const auto allowed = [&](CellIndex k, CellIndex j) {
@@ -429,7 +412,7 @@ class MatchSearcher {
     };
     for (const auto& [k, j] : last_order_) try_pair(k, j);
     std::array<std::size_t, kCellCount + 1> failed_at{};
-    failed_at.fill(tiles_.size() + 1);
+    failed_at.fill(kinds_.tiles.size() + 1);
     // Reuse waits until no pair joins, so it comes as late as it can; once
     // one is found the rest only decides whether every tile can join.
     bool reusing = false;
@@ -440,14 +423,14 @@ class MatchSearcher {
       return true;
     };
     const auto join_one = [&](CellIndex k) {
-      for (const CellIndex j : same_kind_[kind_of_[Slot(k)]]) {
+      for (const CellIndex j : kinds_.SameKind(k)) {
         if (j != k && (reusing ? join(k, j) : try_pair(k, j))) return true;
       }
       return false;
     };
     while (left > 0) {
       bool grew = false;
-      for (const CellIndex k : tiles_) {
+      for (const CellIndex k : kinds_.tiles) {
         if (joined[Slot(k)] || failed_at[Slot(k)] == left) continue;
         const bool now = join_one(k);
         grew = grew || now;
@@ -462,11 +445,11 @@ class MatchSearcher {
       // The reuse the search branches on is one in the kind with the
       // fewest tiles still open, so it branches as little as it can; then,
       // since siblings mostly join alike, the joins that went last time.
-      std::size_t fewest = tiles_.size() + 1;
+      std::size_t fewest = kinds_.tiles.size() + 1;
       std::pair<CellIndex, CellIndex> best{kNone, kNone};
-      for (const CellIndex k : tiles_) {
+      for (const CellIndex k : kinds_.tiles) {
         if (joined[Slot(k)] || partner_[Slot(k)] != kNone) continue;
-        const std::vector<CellIndex>& kind = same_kind_[kind_of_[Slot(k)]];
+        const std::vector<CellIndex>& kind = kinds_.SameKind(k);
         const auto options = static_cast<std::size_t>(std::count_if(
             kind.begin(), kind.end(), [&](CellIndex j) { return partner_[Slot(j)] == kNone; }));
         if (options >= fewest) continue;
@@ -484,7 +467,7 @@ class MatchSearcher {
       }
       if (best.first != kNone) join(best.first, best.second);
       for (const auto& [k, j] : last_reuse_order_) join(k, j);
-      failed_at.fill(tiles_.size() + 1);
+      failed_at.fill(kinds_.tiles.size() + 1);
     }
     last_reuse_order_ = std::move(reuse_order);
     if (reused == kNone) last_order_ = std::move(order);
@@ -505,10 +488,8 @@ class MatchSearcher {
   }
 
   LinkGrid start_;
+  TileKinds kinds_;
   LinkGrid open_;
-  std::vector<CellIndex> tiles_;
-  std::array<std::size_t, kCellCount + 1> kind_of_{};
-  std::vector<std::vector<CellIndex>> same_kind_;
   std::array<CellIndex, kCellCount + 1> partner_{};
   std::vector<std::pair<CellIndex, CellIndex>> fixed_;
   std::vector<std::pair<CellIndex, CellIndex>> last_order_;
@@ -563,23 +544,14 @@ struct Tiles {
 // and the groups are worked out again.
 class HeldProof {
  public:
-  explicit HeldProof(const Board& board) : start_(board) {
-    std::map<TileType, std::size_t> kinds;
-    for (CellIndex k = 1; k <= kCellCount; ++k) {
-      const TileType t = board.at(k).type;
-      if (t == kBlank) continue;
-      const auto [it, added] = kinds.emplace(t, same_kind_.size());
-      if (added) same_kind_.emplace_back();
-      kind_of_[Slot(k)] = it->second;
-      same_kind_[it->second].push_back(k);
-      tile_[Slot(k)] = true;
-    }
+  explicit HeldProof(const Board& board) : start_(board), kinds_(board) {
+    for (const CellIndex k : kinds_.tiles) tile_[Slot(k)] = true;
   }
 
   // True when the board is proven dead within `steps` link tests.
   bool ProvesDead(std::int64_t steps) {
     step_limit_ = steps;
-    for (const std::vector<CellIndex>& kind : same_kind_) {
+    for (const std::vector<CellIndex>& kind : kinds_.cells) {
       ForPairs(kind, [&](CellIndex a, CellIndex b) {
         if (Links(start_, a, b)) may_go_[Slot(a)] = may_go_[Slot(b)] = true;
       });
@@ -588,7 +560,7 @@ class HeldProof {
       if (!FindGroups() || !SearchGroups()) return false;
       bool escaped = false;
       bool any_held = false;
-      for (const std::vector<CellIndex>& kind : same_kind_) {
+      for (const std::vector<CellIndex>& kind : kinds_.cells) {
         ForPairs(kind, [&](CellIndex f, CellIndex x) {
           if (may_go_[Slot(f)] && may_go_[Slot(x)]) return;
           any_held = true;
@@ -692,7 +664,7 @@ class HeldProof {
   // route of a pair of the other's group.
   bool FindGroups() {
     for (std::size_t k = 0; k < parent_.size(); ++k) parent_[k] = k;
-    for (const std::vector<CellIndex>& kind : same_kind_) {
+    for (const std::vector<CellIndex>& kind : kinds_.cells) {
       ForPairs(kind, [&](CellIndex a, CellIndex b) {
         if (!may_go_[Slot(a)] || !may_go_[Slot(b)]) return;
         Join(a, b);
@@ -744,10 +716,10 @@ class HeldProof {
       std::unordered_map<Tiles, Tiles, Tiles::Hash> closed;
       group.whole_kinds.clear();
       for (const CellIndex k : group.tiles) {
-        const std::vector<CellIndex>& kind = same_kind_[kind_of_[Slot(k)]];
+        const std::vector<CellIndex>& kind = kinds_.SameKind(k);
         if (k == *std::find_if(kind.begin(), kind.end(),
                                [&](CellIndex j) { return may_go_[Slot(j)]; })) {
-          group.whole_kinds.push_back(kind_of_[Slot(k)]);
+          group.whole_kinds.push_back(kinds_.kind_of[Slot(k)]);
         }
       }
       const Tiles first = Close(group, Tiles{});
@@ -760,7 +732,7 @@ class HeldProof {
         for (std::size_t i = 0; i < group.tiles.size(); ++i) {
           if (state.Has(i)) continue;
           const CellIndex a = group.tiles[i];
-          for (const CellIndex b : same_kind_[kind_of_[Slot(a)]]) {
+          for (const CellIndex b : kinds_.SameKind(a)) {
             if (b <= a || !may_go_[Slot(b)] || state.Has(bit_of_[Slot(b)])) continue;
             if (steps_ >= step_limit_) return false;
             if (!Links(grid, a, b)) continue;
@@ -805,7 +777,7 @@ class HeldProof {
       grew = false;
       for (const std::size_t kind : group.whole_kinds) {
         std::vector<CellIndex> left;
-        for (const CellIndex k : same_kind_[kind]) {
+        for (const CellIndex k : kinds_.cells[kind]) {
           if (may_go_[Slot(k)] && !state.Has(bit_of_[Slot(k)])) left.push_back(k);
         }
         if (left.empty()) continue;
@@ -892,11 +864,10 @@ class HeldProof {
   static constexpr std::size_t kNoGroup = static_cast<std::size_t>(-1);
 
   LinkGrid start_;
+  TileKinds kinds_;
   std::array<bool, kCellCount + 1> tile_{};
   std::array<bool, kCellCount + 1> may_go_{};
   std::array<bool, kCellCount + 1> escapes_{};
-  std::array<std::size_t, kCellCount + 1> kind_of_{};
-  std::vector<std::vector<CellIndex>> same_kind_;
   std::array<std::size_t, kCellCount + 1> parent_{};
   std::array<std::size_t, kCellCount + 1> group_of_{};
   std::array<std::size_t, kCellCount + 1> bit_of_{};
@@ -946,9 +917,15 @@ Plan PlanFullClear(const Board& board, std::int64_t step_limit) {
   constexpr std::array<std::int64_t, 3> kShareWeight = {8, 2, 1};
   plan.outcome = PlanOutcome::kNoClear;
   std::int64_t held_steps = 0;
-  if (searchers[0].EvenCounts() && searchers[0].MayClearNow()) {
+  NeverGoResult never_go;
+  const auto may_clear = [&] {
+    if (!searchers[0].EvenCounts() || !searchers[0].MayClearNow()) return false;
+    never_go = ProveSomeTileNeverGoes(board, kNeverGoStepLimit);
+    return !never_go.proved;
+  };
+  if (may_clear()) {
     plan.outcome = PlanOutcome::kGaveUp;
-    std::int64_t spent = searchers[0].steps();
+    std::int64_t spent = searchers[0].steps() + never_go.steps;
     bool held_tried = false;
     for (std::int64_t share = kFirstShare; spent < step_limit; share *= 2) {
       if (!held_tried && spent >= kHeldProofAfter) {
@@ -989,13 +966,15 @@ Plan PlanFullClear(const Board& board, std::int64_t step_limit) {
       }
     }
   }
-  plan.steps = searchers[0].steps() + searchers[1].steps() + matcher.steps() + held_steps;
+  plan.steps =
+      searchers[0].steps() + searchers[1].steps() + matcher.steps() + never_go.steps + held_steps;
   return plan;
 }
 
 bool MayClear(const Board& board) {
   Searcher searcher(board, Direction::kFromFirstCell);
-  return searcher.EvenCounts() && searcher.MayClearNow();
+  return searcher.EvenCounts() && searcher.MayClearNow() &&
+         !ProveSomeTileNeverGoes(board, kNeverGoStepLimit).proved;
 }
 
 }  // namespace marlovex

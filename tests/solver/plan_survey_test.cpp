@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "solver/link.h"
+#include "solver/never_go.h"
 #include "solver/planner.h"
 #include "support/replay.h"
 #include "support/survey_boards.h"
@@ -111,6 +112,24 @@ TEST(PlanSurveyTest, ProvesDeadTheBoardsWhereOnlyAFewPairsCanEverGo) {
     EXPECT_EQ(plan.outcome, PlanOutcome::kNoClear);
     EXPECT_EQ(plan.pairs, ReadingOrderPairs(board));
   }
+}
+
+// The proof that some tile never goes runs before any search, so a board
+// it wrongly called dead would lose its clear. A third of the survey's
+// clearable boards are tried (all of them take seconds under the
+// sanitizers), and a dead one the searches take long over shows that it
+// settles such boards alone.
+TEST(PlanSurveyTest, TheNeverGoProofHoldsAgainstTheTruth) {
+  for (std::size_t i = 0; i < Survey().size(); i += 3) {
+    const testing::SurveyEntry& entry = Survey()[i];
+    if (!entry.clearable) continue;
+    SCOPED_TRACE(::testing::Message() << entry.family.name << " " << entry.seed);
+    const Board board = testing::SurveyBoard(entry.family, entry.seed);
+    EXPECT_FALSE(ProveSomeTileNeverGoes(board, kNeverGoStepLimit).proved);
+  }
+  const auto family = testing::FindSurveyFamily("scattered36");
+  ASSERT_TRUE(family.has_value());
+  EXPECT_TRUE(ProveSomeTileNeverGoes(testing::SurveyBoard(*family, 50), kNeverGoStepLimit).proved);
 }
 
 // The clearable board of the survey that takes the searches longest.
