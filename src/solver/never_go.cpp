@@ -68,7 +68,8 @@ class NeverGoProof {
               // Only tiles that might go at all can go before j does.
               CellSet before_j = set.tiles;
               before_j[Slot(j)] = false;
-              MayGo& standing = while_standing.try_emplace(j, MayGo{CellSet{}, start_}).first->second;
+              MayGo& standing =
+                  while_standing.try_emplace(j, MayGo{CellSet{}, start_}).first->second;
               if (!Grow(standing, before_j, false)) return false;
               if (!Links(standing.open, k, j)) continue;
             }

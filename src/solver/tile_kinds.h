@@ -31,8 +31,8 @@ struct TileKinds {
   // The tiles of k's type, k among them; k must be a tile.
   const std::vector<CellIndex>& SameKind(CellIndex k) const { return cells[kind_of[Slot(k)]]; }
 
-  std::vector<CellIndex> tiles;                // every tile, ascending
-  std::vector<std::vector<CellIndex>> cells;   // by kind index
+  std::vector<CellIndex> tiles;                       // every tile, ascending
+  std::vector<std::vector<CellIndex>> cells;          // by kind index
   std::array<std::size_t, kCellCount + 1> kind_of{};  // by cell; 0 for a blank
 };
 
