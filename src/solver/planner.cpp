@@ -29,34 +29,60 @@ Board TypesOf(const Board& board) {
 // doubles it.
 constexpr std::int64_t kFirstShare = 4'000;
 
-// The proof by held tiles waits until the searches have spent this many
-// steps, since most boards settle before, and then spends at most the
-// second: the boards it settles take under half that, and on a clearable
-// board every step it spends is lost to the searches.
-constexpr std::int64_t kHeldProofAfter = 200'000;
-constexpr std::int64_t kHeldProofSteps = 500'000;
+// The proof by held tiles gets two tries, each from the start, with at
+// most `steps` each once the searches have spent `after`: a short one
+// before any search, which settles most of the dead boards it settles at
+// all within a few thousand steps, and a long one for the few that take
+// it hundreds of thousands. On a clearable board the proof spends all it
+// is given in vain, so the long try waits until nearly every clearable
+// board has been cleared.
+struct HeldTry {
+  std::int64_t after;
+  std::int64_t steps;
+};
+constexpr std::array<HeldTry, 2> kHeldTries = {{{0, 25'000}, {500'000, 500'000}}};
 
 std::size_t Slot(CellIndex k) { return static_cast<std::size_t>(k); }
 
 // Depth-first search over the sets of pairs that clear the board. At each
-// node it takes the lowest tile (or, searching in reverse, the highest) that
-// has a linkable partner and branches on each such partner, then on "none
-// of these", which forbids those pairs in that subtree. Removing tiles only
-// opens paths, so a pair that links now links after any other removal: any
-// clear can play one of those pairs first, or pairs that tile later with a
+// node it takes the first tile, in its scan order, that has a linkable
+// partner and branches on each such partner, then on "none of these",
+// which forbids those pairs in that subtree. Removing tiles only opens
+// paths, so a pair that links now links after any other removal: any clear
+// can play one of those pairs first, or pairs that tile later with a
 // partner that does not link yet. Each set of pairs is thus reached once,
-// not once per order; searching forward, the first line followed is the
-// fixed order itself, so the search starts where that order gets stuck.
-enum class Direction { kFromFirstCell, kFromLastCell };
+// not once per order; scanning as the fixed order does, the first line
+// followed is the fixed order itself, so the search starts where that
+// order gets stuck.
+//
+// Where a search first goes wrong decides how long it takes, and that
+// differs with the scan: a board one scan takes millions of steps over,
+// another mostly clears in thousands. So several scans take turns.
+enum class Scan {
+  kRowsFromFirstCell,  // the fixed order's: row by row, each left to right
+  kRowsFromLastCell,   // the same, backwards
+  kColumnsFromLeft,    // column by column from the left, each top down
+  kColumnsFromRight,   // column by column from the right, each top down
+};
 
 class Searcher {
  public:
-  Searcher(const Board& board, Direction direction)
+  Searcher(const Board& board, Scan scan)
       : grid_(board),
         kinds_(board),
         tiles_left_(static_cast<int>(kinds_.tiles.size())),
-        reverse_(direction == Direction::kFromLastCell) {
+        later_partners_first_(scan != Scan::kRowsFromFirstCell) {
     for (CellIndex k = 1; k <= kCellCount; ++k) types_[Slot(k)] = board.at(k).type;
+    if (scan == Scan::kColumnsFromLeft || scan == Scan::kColumnsFromRight) {
+      for (std::int32_t i = 1; i <= kColumns; ++i) {
+        const std::int32_t col = scan == Scan::kColumnsFromRight ? kColumns + 1 - i : i;
+        for (std::int32_t row = 1; row <= kRows; ++row) order_.push_back(IndexOf({col, row}));
+      }
+    } else {
+      for (CellIndex k = 1; k <= kCellCount; ++k) order_.push_back(k);
+      if (scan == Scan::kRowsFromLastCell) std::reverse(order_.begin(), order_.end());
+    }
+    for (std::size_t at = 0; at < order_.size(); ++at) place_[Slot(order_[at])] = at;
   }
 
   enum class Result { kCleared, kStuck, kOutOfSteps };
@@ -138,23 +164,23 @@ class Searcher {
   }
 
   // Prunes the node when the relaxation shows a tile that can never go,
-  // else branches on the lowest (in reverse, the highest) tile that has a
-  // linkable partner.
+  // else branches on the first tile in the scan that has a linkable
+  // partner. The tiles scanned before it have none, so they are not
+  // tried as its partners.
   Result Branch() {
     if (!MayClearNow()) return Result::kStuck;
-    const bool rev = reverse_;
-    CellIndex p = rev ? kCellCount + 1 : 0;
+    CellIndex p = 0;
     std::vector<CellIndex> partners;
-    while (partners.empty()) {
-      p += rev ? -1 : 1;
-      if (p < 1 || p > kCellCount) return Result::kStuck;
+    for (std::size_t at = 0; partners.empty(); ++at) {
+      if (at == order_.size()) return Result::kStuck;
+      p = order_[at];
       if (IsBlank(p)) continue;
       for (const CellIndex j : kinds_.SameKind(p)) {
-        if ((rev ? j >= p : j <= p) || IsBlank(j) || Forbidden(p, j)) continue;
+        if (place_[Slot(j)] <= at || IsBlank(j) || Forbidden(p, j)) continue;
         if (Links(grid_, std::min(p, j), std::max(p, j))) partners.push_back(j);
       }
     }
-    if (rev) std::reverse(partners.begin(), partners.end());
+    if (later_partners_first_) std::reverse(partners.begin(), partners.end());
 
     for (const CellIndex q : partners) {
       Play(std::min(p, q), std::max(p, q));
@@ -267,7 +293,9 @@ class Searcher {
   int tiles_left_;
   std::int64_t steps_ = 0;
   std::int64_t step_limit_ = 0;
-  bool reverse_;
+  bool later_partners_first_;                        // else partners in cell order
+  std::vector<CellIndex> order_;                     // the scan
+  std::array<std::size_t, kCellCount + 1> place_{};  // each cell's place in it
 };
 
 // Depth-first search over which partner each tile goes with, rather than
@@ -895,26 +923,30 @@ Plan PlanFullClear(const Board& board, std::int64_t step_limit) {
   plan.pairs = ReadingOrderPairs(board);
   if (plan.pairs.size() * 2 == static_cast<std::size_t>(board.TileCount())) return plan;
 
-  // Three searches taking turns with doubling shares of the steps: over
-  // orders from the last cell, over orders from the first, and over
-  // partners, and once the searches have had a while, one try at the
-  // proof by held tiles. The first finds most of the clears the fixed
-  // order misses within a few thousand steps, and the hardest clearable
-  // board it finds only after about three million of its own steps; the
-  // second proves dead boards sooner and finds some clears the first takes
-  // long over; the third settles dead boards whose tiles compete for the
-  // same partners. The proof settles in a few hundred thousand steps the
-  // dead boards where only a few pairs can ever go, which none of the
-  // searches can settle (each region of the board multiplies the others'
-  // states), and most of those the second and third took long over. So
-  // the first gets the largest share: a board left unsettled keeps the
+  // Four searches over orders, one from each scan, and one over partners
+  // take turns with doubling shares of the steps; once they have had a
+  // while, the proof by held tiles gets one try. The backward row scan
+  // finds most of the clears the fixed order misses within a few thousand
+  // steps; the column scans clear most of the boards it takes long over
+  // within a few hundred thousand, and it clears most of theirs; the
+  // forward row scan proves some dead boards sooner, and the search over
+  // partners settles dead boards whose tiles compete for the same
+  // partners. The proof settles in a few hundred thousand steps the dead
+  // boards where only a few pairs can ever go, which none of the searches
+  // can settle (each region of the board multiplies the others' states).
+  // Clears weigh most in the shares: a board left unsettled keeps the
   // fixed order, which on a dead board is all a plan can do anyway, while
   // a clear missed loses the game. Turns keep any one from spending
   // everything on a board it cannot settle.
-  std::array<Searcher, 2> searchers = {Searcher(board, Direction::kFromLastCell),
-                                       Searcher(board, Direction::kFromFirstCell)};
+  std::array<Searcher, 4> searchers = {
+      Searcher(board, Scan::kRowsFromLastCell), Searcher(board, Scan::kRowsFromFirstCell),
+      Searcher(board, Scan::kColumnsFromLeft), Searcher(board, Scan::kColumnsFromRight)};
   MatchSearcher matcher(board);
-  constexpr std::array<std::int64_t, 3> kShareWeight = {8, 2, 1};
+  // Each turn: a search (an index into searchers, or the matcher) and its
+  // weight.
+  constexpr std::size_t kMatcher = searchers.size();
+  constexpr std::array<std::pair<std::size_t, std::int64_t>, 5> kTurns = {
+      {{0, 4}, {1, 2}, {kMatcher, 1}, {2, 4}, {3, 2}}};
   plan.outcome = PlanOutcome::kNoClear;
   std::int64_t held_steps = 0;
   NeverGoResult never_go;
@@ -926,25 +958,25 @@ Plan PlanFullClear(const Board& board, std::int64_t step_limit) {
   if (may_clear()) {
     plan.outcome = PlanOutcome::kGaveUp;
     std::int64_t spent = searchers[0].steps() + never_go.steps;
-    bool held_tried = false;
+    std::size_t held_tries = 0;
     for (std::int64_t share = kFirstShare; spent < step_limit; share *= 2) {
-      if (!held_tried && spent >= kHeldProofAfter) {
-        held_tried = true;
+      bool dead = false;
+      while (!dead && held_tries < kHeldTries.size() && spent >= kHeldTries[held_tries].after) {
         HeldProof proof(board);
-        const bool dead = proof.ProvesDead(std::min(kHeldProofSteps, step_limit - spent));
+        dead = proof.ProvesDead(std::min(kHeldTries[held_tries++].steps, step_limit - spent));
         spent += proof.steps();
-        held_steps = proof.steps();
-        if (dead) {
-          plan.outcome = PlanOutcome::kNoClear;
-          break;
-        }
+        held_steps += proof.steps();
       }
-      for (std::size_t turn = 0; turn < kShareWeight.size(); ++turn) {
-        const std::int64_t budget = std::min(share * kShareWeight[turn], step_limit - spent);
+      if (dead) {
+        plan.outcome = PlanOutcome::kNoClear;
+        break;
+      }
+      for (const auto& [search, weight] : kTurns) {
+        const std::int64_t budget = std::min(share * weight, step_limit - spent);
         if (budget <= 0) continue;
         Searcher::Result result = Searcher::Result::kOutOfSteps;
-        if (turn < searchers.size()) {
-          Searcher& searcher = searchers[turn];
+        if (search != kMatcher) {
+          Searcher& searcher = searchers[search];
           const std::int64_t before = searcher.steps();
           result = searcher.Run(budget);
           spent += searcher.steps() - before;
@@ -966,13 +998,13 @@ Plan PlanFullClear(const Board& board, std::int64_t step_limit) {
       }
     }
   }
-  plan.steps =
-      searchers[0].steps() + searchers[1].steps() + matcher.steps() + never_go.steps + held_steps;
+  plan.steps = matcher.steps() + never_go.steps + held_steps;
+  for (const Searcher& searcher : searchers) plan.steps += searcher.steps();
   return plan;
 }
 
 bool MayClear(const Board& board) {
-  Searcher searcher(board, Direction::kFromFirstCell);
+  Searcher searcher(board, Scan::kRowsFromFirstCell);
   return searcher.EvenCounts() && searcher.MayClearNow() &&
          !ProveSomeTileNeverGoes(board, kNeverGoStepLimit).proved;
 }
