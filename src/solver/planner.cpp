@@ -923,17 +923,19 @@ Plan PlanFullClear(const Board& board, std::int64_t step_limit) {
   plan.pairs = ReadingOrderPairs(board);
   if (plan.pairs.size() * 2 == static_cast<std::size_t>(board.TileCount())) return plan;
 
-  // Four searches over orders, one from each scan, and one over partners
-  // take turns with doubling shares of the steps; once they have had a
-  // while, the proof by held tiles gets one try. The backward row scan
-  // finds most of the clears the fixed order misses within a few thousand
-  // steps; the column scans clear most of the boards it takes long over
-  // within a few hundred thousand, and it clears most of theirs; the
-  // forward row scan proves some dead boards sooner, and the search over
-  // partners settles dead boards whose tiles compete for the same
-  // partners. The proof settles in a few hundred thousand steps the dead
-  // boards where only a few pairs can ever go, which none of the searches
-  // can settle (each region of the board multiplies the others' states).
+  // First the cheap proofs: odd counts, the plain relaxation, then the
+  // proof that some tile never goes, which settles nine dead boards in ten
+  // within a few thousand steps. Then four searches over orders, one from
+  // each scan, and one over partners take turns with doubling shares of
+  // the steps, and the proof by held tiles gets its two tries (above). The
+  // backward row scan finds most of the clears the fixed order misses
+  // within a few thousand steps; the column scans clear most of the boards
+  // it takes long over within a few hundred thousand, and it clears most
+  // of theirs; the forward row scan proves some dead boards sooner, and
+  // the search over partners settles dead boards whose tiles compete for
+  // the same partners. The proof by held tiles settles the dead boards
+  // where only a few pairs can ever go, which none of the searches can
+  // settle (each region of the board multiplies the others' states).
   // Clears weigh most in the shares: a board left unsettled keeps the
   // fixed order, which on a dead board is all a plan can do anyway, while
   // a clear missed loses the game. Turns keep any one from spending

@@ -19,10 +19,11 @@
 namespace marlovex {
 
 // Link tests a plan may spend, sized so that a board that spends them all
-// takes no more than about 200 ms in a Release build on a modest machine
-// (marlovex_plan_survey measures it); nearly every board settles far
-// sooner.
-inline constexpr std::int64_t kPlanStepLimit = 5'000'000;
+// takes about 150 ms in a Release build on a modest machine, well inside
+// the 200 ms a plan may take (marlovex_plan_survey measures it). Nearly
+// every board settles far sooner: of the survey's, the clearable board
+// the searches take longest over needs under 2.2 million.
+inline constexpr std::int64_t kPlanStepLimit = 4'000'000;
 
 enum class PlanOutcome {
   kReadingOrderClears,  // the fixed order clears the board; the plan is that order
