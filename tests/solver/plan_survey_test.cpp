@@ -94,8 +94,9 @@ TEST(PlanSurveyTest, PlansSettleEverySampledBoardAsTheTruthSays) {
 }
 
 // Dead boards where only a few pairs can ever go, in regions whose states
-// multiply: no search settles them within the step limit, and the proof
-// by held tiles must.
+// multiply: no search settles them within the step limit. The proof that
+// some tile never goes settles two of them; the proof by held tiles must
+// settle the rest, one in its short try, three only in its long one.
 TEST(PlanSurveyTest, ProvesDeadTheBoardsWhereOnlyAFewPairsCanEverGo) {
   for (const auto& [name, seed] :
        std::vector<std::pair<std::string, std::uint32_t>>{{"full36", 69},
@@ -132,14 +133,20 @@ TEST(PlanSurveyTest, TheNeverGoProofHoldsAgainstTheTruth) {
   EXPECT_TRUE(ProveSomeTileNeverGoes(testing::SurveyBoard(*family, 50), kNeverGoStepLimit).proved);
 }
 
-// The clearable board of the survey that takes the searches longest.
-TEST(PlanSurveyTest, ClearsTheHardestClearableBoard) {
-  const auto family = testing::FindSurveyFamily("scattered36");
-  ASSERT_TRUE(family.has_value());
-  const Board board = testing::SurveyBoard(*family, 112);
-  const Plan plan = PlanFullClear(board);
-  EXPECT_EQ(plan.outcome, PlanOutcome::kSearchClears);
-  EXPECT_EQ(Replay(board, plan.pairs).TileCount(), 0);
+// The clearable boards of the survey that take the searches longest: the
+// first with the backward row scan alone, which took it three million
+// steps; the second now.
+TEST(PlanSurveyTest, ClearsTheHardestClearableBoards) {
+  for (const auto& [name, seed] :
+       std::vector<std::pair<std::string, std::uint32_t>>{{"scattered36", 112}, {"fill96", 157}}) {
+    SCOPED_TRACE(::testing::Message() << name << " " << seed);
+    const auto family = testing::FindSurveyFamily(name);
+    ASSERT_TRUE(family.has_value());
+    const Board board = testing::SurveyBoard(*family, seed);
+    const Plan plan = PlanFullClear(board);
+    EXPECT_EQ(plan.outcome, PlanOutcome::kSearchClears);
+    EXPECT_EQ(Replay(board, plan.pairs).TileCount(), 0);
+  }
 }
 
 }  // namespace
