@@ -49,9 +49,8 @@ std::vector<RemovedPair> ReadingOrderPairs(const Board& board);
 // A full-clear plan for the board (only cell types are read).
 Plan PlanFullClear(const Board& board, std::int64_t step_limit = kPlanStepLimit);
 
-// False when some tile can be shown never to go, whatever the order: a tile
-// can only go if it links to a tile of its type on the board from which
-// every tile that might ever go has gone. True proves nothing.
+// False when some tile can be shown never to go, whatever the order: an
+// odd count of a type, or the proof of never_go.h. True proves nothing.
 bool MayClear(const Board& board);
 
 }  // namespace marlovex
