@@ -68,8 +68,11 @@ class NeverGoProof {
               // Only tiles that might go at all can go before j does.
               CellSet before_j = set.tiles;
               before_j[Slot(j)] = false;
-              MayGo& standing =
-                  while_standing.try_emplace(j, MayGo{CellSet{}, start_}).first->second;
+              auto known = while_standing.find(j);
+              if (known == while_standing.end()) {
+                known = while_standing.emplace(j, MayGo{CellSet{}, start_}).first;
+              }
+              MayGo& standing = known->second;
               if (!Grow(standing, before_j, false)) return false;
               if (!Links(standing.open, k, j)) continue;
             }

@@ -44,6 +44,15 @@ constexpr std::array<HeldTry, 2> kHeldTries = {{{0, 25'000}, {500'000, 500'000}}
 
 std::size_t Slot(CellIndex k) { return static_cast<std::size_t>(k); }
 
+// The searches' table keys: a well-spread 64-bit value for each cell and
+// each pair, XORed together for a state (splitmix64's finaliser).
+std::uint64_t Mix(std::uint64_t z) {
+  z += 0x9E3779B97F4A7C15ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
 // Depth-first search over the sets of pairs that clear the board. At each
 // node it takes the first tile, in its scan order, that has a linkable
 // partner and branches on each such partner, then on "none of these",
@@ -272,12 +281,6 @@ class Searcher {
   }
   static std::uint64_t PairKey(CellIndex a, CellIndex b) { return Mix(PairSlot(a, b) + 0x100000); }
 
-  static std::uint64_t Mix(std::uint64_t z) {
-    z += 0x9E3779B97F4A7C15ull;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
   static std::uint64_t CellKey(CellIndex k) { return Mix(Slot(k)); }
 
   std::array<TileType, kCellCount + 1> types_{};  // the board as the search stands
@@ -508,11 +511,7 @@ class MatchSearcher {
   }
 
   static std::uint64_t PairKey(CellIndex a, CellIndex b) {
-    std::uint64_t z = Slot(std::min(a, b)) * (kCellCount + 1) + Slot(std::max(a, b));
-    z += 0x9E3779B97F4A7C15ull;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
+    return Mix(Slot(std::min(a, b)) * (kCellCount + 1) + Slot(std::max(a, b)));
   }
 
   LinkGrid start_;
@@ -976,19 +975,15 @@ Plan PlanFullClear(const Board& board, std::int64_t step_limit) {
       for (const auto& [search, weight] : kTurns) {
         const std::int64_t budget = std::min(share * weight, step_limit - spent);
         if (budget <= 0) continue;
-        Searcher::Result result = Searcher::Result::kOutOfSteps;
-        if (search != kMatcher) {
-          Searcher& searcher = searchers[search];
+        const auto take_turn = [&](auto& searcher) {
           const std::int64_t before = searcher.steps();
-          result = searcher.Run(budget);
+          const Searcher::Result result = searcher.Run(budget);
           spent += searcher.steps() - before;
           if (result == Searcher::Result::kCleared) plan.pairs = searcher.TakePath();
-        } else {
-          const std::int64_t before = matcher.steps();
-          result = matcher.Run(budget);
-          spent += matcher.steps() - before;
-          if (result == Searcher::Result::kCleared) plan.pairs = matcher.TakePath();
-        }
+          return result;
+        };
+        const Searcher::Result result =
+            search == kMatcher ? take_turn(matcher) : take_turn(searchers[search]);
         if (result == Searcher::Result::kOutOfSteps) continue;
         if (result == Searcher::Result::kCleared) {
           plan.outcome = PlanOutcome::kSearchClears;

@@ -41,42 +41,24 @@ constexpr UINT_PTR kKeyWatchTimerId = 2;
 constexpr UINT kKeyWatchMs = 200;
 constexpr wchar_t kPlanningText[] = L"整盘规划";
 
-struct Placement {
-  int left;
-  int top;
-  int width;
-  int height;
-};
-
 // Client coordinates at 96 DPI.
-constexpr Placement kHotkeyTargetPlace{32, 56, 157, 16};
+constexpr LayoutBox kHotkeyTargetPlace{32, 56, 157, 16};
 // Eight 12-pixel lines, the last one F3's, ending above the checkbox.
-constexpr Placement kInstructionsPlace{49, 6, 151, 96};
-constexpr Placement kSpeedTitlePlace{13, 136, 64, 16};
-constexpr Placement kSpeedValuePlace{200, 136, 40, 16};
-constexpr Placement kSliderPlace{8, 152, 239, 20};
+constexpr LayoutBox kInstructionsPlace{49, 6, 151, 96};
+constexpr LayoutBox kSpeedTitlePlace{13, 136, 64, 16};
+constexpr LayoutBox kSpeedValuePlace{200, 136, 40, 16};
+constexpr LayoutBox kSliderPlace{8, 152, 239, 20};
 // In the free band between the instructions and the speed title.
-constexpr Placement kPlanningPlace{13, 114, 120, 16};
+constexpr LayoutBox kPlanningPlace{13, 114, 120, 16};
 // Two 12-pixel lines: the longest status sentence wraps once.
-constexpr Placement kStatusPlace{13, 178, 234, 28};
+constexpr LayoutBox kStatusPlace{13, 178, 234, 28};
 // Beside the planning checkbox.
-constexpr Placement kSettingsButtonPlace{170, 111, 70, 22};
-
-int Scaled(int length, UINT dpi) { return ScaledForDpi(length, dpi); }
+constexpr LayoutBox kSettingsButtonPlace{170, 111, 70, 22};
 
 UINT SystemDpi() {
   const WindowDc screen = WindowDc::OfClientArea(nullptr);
   const int dpi = screen ? GetDeviceCaps(screen.Dc(), LOGPIXELSY) : 96;
   return dpi > 0 ? static_cast<UINT>(dpi) : 96;
-}
-
-HWND CreateChild(HWND parent, const wchar_t* window_class, const wchar_t* text, DWORD style, int id,
-                 const Placement& place, UINT dpi) {
-  // A child window's hMenu argument carries its control identifier.
-  return CreateWindowExW(0, window_class, text, WS_CHILD | style, Scaled(place.left, dpi),
-                         Scaled(place.top, dpi), Scaled(place.width, dpi),
-                         Scaled(place.height, dpi), parent,
-                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
 }
 
 // SimSun (宋体) with 12-pixel lines: the labels are laid out for it (seven
@@ -87,7 +69,7 @@ HWND CreateChild(HWND parent, const wchar_t* window_class, const wchar_t* text, 
 // glyphs where SimSun is missing, rather than draw empty boxes.
 UniqueFont CreateLabelFont(UINT dpi) {
   LOGFONTW font{};
-  font.lfHeight = Scaled(12, dpi);
+  font.lfHeight = ScaledForDpi(12, dpi);
   font.lfWeight = FW_NORMAL;
   font.lfCharSet = GB2312_CHARSET;
   font.lfQuality = DEFAULT_QUALITY;
@@ -173,8 +155,9 @@ bool MainWindow::Create(HINSTANCE instance, int show_command, std::optional<POIN
   // as in a dialog (the message loop hands them to IsDialogMessageW).
   if (CreateWindowExW(WS_EX_CONTROLPARENT, MAKEINTATOM(class_.Atom()),
                       Wide(kAssistantCaption).c_str(), kWindowStyle, place ? place->x : kWindowLeft,
-                      place ? place->y : kWindowTop, Scaled(kWindowWidth, dpi_),
-                      Scaled(kWindowHeight, dpi_), nullptr, nullptr, instance, this) == nullptr) {
+                      place ? place->y : kWindowTop, ScaledForDpi(kWindowWidth, dpi_),
+                      ScaledForDpi(kWindowHeight, dpi_), nullptr, nullptr, instance,
+                      this) == nullptr) {
     return false;
   }
   ShowWindow(window_.Get(), show_command);
@@ -272,22 +255,25 @@ bool MainWindow::OnCreate(HWND window) {
   // lies across the instruction label; visible, its empty background
   // would paint over a line of the instructions, so it stays hidden.
   const HWND children[] = {
-      CreateChild(window, WC_STATICW, L"", SS_LEFT, kHotkeyTargetLabelId, kHotkeyTargetPlace, dpi),
-      CreateChild(window, WC_STATICW, L"", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, kInstructionsLabelId,
-                  kInstructionsPlace, dpi),
-      CreateChild(window, WC_BUTTONW, kPlanningText, WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
-                  kPlanningCheckboxId, kPlanningPlace, dpi),
-      CreateChild(window, WC_STATICW, kSpeedTitle, WS_VISIBLE | SS_LEFT, kSpeedTitleLabelId,
-                  kSpeedTitlePlace, dpi),
-      CreateChild(window, WC_STATICW, L"", WS_VISIBLE | SS_LEFT, kSpeedValueLabelId,
-                  kSpeedValuePlace, dpi),
-      CreateChild(window, TRACKBAR_CLASSW, L"", WS_VISIBLE | WS_TABSTOP | TBS_HORZ | TBS_AUTOTICKS,
-                  kSpeedSliderId, kSliderPlace, dpi),
-      CreateChild(window, WC_BUTTONW, kSettingsText, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                  kSettingsButtonId, kSettingsButtonPlace, dpi),
+      CreateScaledChild(window, WC_STATICW, L"", SS_LEFT, kHotkeyTargetLabelId, kHotkeyTargetPlace,
+                        dpi),
+      CreateScaledChild(window, WC_STATICW, L"", WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
+                        kInstructionsLabelId, kInstructionsPlace, dpi),
+      CreateScaledChild(window, WC_BUTTONW, kPlanningText,
+                        WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, kPlanningCheckboxId,
+                        kPlanningPlace, dpi),
+      CreateScaledChild(window, WC_STATICW, kSpeedTitle, WS_VISIBLE | SS_LEFT, kSpeedTitleLabelId,
+                        kSpeedTitlePlace, dpi),
+      CreateScaledChild(window, WC_STATICW, L"", WS_VISIBLE | SS_LEFT, kSpeedValueLabelId,
+                        kSpeedValuePlace, dpi),
+      CreateScaledChild(window, TRACKBAR_CLASSW, L"",
+                        WS_VISIBLE | WS_TABSTOP | TBS_HORZ | TBS_AUTOTICKS, kSpeedSliderId,
+                        kSliderPlace, dpi),
+      CreateScaledChild(window, WC_BUTTONW, kSettingsText, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                        kSettingsButtonId, kSettingsButtonPlace, dpi),
       // SS_NOPREFIX: an ampersand in a sentence is a character, not a mnemonic.
-      CreateChild(window, WC_STATICW, L"", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, kStatusLabelId,
-                  kStatusPlace, dpi),
+      CreateScaledChild(window, WC_STATICW, L"", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, kStatusLabelId,
+                        kStatusPlace, dpi),
   };
   for (const HWND child : children) {
     if (child == nullptr) return false;

@@ -26,8 +26,6 @@ constexpr int kKeyLeft = 96;
 constexpr int kKeyWidth = 150;
 constexpr int kMargin = 10;
 
-int Scaled(int length, UINT dpi) { return ScaledForDpi(length, dpi); }
-
 // A dialog-like frame: caption, close box, no sizing.
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 // WS_EX_CONTROLPARENT: Tab moves through the controls, as in a dialog.
@@ -67,7 +65,7 @@ bool SettingsDialog::Open(HINSTANCE instance, HWND owner, HFONT font, UINT dpi,
 
   const int rows = static_cast<int>(kKeyActionCount);
   const int client_height = kMargin + rows * kRowHeight + 24 + 22 + 30 + kMargin;
-  RECT frame{0, 0, Scaled(kClientWidth, dpi), Scaled(client_height, dpi)};
+  RECT frame{0, 0, ScaledForDpi(kClientWidth, dpi), ScaledForDpi(client_height, dpi)};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
   RECT near_owner{};
   GetWindowRect(owner, &near_owner);
@@ -123,10 +121,8 @@ LRESULT SettingsDialog::Dispatch(HWND window, UINT message, WPARAM wparam, LPARA
 bool SettingsDialog::OnCreate(HWND window) {
   const auto place = [&](const wchar_t* window_class, const wchar_t* text, DWORD style, int id,
                          int left, int top, int width, int height) {
-    const HWND child =
-        CreateWindowExW(0, window_class, text, WS_CHILD | WS_VISIBLE | style, Scaled(left, dpi_),
-                        Scaled(top, dpi_), Scaled(width, dpi_), Scaled(height, dpi_), window,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+    const HWND child = CreateScaledChild(window, window_class, text, WS_VISIBLE | style, id,
+                                         LayoutBox{left, top, width, height}, dpi_);
     if (child != nullptr && font_ != nullptr) {
       SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     }

@@ -19,11 +19,9 @@ namespace marlovex::testing {
 // A full board leaves one of the 209 cells blank.
 inline constexpr int kFullBoardPairs = (kCellCount - 1) / 2;
 
-// `pairs` pairs over `kinds` types, shuffled with `rng`: one generator deals
-// a series of different boards.
-inline Board DealtBoard(std::mt19937& rng, int kinds, int pairs) {
-  std::vector<TileType> cells;
-  for (int pair = 0; pair < pairs; ++pair) cells.insert(cells.end(), 2, pair % kinds + 1);
+// The tiles given, then blanks, shuffled over the board with `rng` (the
+// shuffle written out, so every standard library deals the same board).
+inline Board ShuffledBoard(std::vector<TileType> cells, std::mt19937& rng) {
   cells.resize(kCellCount, kBlank);
   for (std::size_t i = cells.size() - 1; i > 0; --i) std::swap(cells[i], cells[rng() % (i + 1)]);
   Board board;
@@ -31,6 +29,14 @@ inline Board DealtBoard(std::mt19937& rng, int kinds, int pairs) {
     board.at(k).type = cells[static_cast<std::size_t>(k - 1)];
   }
   return board;
+}
+
+// `pairs` pairs over `kinds` types, shuffled with `rng`: one generator deals
+// a series of different boards.
+inline Board DealtBoard(std::mt19937& rng, int kinds, int pairs) {
+  std::vector<TileType> cells;
+  for (int pair = 0; pair < pairs; ++pair) cells.insert(cells.end(), 2, pair % kinds + 1);
+  return ShuffledBoard(std::move(cells), rng);
 }
 
 // Tiles of one type scattered over about `percent` of the cells: boards from

@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board/board.h"
@@ -57,13 +58,7 @@ inline Board SurveyBoard(const SurveyFamily& family, std::uint32_t seed) {
     cells.insert(cells.end(), 2,
                  static_cast<TileType>(rng() % static_cast<std::uint32_t>(family.kinds)) + 1);
   }
-  cells.resize(kCellCount, kBlank);
-  for (std::size_t i = cells.size() - 1; i > 0; --i) std::swap(cells[i], cells[rng() % (i + 1)]);
-  Board board;
-  for (CellIndex k = 1; k <= kCellCount; ++k) {
-    board.at(k).type = cells[static_cast<std::size_t>(k - 1)];
-  }
-  return board;
+  return ShuffledBoard(std::move(cells), rng);
 }
 
 }  // namespace marlovex::testing
