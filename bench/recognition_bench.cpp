@@ -58,11 +58,15 @@ BENCHMARK(BM_FirstCapture)->Unit(benchmark::kMicrosecond)->Repetitions(10)->Repo
 
 // The sample board as Home leaves it: read once, the blank template set.
 struct AfterHome {
-  AfterHome() { ReadBoard(board, recognition, source.WindowSnapshot(WindowHandle{1})); }
+  AfterHome() {
+    blank = ReadBoard(board, recognition, source.WindowSnapshot(WindowHandle{1})).blank;
+    known = KnownPictures::FromBoard(board, blank);
+  }
   MemorySnapshots source;
   RecognitionState recognition;
   Board board;
   CellImage blank;
+  KnownPictures known;
 };
 
 void BM_Recapture(benchmark::State& state) {
@@ -83,7 +87,7 @@ void BM_LiveCheck(benchmark::State& state) {
   Image picture;
   if (picture.Load(FullBoardSnapshot()) != BmpError::kNone) state.SkipWithError("no picture");
   for (auto _ : state) {
-    const LiveComparison seen = CompareWithModel(home.board, home.blank, picture);
+    const LiveComparison seen = CompareWithModel(home.board, home.blank, home.known, picture);
     benchmark::DoNotOptimize(seen.verdict);
     if (seen.verdict != LiveVerdict::kSame) state.SkipWithError("the check saw a change");
   }
@@ -98,7 +102,7 @@ void BM_LiveCheckOfNewBytes(benchmark::State& state) {
     if (picture.Load(home.source.WindowSnapshot(WindowHandle{1})) != BmpError::kNone) {
       state.SkipWithError("no picture");
     }
-    const LiveComparison seen = CompareWithModel(home.board, home.blank, picture);
+    const LiveComparison seen = CompareWithModel(home.board, home.blank, home.known, picture);
     benchmark::DoNotOptimize(seen.verdict);
   }
 }

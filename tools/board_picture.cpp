@@ -1,5 +1,6 @@
 #include "tools/board_picture.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "seeded_rng.h"
@@ -40,6 +41,42 @@ void FillRect(Image& picture, PixelRect rect, Colour colour) {
   for (std::int32_t y = rect.y; y < rect.y + rect.height; ++y) {
     for (std::int32_t x = rect.x; x < rect.x + rect.width; ++x) picture.SetPixel(x, y, colour);
   }
+}
+
+void DrawLinkLine(Image& picture, const std::vector<CellPos>& path) {
+  const auto middle = [](CellPos p) {
+    const PixelRect r = CaptureRect(p);
+    return PixelPoint{r.x + r.width / 2, r.y + r.height / 2};
+  };
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    const PixelPoint a = middle(path[i - 1]);
+    const PixelPoint b = middle(path[i]);
+    const std::int32_t x0 = std::min(a.x, b.x) - 1;
+    const std::int32_t y0 = std::min(a.y, b.y) - 1;
+    FillRect(picture, PixelRect{x0, y0, std::max(a.x, b.x) + 2 - x0, std::max(a.y, b.y) + 2 - y0},
+             kLinkLineColour);
+  }
+}
+
+void FadeCell(Image& picture, CellPos cell) {
+  const PixelRect r = CaptureRect(cell);
+  const auto half = [](Colour c, int shift) {
+    return static_cast<std::uint8_t>((((c >> shift) & 0xFF) + ((kBackground >> shift) & 0xFF)) / 2);
+  };
+  for (std::int32_t y = r.y; y < r.y + r.height; ++y) {
+    for (std::int32_t x = r.x; x < r.x + r.width; ++x) {
+      const Colour c = picture.pixel(x, y);
+      picture.SetPixel(x, y, Rgb(half(c, 0), half(c, 8), half(c, 16)));
+    }
+  }
+}
+
+void FrameCell(Image& picture, CellPos cell, std::int32_t width) {
+  const PixelRect r = CaptureRect(cell);
+  FillRect(picture, PixelRect{r.x, r.y, r.width, width}, kFrameColour);
+  FillRect(picture, PixelRect{r.x, r.y + r.height - width, r.width, width}, kFrameColour);
+  FillRect(picture, PixelRect{r.x, r.y, width, r.height}, kFrameColour);
+  FillRect(picture, PixelRect{r.x + r.width - width, r.y, width, r.height}, kFrameColour);
 }
 
 void DrawTile(Image& picture, PixelRect rect, TileType type) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "board/board.h"
 #include "board/geometry.h"
@@ -28,6 +29,17 @@ void FillRect(Image& picture, PixelRect rect, Colour colour);
 // with the type number written into the face as a strip of bits, so that no
 // two types share a picture.
 void DrawTile(Image& picture, PixelRect rect, TileType type);
+
+// What a game draws for a while as it removes a pair, for the tests of the
+// look: a line three pixels wide through the middles of the cells along
+// `path` (corner cells in order, as LinkPath gives them); a cell's picture
+// blended half-way to the background; a ring `width` pixels deep drawn over
+// the cell's own outer pixels, as a game frames its selected tile.
+inline constexpr Colour kLinkLineColour = Rgb(0xFF, 0x40, 0x40);
+inline constexpr Colour kFrameColour = Rgb(0xFF, 0xD2, 0x00);
+void DrawLinkLine(Image& picture, const std::vector<CellPos>& path);
+void FadeCell(Image& picture, CellPos cell);
+void FrameCell(Image& picture, CellPos cell, std::int32_t width = 2);
 
 // A 24-bit picture of the given size filled with kBackground, with the tile
 // of every non-blank cell of `board` at its capture rectangle.

@@ -2,6 +2,8 @@
 // owned by the program's entry and passed by reference to every handler.
 #pragma once
 
+#include <optional>
+
 #include "assistant/game_binding.h"
 #include "assistant/hotkeys.h"
 #include "assistant/key_binding.h"
@@ -10,6 +12,7 @@
 #include "assistant/speed.h"
 #include "assistant/status.h"
 #include "board/board.h"
+#include "board/known_pictures.h"
 #include "board/recognition.h"
 #include "solver/planned_step.h"
 
@@ -19,6 +22,10 @@ struct AssistantState {
   Board board;                   // the model: all blank until the first Home
   CellImage model_blank;         // the picture the model's read took for an empty cell
   RecognitionState recognition;  // what outlives a read: the blank template
+  KnownPictures known;           // the tile pictures the reads of this round have seen
+  // The tile the game was last seen holding selected (its frame on it): the
+  // next click must not pair with it by chance.
+  std::optional<CellPos> game_selection;
   GameBinding binding;           // the window the model was read from, the one clicked
   PlanCursor plan;               // made at each read while planning is on
   Run run;                       // what the last key started

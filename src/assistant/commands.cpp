@@ -11,6 +11,7 @@
 #include "assistant/placement.h"
 #include "assistant/text.h"
 #include "board/geometry.h"
+#include "board/placed_read.h"
 #include "board/recognition.h"
 #include "gamewin/window_scale.h"
 #include "solver/planned_step.h"
@@ -68,20 +69,37 @@ void PauseForNoPair(AssistantState& state, Platform& platform) {
   WaitIn(state, platform, RunState::kPausing, state.speed);
 }
 
+// Takes the next pair off the model and clicks it. While the game holds a
+// tile selected, the pair's presses are ordered so as never to pair with it
+// by chance; the pair's clicks leave the game with no selection.
+std::optional<RemovedPair> ClickNextPair(AssistantState& state, Platform& platform) {
+  if (state.game_selection) {
+    const std::optional<RemovedPair> next = NextPair(state.board, state.plan);
+    if (!next) return std::nullopt;
+    const std::vector<CellPos> presses = PressesForPair(state.board, state.game_selection, *next);
+    const std::optional<RemovedPair> pair = EliminatePlannedPair(state.board, state.plan);
+    ClickCells(platform.poster, state.run.window, presses);
+    state.game_selection.reset();
+    return pair;
+  }
+  const std::optional<RemovedPair> pair = EliminatePlannedPair(state.board, state.plan);
+  if (pair) ClickPair(platform.poster, state.run.window, *pair);
+  return pair;
+}
+
 // F2's step: up to kPassesPerTick pairs clicked from the model, with no
 // picture taken between them; they are the burst in flight.
 void ClickBurst(AssistantState& state, Platform& platform) {
   Run& run = state.run;
   run.in_flight.clear();
   for (int pass = 0; pass < kPassesPerTick; ++pass) {
-    const std::optional<RemovedPair> pair = EliminatePlannedPair(state.board, state.plan);
+    const std::optional<RemovedPair> pair = ClickNextPair(state, platform);
     if (!pair) {
       PauseForNoPair(state, platform);
       // A timer that would not start has ended the run.
       if (run.state == RunState::kIdle) return;
       break;
     }
-    ClickPair(platform.poster, run.window, *pair);
     run.in_flight.push_back(*pair);
   }
   if (!run.in_flight.empty()) run.burst_posted_ms = platform.clock.NowMs();
@@ -90,15 +108,19 @@ void ClickBurst(AssistantState& state, Platform& platform) {
   }
 }
 
-// F1's step: one pair, or the pause and the game's word when none is left.
+// F1's step: one pair (one more for each F1 pressed while this one waited),
+// or the pause and the game's word when none is left.
 void ClickOnePair(AssistantState& state, Platform& platform) {
-  const std::optional<RemovedPair> pair = EliminatePlannedPair(state.board, state.plan);
-  if (!pair) {
+  int clicked = 0;
+  for (; clicked < state.run.pairs_wanted; ++clicked) {
+    if (!ClickNextPair(state, platform)) break;
+  }
+  if (clicked == 0) {
     PauseForNoPair(state, platform);
     return;
   }
-  ClickPair(platform.poster, state.run.window, *pair);
-  state.status = {StatusKind::kPairRemoved, {}, 0, state.board.TileCount(), state.run.reread};
+  state.status = {StatusKind::kPairRemoved, {}, clicked, state.board.TileCount(),
+                  state.run.reread};
   EndRun(state, platform);
 }
 
@@ -147,8 +169,23 @@ void ReadAgainAndGoOn(AssistantState& state, Platform& platform, std::string cap
   switch (read.outcome) {
     case ReadAgainOutcome::kTaken:
       state.run.doubtful_reads = 0;
+      state.run.unclear_since_ms = 0;
+      state.run.drawing_since_ms = 0;
       Act(state, platform);
       return;
+    case ReadAgainOutcome::kUnclear: {
+      // The game is still drawing over some cells: read again once it has
+      // settled, for a while; what stays unclear is said, never clicked.
+      const std::int64_t now = platform.clock.NowMs();
+      if (state.run.unclear_since_ms == 0) state.run.unclear_since_ms = now;
+      if (now - state.run.unclear_since_ms >= kUnclearWaitLimitMs) {
+        state.status = {StatusKind::kRereadUnclear, read.summary, read.unknown, read.placed_tiles};
+        EndRun(state, platform);
+        return;
+      }
+      StartSettling(state, platform, SettleFor::kReadAgain);
+      return;
+    }
     case ReadAgainOutcome::kDoubtful:
       if (++state.run.doubtful_reads >= kDoubtfulReadLimit) {
         state.status = {StatusKind::kRereadDoubtful, read.summary, 0, read.summary.tiles};
@@ -167,11 +204,12 @@ bool BurstWaitOver(const AssistantState& state, const Platform& platform) {
   return platform.clock.NowMs() - state.run.burst_posted_ms >= kBurstWaitLimitMs;
 }
 
-// Whether the game still shows a tile in a cell of the burst's last pair:
-// it handles clicks in the order they came, so until that pair has gone
-// the burst has not been handled whole. Two cells are far cheaper to copy
-// off the screen than the board, and the copy competes with the game for
-// the display while it works through the burst.
+// Whether the game still shows a tile, or is still drawing its removal, in
+// a cell of the burst's last pair: it handles clicks in the order they
+// came, so until that pair has gone the burst has not been handled whole.
+// Two cells are far cheaper to copy off the screen than the board, and the
+// copy competes with the game for the display while it works through the
+// burst.
 bool LastPairStillShown(const AssistantState& state, Platform& platform) {
   const RemovedPair last = state.run.in_flight.back();
   for (const CellPos cell : {last.first, last.second}) {
@@ -180,31 +218,60 @@ bool LastPairStillShown(const AssistantState& state, Platform& platform) {
         BmpError::kNone) {
       return false;  // no picture: the full look says what became of the game
     }
-    if (CompareCell(state.board, state.model_blank, picture, cell) == LiveCell::kPending) {
-      return true;
-    }
+    const LiveCell seen = CompareCell(state.board, state.model_blank, state.known, picture, cell);
+    if (seen == LiveCell::kPending || seen == LiveCell::kDrawn) return true;
   }
   return false;
+}
+
+// Whether the game has been drawing for longer than any removal takes; the
+// first call of a wait starts its clock.
+bool DrawingOutlasted(AssistantState& state, const Platform& platform) {
+  const std::int64_t now = platform.clock.NowMs();
+  if (state.run.drawing_since_ms == 0) state.run.drawing_since_ms = now;
+  return now - state.run.drawing_since_ms >= kDrawWaitLimitMs;
+}
+
+// A wait on the game, for a key that acted at once: the run timer's firings
+// look again.
+void KeepLooking(AssistantState& state, Platform& platform) {
+  if (state.run.state != RunState::kTicking) {
+    WaitIn(state, platform, RunState::kTicking, kTickPeriodMs);
+  }
 }
 
 // One look at the game, then act, wait or read again.
 void LookThenAct(AssistantState& state, Platform& platform) {
   Run& run = state.run;
   if (!run.in_flight.empty() && !BurstWaitOver(state, platform) &&
+      platform.clock.NowMs() - run.full_look_ms < kFullLookPeriodMs &&
       LastPairStillShown(state, platform)) {
     return;
   }
+  run.full_look_ms = platform.clock.NowMs();
   // A capture that gave no picture (the window went, or shows nothing) is
   // held against the model as such: it matches only a model read from none,
   // and otherwise the read again says what became of the game.
   Image picture;
   if (picture.Load(CaptureBoardArea(platform, run.window)) != BmpError::kNone) picture = Image{};
-  const LiveComparison seen = CompareWithModel(state.board, state.model_blank, picture);
+  const LiveComparison seen =
+      CompareWithModel(state.board, state.model_blank, state.known, picture);
+  if (seen.verdict != LiveVerdict::kChanged) state.game_selection = seen.framed;
+  if (seen.verdict != LiveVerdict::kDrawing) run.drawing_since_ms = 0;
   switch (seen.verdict) {
     case LiveVerdict::kSame:
       run.pairs_seen += static_cast<int>(run.in_flight.size());
       run.in_flight.clear();
       Act(state, platform);
+      return;
+    case LiveVerdict::kDrawing:
+      // The game is still drawing removals (its own or an earlier key's):
+      // the next clicks wait for the board they would land on.
+      if (!DrawingOutlasted(state, platform)) {
+        KeepLooking(state, platform);
+        return;
+      }
+      StartSettling(state, platform, SettleFor::kReadAgain);
       return;
     case LiveVerdict::kPendingOnly:
       // Removals the game has yet to draw. With no burst of this run in
@@ -237,7 +304,8 @@ void CheckRunEnd(AssistantState& state, Platform& platform, std::string capture)
   Image picture;
   if (picture.Load(capture) != BmpError::kNone) picture = Image{};  // none, as in LookThenAct
   {
-    const LiveComparison seen = CompareWithModel(state.board, state.model_blank, picture);
+    const LiveComparison seen =
+        CompareWithModel(state.board, state.model_blank, state.known, picture);
     if (seen.verdict == LiveVerdict::kSame) {
       run.pairs_seen += static_cast<int>(run.in_flight.size());
       run.in_flight.clear();
@@ -250,6 +318,10 @@ void CheckRunEnd(AssistantState& state, Platform& platform, std::string capture)
     }
     if (seen.verdict == LiveVerdict::kPendingOnly && !run.in_flight.empty() &&
         !BurstWaitOver(state, platform)) {
+      StartSettling(state, platform, SettleFor::kRunEnd);
+      return;
+    }
+    if (seen.verdict == LiveVerdict::kDrawing && !DrawingOutlasted(state, platform)) {
       StartSettling(state, platform, SettleFor::kRunEnd);
       return;
     }
@@ -291,10 +363,17 @@ void ReadHome(AssistantState& state, Platform& platform, const std::vector<Windo
   RecognitionState recognition = state.recognition;
   GameBinding binding;
   HomeRead home = ReadGame(board, recognition, platform.snapshots, candidates, binding);
+  // A tile the player holds selected is read as a kind of its own; put in
+  // its kind, it leaves the plan the true board.
+  const std::optional<CellPos> selected = PlaceFramedTile(board);
+  if (selected) home.read.summary = Summarise(board);
   std::vector<RemovedPair> plan = PlanFor(state.planning, board);
+  KnownPictures known = KnownPictures::FromBoard(board, home.read.blank);
   state.board = std::move(board);
   state.recognition = std::move(recognition);
   state.model_blank = std::move(home.read.blank);
+  state.known = std::move(known);
+  state.game_selection = selected;
   state.plan.Reset(std::move(plan));
   state.binding = std::move(binding);
   state.unanswered_reads = 0;
@@ -369,6 +448,13 @@ void StartRun(AssistantState& state, Platform& platform, RunGoal goal, WindowHan
 
 void OnAction(AssistantState& state, Platform& platform, KeyAction action) {
   const HandlerScope scope(state);
+  // F1 pressed again while the last F1 waits for the game to finish
+  // drawing: both pairs are clicked once it has.
+  if (action == KeyAction::kOnePair && state.run.goal == RunGoal::kOnePair &&
+      state.run.state == RunState::kTicking) {
+    ++state.run.pairs_wanted;
+    return;
+  }
   EndRun(state, platform);
   if (platform.hint != nullptr) platform.hint->Hide();
   // Every key follows the game window, so a restarted game is found again.
@@ -450,6 +536,8 @@ void ShutDown(AssistantState& state) {
   state.plan.Clear();
   state.recognition = RecognitionState{};
   state.model_blank.clear();
+  state.known.Clear();
+  state.game_selection.reset();
   state.binding = GameBinding{};
   state.run = Run{};
 }

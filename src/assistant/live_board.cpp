@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/geometry.h"
+#include "board/placed_read.h"
 #include "board/recognition.h"
 #include "solver/planner.h"
 
@@ -31,6 +32,13 @@ int PairsGone(const Run& run, const Board& model, const Board& read, const Board
         return read.IsBlank(pair.first) && read.IsBlank(pair.second);
       });
   return static_cast<int>(gone);
+}
+
+// Whether a read shows a round dealt from pictures this round never showed:
+// hardly a tile of it known. Passing drawing covers a few cells; a new tile
+// set covers the board.
+bool IsNewTileSet(const PlacedRead& placed) {
+  return placed.unknown > 0 && placed.unknown >= 3 * placed.known;
 }
 
 }  // namespace
@@ -62,9 +70,20 @@ ReadAgainResult ReadAgain(AssistantState& state, Platform& platform, std::string
   // a doubtful read (or running out of memory) leaves the model as it was.
   Board board;
   RecognitionState recognition = state.recognition;
-  ReadResult read = ReadBoard(board, recognition, std::move(snapshot));
+  Image picture;
+  static_cast<void>(picture.Load(std::move(snapshot)));  // not a picture: none, read so
+  PlacedRead placed = ReadPlaced(board, recognition, state.known, picture);
+  ReadResult& read = placed.read;
+  const bool new_pictures = IsNewTileSet(placed);
+  if (placed.unknown > 0 && !new_pictures) {
+    return {ReadAgainOutcome::kUnclear, read.summary, placed.known, placed.unknown};
+  }
   if (!read.summary.Plausible() && !OnlyOneTileAmiss(board)) {
-    return {ReadAgainOutcome::kDoubtful, read.summary};
+    return {ReadAgainOutcome::kDoubtful, read.summary, placed.known, placed.unknown};
+  }
+  if (new_pictures) {
+    placed.framed = PlaceFramedTile(board);
+    read.summary = Summarise(board);
   }
 
   const bool unanswered = SamePictures(board, state.board);
@@ -77,12 +96,15 @@ ReadAgainResult ReadAgain(AssistantState& state, Platform& platform, std::string
   state.recognition = std::move(recognition);
   state.model_blank = std::move(read.blank);
   state.plan.Reset(std::move(plan));
+  if (new_pictures) state.known.Clear();
+  state.known.AddBoard(state.board, state.model_blank);
+  state.game_selection = placed.framed;
   if (state.unanswered_reads >= kUnansweredReadLimit) {
     state.status = {StatusKind::kNoResponse, read.summary, 0, read.summary.tiles};
-    return {ReadAgainOutcome::kStop, read.summary};
+    return {ReadAgainOutcome::kStop, read.summary, placed.known, placed.unknown};
   }
   state.status = {StatusKind::kBoardChanged, read.summary, 0, read.summary.tiles};
-  return {ReadAgainOutcome::kTaken, read.summary};
+  return {ReadAgainOutcome::kTaken, read.summary, placed.known, placed.unknown};
 }
 
 }  // namespace marlovex

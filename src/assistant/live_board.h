@@ -30,18 +30,25 @@ std::string CaptureBoardArea(Platform& platform, WindowHandle window);
 enum class ReadAgainOutcome {
   kTaken,     // the model is the game's board now, planned again
   kDoubtful,  // the board read is doubtful: the model is left as it was
+  kUnclear,   // some cells show pictures this round never showed: the model is left as it was
   kStop,      // nothing to read or nothing more to do: state.status says why
 };
 
 struct ReadAgainResult {
   ReadAgainOutcome outcome = ReadAgainOutcome::kStop;
   BoardSummary summary;  // what the read found
+  int placed_tiles = 0;  // tiles of pictures this round has shown
+  int unknown = 0;       // cells of pictures it has not
 };
 
 // Reads the bound window again from `snapshot` (just taken of it), as Home
 // reads it: only the window Home bound, with no other window carrying the
 // title come above it; never a minimised one or one too small for the
-// board; the same plausibility and blank-template rules. A board whose only
+// board; the same plausibility and blank-template rules. Each cell must show
+// blank or a tile picture of this round (a framed one is placed in its
+// kind); a few cells of other pictures are the game still drawing, and the
+// read is not taken (kUnclear). A board of nearly all new pictures is a new
+// round of a new tile set, read as Home reads one. A board whose only
 // fault is one tile drawn selected is taken. The pairs of the burst in
 // flight that the board read shows gone are counted to the run (none when
 // it is a new round). A game found twice in a row as it was before (the

@@ -44,6 +44,23 @@ inline constexpr std::int64_t kBurstWaitLimitMs = 2000;
 inline constexpr std::int32_t kSettleStepMs = 25;
 inline constexpr std::int64_t kSettleLimitMs = 500;
 
+// A game draws a removal for a while before the cells are blank: the link's
+// path, the tiles fading or flashing. A look that finds only such drawing
+// waits for it to end, this long at most from the first look that saw it;
+// drawing that outlasts it is no removal's, and the game is read again.
+inline constexpr std::int64_t kDrawWaitLimitMs = 2000;
+
+// While the last pair of a burst is still shown, the run looks at its two
+// cells alone (cheap), and at the whole board this often, so that a new
+// round dealt mid-burst is seen at once even when one of those cells
+// happens to show the picture the model expects there.
+inline constexpr std::int64_t kFullLookPeriodMs = 100;
+
+// A read again that finds pictures this round has never shown (the game
+// still drawing, or something over it) is tried again on settled pictures
+// for this long before the run gives up and says so.
+inline constexpr std::int64_t kUnclearWaitLimitMs = 2000;
+
 // Settled reads that stay doubtful (a covered game) before a run gives up.
 inline constexpr int kDoubtfulReadLimit = 3;
 
@@ -89,6 +106,15 @@ struct Run {
   std::int64_t settle_started_ms = 0;
   std::string last_capture;
   int doubtful_reads = 0;
+  // When a look first found the game drawing, and when one first found
+  // pictures a read could not place; 0 while not waiting on either.
+  std::int64_t drawing_since_ms = 0;
+  std::int64_t unclear_since_ms = 0;
+  // When the whole board was last looked at while a burst is in flight.
+  std::int64_t full_look_ms = 0;
+  // F1: the pairs asked for by presses that came while this run waited for
+  // the game to finish drawing; each is clicked once the wait is over.
+  int pairs_wanted = 1;
   // Pairs of this run the game was seen to remove: counted from the looks,
   // never from the clicks posted; a new round counts from its start.
   int pairs_seen = 0;

@@ -51,7 +51,8 @@ std::u16string StatusText(const StatusEvent& event, const KeyBindings& keys) {
     case StatusKind::kAutoRunStarted:
       return u"正在消除…";
     case StatusKind::kPairRemoved:
-      return Reread(event) + u"已消除 1 对，" + TilesLeft(event.tiles_left);
+      return Reread(event) + u"已消除 " + Number(event.pairs > 1 ? event.pairs : 1) + u" 对，" +
+             TilesLeft(event.tiles_left);
     case StatusKind::kNoPair:
       return Reread(event) + (event.tiles_left == 0
                                   ? TilesLeft(0)
@@ -66,6 +67,9 @@ std::u16string StatusText(const StatusEvent& event, const KeyBindings& keys) {
       return u"棋盘已变化，已重新读取 " + Number(event.read.tiles) + u" 块";
     case StatusKind::kRereadDoubtful:
       return u"棋盘已变化，重新读取 " + Number(event.read.tiles) + u" 块；" + Doubtful(event.read);
+    case StatusKind::kRereadUnclear:
+      return u"棋盘已变化，认出 " + Number(event.tiles_left) + u" 块，另有 " + Number(event.pairs) +
+             u" 格看不清，已停止";
     case StatusKind::kNoResponse:
       return u"游戏没有响应，已停止，" + TilesLeft(event.tiles_left);
     case StatusKind::kHintShown:

@@ -20,11 +20,13 @@ enum class StatusKind {
   kPressHome,       // F1/F2 before any board was read
   kWindowChanged,   // F1/F2: the window that carries the title is not the one read
   kAutoRunStarted,  // F2 started the auto-run
-  kPairRemoved,     // F1 removed a pair (tiles_left)
+  kPairRemoved,     // F1 removed pairs (pairs, 1 when 0; tiles_left)
   kNoPair,          // F1 found no pair (tiles_left)
   kAutoRunStopped,  // the auto-run found no more pairs (pairs, tiles_left)
   kBoardChanged,    // the game no longer showed the model's board: read again (read)
   kRereadDoubtful,  // ... and the board read again is doubtful: nothing clicked (read)
+  kRereadUnclear,   // ... and some cells stayed unlike any tile of the round (pairs: those
+                    // cells, tiles_left: the tiles placed)
   kNoResponse,      // the game showed the same board after the run's clicks (tiles_left)
   kHintShown,       // F3 drew the next pair over the game
   kNoHint,          // F3 found no pair to show

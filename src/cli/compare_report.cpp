@@ -52,6 +52,7 @@ std::string FormatCompareText(const CompareRun& run) {
   // Cells in board order, whatever their state.
   std::vector<std::pair<CellPos, const char*>> cells;
   for (const CellPos p : run.seen.pending) cells.emplace_back(p, "pending");
+  for (const CellPos p : run.seen.drawn) cells.emplace_back(p, "drawn");
   for (const CellPos p : run.seen.changed) cells.emplace_back(p, "changed");
   std::sort(cells.begin(), cells.end(),
             [](const auto& a, const auto& b) { return IndexOf(a.first) < IndexOf(b.first); });
@@ -64,6 +65,7 @@ std::string FormatCompareText(const CompareRun& run) {
 std::string FormatCompareJson(const CompareRun& run) {
   return "{\"verdict\": \"" + std::string(VerdictCode(run.seen.verdict)) +
          "\", \"pending\": " + JsonCells(run.seen.pending) +
+         ", \"drawn\": " + JsonCells(run.seen.drawn) +
          ", \"changed\": " + JsonCells(run.seen.changed) +
          ", \"tiles\": " + std::to_string(run.model_tiles) + "}\n";
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ struct LiveCase {
   LiveVerdict verdict;
   std::vector<CellPos> pending;
   std::vector<CellPos> changed;
+  // What the game draws over its board for a while, and what the look
+  // must make of it.
+  std::function<void(Image&)> draws = [](Image&) {};
+  std::vector<CellPos> drawn = {};
+  std::optional<CellPos> framed = std::nullopt;
 };
 
 void Clear(Board& b, std::initializer_list<CellPos> cells) {
@@ -69,7 +75,7 @@ const LiveCase kCases[] = {
     {"a tile where the model has none",
      {},
      [](Board& b) {
-       b.SetType({3, 1}, 3);
+       b.SetType({3, 1}, 2);
      },
      LiveVerdict::kChanged,
      {},
@@ -92,14 +98,114 @@ const LiveCase kCases[] = {
      LiveVerdict::kChanged,
      {},
      {{1, 1}}},
-    {"a new round",
+    {"a new round of the same pictures",
      {{1, 1}, {4, 1}, {2, 1}, {1, 2}},
      [](Board& b) {
-       b = BoardFromText({".CC", "", "", "", "", "", "", "", "", "", "DD"});
+       b = BoardFromText({".AA", "", "", "", "", "", "", "", "", "", "BB"});
      },
      LiveVerdict::kChanged,
      {},
      {{2, 1}, {3, 1}, {1, 11}, {2, 11}}},
+    // Pictures no read of this round has shown are the game drawing, until
+    // the run's bound says otherwise.
+    {"a tile of a picture never seen",
+     {},
+     [](Board& b) {
+       b.SetType({3, 1}, 3);
+     },
+     LiveVerdict::kDrawing,
+     {},
+     {},
+     [](Image&) {},
+     {{3, 1}}},
+    {"a removal's path drawn over an emptied cell and blank ones",
+     {{1, 1}, {4, 1}},
+     [](Board& b) {
+       Clear(b, {{1, 1}, {4, 1}});
+     },
+     LiveVerdict::kDrawing,
+     {},
+     {},
+     [](Image& picture) {
+       tools::DrawLinkLine(picture, {{4, 1}, {4, 3}, {2, 3}});
+     },
+     {{4, 1}, {4, 2}, {2, 3}, {3, 3}, {4, 3}}},
+    {"the emptied pair fading out",
+     {{1, 1}, {4, 1}},
+     [](Board&) {},
+     LiveVerdict::kDrawing,
+     {},
+     {},
+     [](Image& picture) {
+       tools::FadeCell(picture, {1, 1});
+       tools::FadeCell(picture, {4, 1});
+     },
+     {{1, 1}, {4, 1}}},
+    {"one of the pair gone, the other fading",
+     {{1, 1}, {4, 1}},
+     [](Board& b) {
+       Clear(b, {{1, 1}});
+     },
+     LiveVerdict::kDrawing,
+     {},
+     {},
+     [](Image& picture) {
+       tools::FadeCell(picture, {4, 1});
+     },
+     {{4, 1}}},
+    {"a model's tile faded: drawn over, not yet a change",
+     {},
+     [](Board&) {},
+     LiveVerdict::kDrawing,
+     {},
+     {},
+     [](Image& picture) {
+       tools::FadeCell(picture, {2, 1});
+     },
+     {{2, 1}}},
+    {"the selected tile framed",
+     {},
+     [](Board&) {},
+     LiveVerdict::kSame,
+     {},
+     {},
+     [](Image& picture) {
+       tools::FrameCell(picture, {2, 1});
+     },
+     {},
+     CellPos{2, 1}},
+    {"the first of the pair pressed, framed, the game not there yet",
+     {{1, 1}, {4, 1}},
+     [](Board&) {},
+     LiveVerdict::kPendingOnly,
+     {{1, 1}, {4, 1}},
+     {},
+     [](Image& picture) {
+       tools::FrameCell(picture, {1, 1}, 3);
+     }},
+    {"another tile framed where the model has one",
+     {},
+     [](Board& b) {
+       b.SetType({2, 1}, 1);
+     },
+     LiveVerdict::kChanged,
+     {},
+     {{2, 1}},
+     [](Image& picture) {
+       tools::FrameCell(picture, {2, 1}, 1);
+     }},
+    {"drawing and a change: the change wins",
+     {{1, 1}, {4, 1}},
+     [](Board& b) {
+       Clear(b, {{4, 1}, {2, 1}, {1, 2}});
+     },
+     LiveVerdict::kChanged,
+     {},
+     {{2, 1}, {1, 2}},
+     [](Image& picture) {
+       tools::FadeCell(picture, {1, 1});
+     },
+     {{1, 1}}},
 };
 
 TEST(LiveCheckTest, TellsPendingRemovalsFromChanges) {
@@ -114,15 +220,20 @@ TEST(LiveCheckTest, TellsPendingRemovalsFromChanges) {
     c.game(game);
     Image picture;
     ASSERT_EQ(picture.Load(tools::BoardSnapshot(game)), BmpError::kNone);
+    c.draws(picture);
 
     const LiveComparison seen = CompareWithModel(model, read.blank, picture);
     EXPECT_EQ(VerdictCode(seen.verdict), VerdictCode(c.verdict));
     EXPECT_EQ(seen.pending, c.pending);
+    EXPECT_EQ(seen.drawn, c.drawn);
     EXPECT_EQ(seen.changed, c.changed);
+    EXPECT_EQ(seen.framed, c.framed);
   }
 }
 
-TEST(LiveCheckTest, OnePixelOfATileIsAChange) {
+// A tile one pixel off is no tile of the round: the game drawing over it,
+// waited for, never taken as the model's tile.
+TEST(LiveCheckTest, OnePixelOfATileIsNotTheTile) {
   Board model;
   RecognitionState recognition;
   std::string snapshot = tools::BoardSnapshot(Dealt());
@@ -132,7 +243,8 @@ TEST(LiveCheckTest, OnePixelOfATileIsAChange) {
   const PixelRect rect = CaptureRect({2, 1});
   picture.SetPixel(rect.x + 25, rect.y + 29, picture.pixel(rect.x + 25, rect.y + 29) ^ 1);
   const LiveComparison seen = CompareWithModel(model, read.blank, picture);
-  EXPECT_EQ(seen.changed, (std::vector<CellPos>{{2, 1}}));
+  EXPECT_EQ(seen.verdict, LiveVerdict::kDrawing);
+  EXPECT_EQ(seen.drawn, (std::vector<CellPos>{{2, 1}}));
 }
 
 TEST(LiveCheckTest, NoPictureMatchesOnlyABoardReadFromNone) {

@@ -29,7 +29,8 @@ TEST(CompareReportTest, PlayedPairsStillShownArePendingAndAnyOtherDifferenceIsAC
   ASSERT_TRUE(run) << error;
   EXPECT_EQ(FormatCompareText(*run), "1,2 changed\n2,2 changed\nverdict changed\n");
   EXPECT_EQ(FormatCompareJson(*run),
-            "{\"verdict\": \"changed\", \"pending\": [], \"changed\": [[1,2], [2,2]], "
+            "{\"verdict\": \"changed\", \"pending\": [], \"drawn\": [], "
+            "\"changed\": [[1,2], [2,2]], "
             "\"tiles\": 2}\n");
 }
 

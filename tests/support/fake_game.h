@@ -13,12 +13,14 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/board.h"
 #include "board/geometry.h"
 #include "game_board.h"
 #include "gamewin/mouse_click.h"
+#include "solver/link_path.h"
 #include "support/fakes.h"
 #include "tools/board_picture.h"
 
@@ -70,12 +72,29 @@ class FakeGame {
       ++posted_presses_;
       if (after_press) after_press(posted_presses_);
     }
-    if (!frame_selection || !HasSelection()) return tools::BoardSnapshot(Tiles());
-    // The selected tile drawn unlike its partners: one pixel of it changed.
+    const std::int64_t time = now ? now() : 0;
+    std::erase_if(drawing_, [&](const Removal& r) { return time >= r.at_ms + effect_ms; });
+    if ((!frame_selection || !HasSelection()) && drawing_.empty()) {
+      return tools::BoardSnapshot(Tiles());
+    }
     Image picture = tools::DrawBoard(Tiles());
-    const practice::Cell selected = *game_.selection();
-    const PixelRect rect = CaptureRect({selected.col, selected.row});
-    picture.SetPixel(rect.x, rect.y, picture.pixel(rect.x, rect.y) ^ 0xFFFFFF);
+    // Removals still being drawn: the two tiles fading out, the path
+    // between them.
+    for (const Removal& r : drawing_) {
+      if (fade) {
+        for (const auto& [cell, kind] : {std::pair{r.first, r.kind}, std::pair{r.second, r.kind}}) {
+          tools::DrawTile(picture, CaptureRect(cell), kind);
+          tools::FadeCell(picture, cell);
+        }
+      }
+      if (line) tools::DrawLinkLine(picture, r.path);
+    }
+    // The selected tile framed on its own outer pixels, as games that tell
+    // the selection by a frame on the tile do.
+    if (frame_selection && HasSelection()) {
+      const practice::Cell selected = *game_.selection();
+      tools::FrameCell(picture, {selected.col, selected.row});
+    }
     return std::move(picture).Serialize();
   }
 
@@ -83,6 +102,15 @@ class FakeGame {
   void Press(CellPos p) {
     const practice::Cell cell{p.col, p.row};
     presses.push_back({p, game_.At(cell)});
+    // A press that removes a pair starts drawing its removal.
+    const std::optional<practice::Cell> selected = game_.selection();
+    const TileType kind = game_.At(cell);
+    if (effect_ms > 0 && selected && kind != kBlank && game_.At(*selected) == kind &&
+        !(selected->col == p.col && selected->row == p.row)) {
+      const CellPos from{selected->col, selected->row};
+      std::vector<CellPos> path = LinkPath(Tiles(), from, p);
+      if (!path.empty()) drawing_.push_back({from, p, kind, std::move(path), now ? now() : 0});
+    }
     game_.Press(cell);
   }
 
@@ -98,8 +126,22 @@ class FakeGame {
   // Called after each posted press played, with how many have been.
   std::function<void(std::size_t)> after_press;
   bool frame_selection = false;  // the selected tile drawn on its own pixels
+  // How a removal is drawn, for effect_ms after the press that made it (0:
+  // at once): its path as a line, its tiles fading out. Time is `now`.
+  std::int64_t effect_ms = 0;
+  bool line = true;
+  bool fade = true;
+  std::function<std::int64_t()> now;
 
  private:
+  struct Removal {
+    CellPos first;
+    CellPos second;
+    TileType kind;
+    std::vector<CellPos> path;
+    std::int64_t at_ms;
+  };
+
   void Press(std::int64_t lparam) {
     if (const std::optional<CellPos> cell = CellClickedAt(lparam)) return Press(*cell);
     presses.push_back({{}, kBlank});  // off every cell
@@ -108,6 +150,7 @@ class FakeGame {
   practice::GameBoard game_;
   std::size_t played_ = 0;
   std::size_t posted_presses_ = 0;
+  std::vector<Removal> drawing_;
 };
 
 }  // namespace marlovex::testing
