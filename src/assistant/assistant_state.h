@@ -26,12 +26,12 @@ struct AssistantState {
   // The tile the game was last seen holding selected (its frame on it): the
   // next click must not pair with it by chance.
   std::optional<CellPos> game_selection;
-  GameBinding binding;           // the window the model was read from, the one clicked
-  PlanCursor plan;               // made at each read while planning is on
-  Run run;                       // what the last key started
-  StatusEvent status;            // what the status line says
-  HotkeyIds hotkeys;             // what each held key's WM_HOTKEY carries
-  KeyBindings keys;              // the key the player chose for each action
+  GameBinding binding;  // the window the model was read from, the one clicked
+  PlanCursor plan;      // made at each read while planning is on
+  Run run;              // what the last key started
+  StatusEvent status;   // what the status line says
+  HotkeyIds hotkeys;    // what each held key's WM_HOTKEY carries
+  KeyBindings keys;     // the key the player chose for each action
   KeyMode key_mode = KeyMode::kWhilePlaying;
   bool keys_paused = false;            // "暂停热键" from the notification icon's menu
   SpeedSetting speed = kSpeedInitial;  // the slider's position

@@ -119,8 +119,7 @@ void ClickOnePair(AssistantState& state, Platform& platform) {
     PauseForNoPair(state, platform);
     return;
   }
-  state.status = {StatusKind::kPairRemoved, {}, clicked, state.board.TileCount(),
-                  state.run.reread};
+  state.status = {StatusKind::kPairRemoved, {}, clicked, state.board.TileCount(), state.run.reread};
   EndRun(state, platform);
 }
 
