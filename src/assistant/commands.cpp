@@ -365,7 +365,14 @@ void ReadHome(AssistantState& state, Platform& platform, const std::vector<Windo
   // A tile the player holds selected is read as a kind of its own; put in
   // its kind, it leaves the plan the true board.
   const std::optional<CellPos> selected = PlaceFramedTile(board);
-  if (selected) home.read.summary = Summarise(board);
+  if (selected) {
+    home.read.summary = Summarise(board);
+    // The read is plausible now: the picture it took for an empty cell is
+    // the template, as for any plausible read.
+    if (home.read.summary.Plausible() && recognition.blank_template.empty()) {
+      recognition.blank_template = home.read.blank;
+    }
+  }
   std::vector<RemovedPair> plan = PlanFor(state.planning, board);
   KnownPictures known = KnownPictures::FromBoard(board, home.read.blank);
   state.board = std::move(board);

@@ -78,12 +78,16 @@ ReadAgainResult ReadAgain(AssistantState& state, Platform& platform, std::string
   if (placed.unknown > 0 && !new_pictures) {
     return {ReadAgainOutcome::kUnclear, read.summary, placed.known, placed.unknown};
   }
+  // A new tile set: a tile the game holds selected reads as a kind of one,
+  // as at Home, and is put in its kind as Home puts it.
+  if (new_pictures && (placed.framed = PlaceFramedTile(board))) {
+    read.summary = Summarise(board);
+    if (read.summary.Plausible() && recognition.blank_template.empty()) {
+      recognition.blank_template = read.blank;
+    }
+  }
   if (!read.summary.Plausible() && !OnlyOneTileAmiss(board)) {
     return {ReadAgainOutcome::kDoubtful, read.summary, placed.known, placed.unknown};
-  }
-  if (new_pictures) {
-    placed.framed = PlaceFramedTile(board);
-    read.summary = Summarise(board);
   }
 
   const bool unanswered = SamePictures(board, state.board);

@@ -130,4 +130,10 @@ bool ShowsFramed(const CellImage& shown, const CellImage& tile) {
   return false;
 }
 
+std::optional<std::uint32_t> CornerColour(const CellImage& picture) {
+  const CellPixels cell(picture);
+  if (!cell.valid()) return std::nullopt;
+  return cell.At(0, 0);
+}
+
 }  // namespace marlovex

@@ -6,6 +6,7 @@
 // the first two are board; the third is never taken for a tile.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
@@ -47,5 +48,9 @@ class KnownPictures {
 // changes the middle of the cell, so neither is ever taken for a frame.
 // Both must be serialized 26 x 30, 24-bit cell pictures.
 bool ShowsFramed(const CellImage& shown, const CellImage& tile);
+
+// The colour of a cell picture's top-left pixel (0xRRGGBB), where a frame
+// has its colour; nothing for what is no cell picture.
+std::optional<std::uint32_t> CornerColour(const CellImage& picture);
 
 }  // namespace marlovex

@@ -1,7 +1,9 @@
 #include "board/placed_read.h"
 
 #include <array>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "board/geometry.h"
 
@@ -69,24 +71,55 @@ std::optional<CellPos> PlaceFramedTile(Board& board) {
     const auto at = static_cast<std::size_t>(t);
     if (count[at]++ == 0) first[at] = k;
   }
-  std::optional<CellIndex> lone;
-  for (std::size_t t = 1; t < count.size(); ++t) {
-    if (count[t] != 1) continue;
-    if (lone) return std::nullopt;  // two kinds of one: not one selection
-    lone = first[t];
+  // The tiles alone in their kind that show another kind's picture in a
+  // frame; one such is the selection, more are no selection. Two tiles that
+  // each show the other in a frame differ only in a ring of one colour (a
+  // tile drawn with an outline of its own, the other selected): the frame
+  // is the ring whose colour fewer tiles have at their corner, as tiles
+  // share an outline and a selection frame stands out from them.
+  struct Candidate {
+    CellIndex cell;
+    std::size_t kind;
+  };
+  std::vector<Candidate> candidates;
+  for (std::size_t lone = 1; lone < count.size(); ++lone) {
+    if (count[lone] != 1) continue;
+    const CellImage& picture = board.at(first[lone]).image;
+    for (std::size_t t = 1; t < count.size(); ++t) {
+      if (t == lone || count[t] == 0) continue;
+      if (!ShowsFramed(picture, board.at(first[t]).image)) continue;
+      candidates.push_back({first[lone], t});
+      break;
+    }
   }
-  if (!lone) return std::nullopt;
-  BoardCell& tile = board.at(*lone);
-  for (std::size_t t = 1; t < count.size(); ++t) {
-    if (count[t] == 0 || static_cast<TileType>(t) == tile.type) continue;
-    const CellImage& kind_picture = board.at(first[t]).image;
-    if (!ShowsFramed(tile.image, kind_picture)) continue;
-    tile.type = static_cast<TileType>(t);
-    tile.image = kind_picture;
-    Renumber(board);
-    return PosOf(*lone);
+  const auto corner_count = [&](CellIndex k) {
+    const std::optional<std::uint32_t> colour = CornerColour(board.at(k).image);
+    int n = 0;
+    for (CellIndex j = 1; j <= kCellCount; ++j) {
+      if (board.at(j).type != kBlank && CornerColour(board.at(j).image) == colour) ++n;
+    }
+    return n;
+  };
+  std::optional<CellIndex> framed;
+  std::size_t framed_kind = 0;
+  if (candidates.size() == 1) {
+    framed = candidates[0].cell;
+    framed_kind = candidates[0].kind;
+  } else if (candidates.size() == 2 && first[candidates[0].kind] == candidates[1].cell &&
+             first[candidates[1].kind] == candidates[0].cell) {
+    const int a = corner_count(candidates[0].cell);
+    const int b = corner_count(candidates[1].cell);
+    if (a == b) return std::nullopt;
+    const Candidate& pick = a < b ? candidates[0] : candidates[1];
+    framed = pick.cell;
+    framed_kind = pick.kind;
   }
-  return std::nullopt;
+  if (!framed) return std::nullopt;
+  BoardCell& tile = board.at(*framed);
+  tile.type = static_cast<TileType>(framed_kind);
+  tile.image = board.at(first[framed_kind]).image;
+  Renumber(board);
+  return PosOf(*framed);
 }
 
 }  // namespace marlovex

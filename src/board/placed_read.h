@@ -33,11 +33,11 @@ PlacedRead ReadPlaced(Board& board, RecognitionState& state, const KnownPictures
                       const Image& picture);
 
 // A first read has no pictures of the round yet, so a tile drawn selected
-// reads as a kind of one. When exactly one kind has a single tile and that
-// tile shows another kind's picture wearing the selection frame, it is put
-// in that kind (with that kind's picture) and the kinds are numbered again
-// in order of first appearance; returns the tile. Otherwise the board is
-// left as it was.
+// reads as a kind of one. When exactly one tile alone in its kind shows
+// another kind's picture wearing the selection frame, it is put in that
+// kind (with that kind's picture) and the kinds are numbered again in order
+// of first appearance; returns the tile. Otherwise the board is left as it
+// was.
 std::optional<CellPos> PlaceFramedTile(Board& board);
 
 }  // namespace marlovex
