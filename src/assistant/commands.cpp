@@ -102,7 +102,10 @@ void ClickBurst(AssistantState& state, Platform& platform) {
     }
     run.in_flight.push_back(*pair);
   }
-  if (!run.in_flight.empty()) run.burst_posted_ms = platform.clock.NowMs();
+  if (!run.in_flight.empty()) {
+    run.burst_posted_ms = platform.clock.NowMs();
+    run.full_look_ms = run.burst_posted_ms;
+  }
   if (run.state != RunState::kTicking && run.state != RunState::kPausing) {
     WaitIn(state, platform, RunState::kTicking, kTickPeriodMs);
   }

@@ -14,9 +14,12 @@
 //   any state ──a key──▶ idle, then the key's own run
 //
 // Ticking: each firing looks at the game. While the last burst is in flight
-// the game must first show every removal of it (a bounded wait); then up to
-// kPassesPerTick pairs are clicked from the model, with no picture taken
-// between them, and they are the burst in flight.
+// the game must first show every removal of it (a bounded wait), and while
+// it is still drawing removals (a link's path, tiles fading out) the run
+// waits for the drawing to end (bounded too); then up to kPassesPerTick
+// pairs are clicked from the model, with no picture taken between them, and
+// they are the burst in flight. F1 and F3 tick the same way when the game
+// is still drawing as they are pressed.
 #pragma once
 
 #include <cstdint>
