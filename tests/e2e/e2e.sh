@@ -1037,18 +1037,20 @@ timed_f2() {
 # anything is held against it: tiles left, clicks on blank cells and click
 # pairs on two kinds among the presses after the game's FROMth (up to its
 # TOth), the status line, and the time from F2 to the last removal the game
-# logged.
+# logged (and to its first press, which is mostly the key's way through X
+# and Wine).
 tell_run() {
-  local last blank two_kinds
+  local last first blank two_kinds
   presses | sed -n "$(($1 + 1)),${2:-\$}p" >"$E2E_WORK/run-presses.txt"
   blank=$(awk '$1 == "none" || $2 == 0' "$E2E_WORK/run-presses.txt" | wc -l)
   two_kinds=$(awk 'NR % 2 == 1 { kind = $2; next } $1 != "none" && kind != 0 && $2 != 0 && $2 != kind' \
     "$E2E_WORK/run-presses.txt" | wc -l)
   last=$(awk '$1 == "removed" { t = $5 } END { print t }' "$(game_log)")
+  first=$(awk '$1 == "press" { print $NF; exit }' "$(game_log)")
   log "tiles left $(status_value tiles); presses $(status_value downs); clicks on blank cells $blank;" \
     "pairs on two kinds $two_kinds; status line '$(assistant_status)'"
   if [[ -n $last && -n ${F2_AT:-} ]]; then
-    log "F2 to the last removal: $((last - F2_AT)) ms"
+    log "F2 to the last removal: $((last - F2_AT)) ms (to the first press: $((first - F2_AT)) ms)"
   fi
 }
 
@@ -1095,10 +1097,12 @@ case_effects_fade_no_line_f2() {
 
 # A new round dealt at press 60 of the first burst while its removals are
 # being drawn: the new board must be cleared too. The clicks still queued
-# for the old board when it came are not held against the assistant.
+# for the old board when it came are not held against the assistant. The
+# line outlasts the pause before the assistant's next look (a 300 ms line
+# ends about when the look comes, and is seen there only now and then).
 case_effects_new_round_mid_burst() {
   local assistant game
-  mid_burst_game new-round:8 60 --link-line-ms 300 --fade-ms 150
+  mid_burst_game new-round:8 60 --link-line-ms 600 --fade-ms 300
   run_ended
   tell_run 0
   expect_board_cleared_and_told "$assistant" "the new round dealt mid-burst, effects on"
