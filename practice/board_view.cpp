@@ -1,5 +1,7 @@
 #include "board_view.h"
 
+#include <algorithm>
+
 namespace marlovex::practice {
 namespace {
 
@@ -10,6 +12,30 @@ std::size_t Offset(int x, int y) {
 
 constexpr int kRingGap = 1;
 constexpr int kRingWidth = 2;
+
+void DrawPicture(Frame& frame, Cell c, const TilePicture& picture, bool faded) {
+  const PixelRect r = TileRect(c);
+  for (int y = 0; y < kTileHeight; ++y) {
+    for (int x = 0; x < kTileWidth; ++x) {
+      const Rgb p = PixelAt(picture, x, y);
+      frame.Set(r.x + x, r.y + y, faded ? HalfFaded(p) : p);
+    }
+  }
+}
+
+// One straight piece between two cells of a row or a column, square-ended
+// so that pieces meeting at a corner join without a notch.
+void DrawLinkPiece(Frame& frame, Cell from, Cell to) {
+  assert(from.col == to.col || from.row == to.row);
+  const PixelPoint a = CellCentre(from);
+  const PixelPoint b = CellCentre(to);
+  constexpr int kHalf = kLinkLineWidth / 2;
+  const int left = std::min(a.x, b.x) - kHalf;
+  const int top = std::min(a.y, b.y) - kHalf;
+  frame.Fill(PixelRect{left, top, std::max(a.x, b.x) + kHalf + 1 - left,
+                       std::max(a.y, b.y) + kHalf + 1 - top},
+             kLinkLineColour);
+}
 
 }  // namespace
 
@@ -45,8 +71,26 @@ PixelRect SelectionRingOuter(Cell c) {
   return PixelRect{tile.x - kOut, tile.y - kOut, tile.width + 2 * kOut, tile.height + 2 * kOut};
 }
 
+PixelPoint CellCentre(Cell c) {
+  const PixelRect r = TileRect(c);
+  return PixelPoint{r.x + r.width / 2, r.y + r.height / 2};
+}
+
+Rgb HalfFaded(Rgb tile) {
+  auto half = [](std::uint8_t t, std::uint8_t b) {
+    return static_cast<std::uint8_t>((static_cast<int>(t) + b) / 2);
+  };
+  return Rgb{half(tile.r, kBackground.r), half(tile.g, kBackground.g), half(tile.b, kBackground.b)};
+}
+
 void RenderBoard(const GameBoard& board, const TileArt& art, Frame& frame,
                  SelectionFrame selection_frame) {
+  RenderBoard(board, art, frame, selection_frame, RemovalEffects(), 0);
+}
+
+void RenderBoard(const GameBoard& board, const TileArt& art, Frame& frame,
+                 SelectionFrame selection_frame, const RemovalEffects& effects,
+                 std::int64_t now_ms) {
   frame.Fill(PixelRect{0, 0, kWindowWidth, kWindowHeight}, kBackground);
   const std::optional<Cell> selected = board.selection();
   if (selected && selection_frame == SelectionFrame::kOutside) {
@@ -58,11 +102,17 @@ void RenderBoard(const GameBoard& board, const TileArt& art, Frame& frame,
   }
   for (int slot = 0; slot < kCellCount; ++slot) {
     const Cell c = CellOfSlot(slot);
-    if (board.IsBlank(c)) continue;
-    const TilePicture& picture = art.Of(board.At(c));
-    const PixelRect r = TileRect(c);
-    for (int y = 0; y < kTileHeight; ++y) {
-      for (int x = 0; x < kTileWidth; ++x) frame.Set(r.x + x, r.y + y, PixelAt(picture, x, y));
+    if (!board.IsBlank(c)) DrawPicture(frame, c, art.Of(board.At(c)), false);
+  }
+  // A removed tile goes on showing in its cell while the cell stays blank;
+  // the board alone says what lies there.
+  for (const LiveRemoval& removal : effects.live()) {
+    const RemovedTileLook look = effects.TileLook(removal, now_ms);
+    if (look == RemovedTileLook::kGone) continue;
+    for (const Cell c : {removal.path.front(), removal.path.back()}) {
+      if (board.IsBlank(c)) {
+        DrawPicture(frame, c, art.Of(removal.kind), look == RemovedTileLook::kFaded);
+      }
     }
   }
   if (selected && selection_frame == SelectionFrame::kInside) {
@@ -71,6 +121,14 @@ void RenderBoard(const GameBoard& board, const TileArt& art, Frame& frame,
     frame.Fill(PixelRect{r.x, r.y + r.height - kRingWidth, r.width, kRingWidth}, kSelectionColour);
     frame.Fill(PixelRect{r.x, r.y, kRingWidth, r.height}, kSelectionColour);
     frame.Fill(PixelRect{r.x + r.width - kRingWidth, r.y, kRingWidth, r.height}, kSelectionColour);
+  }
+  for (const LiveRemoval& removal : effects.live()) {
+    if (!effects.LineShown(removal, now_ms)) continue;
+    const LinkPath& path = removal.path;
+    for (int i = 0; i + 1 < path.count; ++i) {
+      DrawLinkPiece(frame, path.points[static_cast<std::size_t>(i)],
+                    path.points[static_cast<std::size_t>(i + 1)]);
+    }
   }
 }
 

@@ -2,13 +2,16 @@
 // the background everywhere, each tile's picture in exactly its tile
 // rectangle, and the selection as a ring that keeps one pixel clear of the
 // tile, so a picture taken while a tile is selected shows the same tile
-// pixels as one taken before.
+// pixels as one taken before. While removals' effects live, their removed
+// tiles are drawn faded or flashing in their blank cells and their link
+// lines over everything.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "game_board.h"
+#include "removal_effects.h"
 #include "tile_art.h"
 
 namespace marlovex::practice {
@@ -20,6 +23,11 @@ inline constexpr int kWindowHeight = 600;
 inline constexpr int kHeaderHeight = 170;
 
 inline constexpr Rgb kSelectionColour{0xFF, 0xD2, 0x00};
+
+// Bright and fully saturated: unlike the background, the tiles' pale faces
+// and dark glyphs, the black and white bars and the selection's yellow.
+inline constexpr Rgb kLinkLineColour{0x00, 0xF0, 0xFF};
+inline constexpr int kLinkLineWidth = 3;
 
 // The client area's pixels laid out as a top-down 32-bit DIB: one 0x00RRGGBB
 // value per pixel, rows from the top, kWindowWidth pixels per row.
@@ -55,7 +63,24 @@ PixelRect SelectionRingOuter(Cell c);
 // tile is selected shows that tile unlike its partners.
 enum class SelectionFrame { kOutside, kInside };
 
+// The pixel a link line runs through in cell c: the middle of its tile.
+struct PixelPoint {
+  int x = 0;
+  int y = 0;
+  friend constexpr bool operator==(const PixelPoint&, const PixelPoint&) = default;
+};
+PixelPoint CellCentre(Cell c);
+
+// A tile's pixel halfway to the background, as a half-faded tile shows it.
+Rgb HalfFaded(Rgb tile);
+
+// The board with no removal being drawn.
 void RenderBoard(const GameBoard& board, const TileArt& art, Frame& frame,
                  SelectionFrame selection_frame = SelectionFrame::kOutside);
+
+// The board with the effects of its live removals as they look at now_ms.
+void RenderBoard(const GameBoard& board, const TileArt& art, Frame& frame,
+                 SelectionFrame selection_frame, const RemovalEffects& effects,
+                 std::int64_t now_ms);
 
 }  // namespace marlovex::practice

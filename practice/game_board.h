@@ -24,10 +24,22 @@ enum class PressOutcome {
   kRemoved,   // the selection and the pressed tile are gone
 };
 
+// The way a pair was joined: its two tiles and the corners between them,
+// from the first tile to the second, one to three straight pieces.
+struct LinkPath {
+  std::array<Cell, 4> points{};
+  int count = 0;  // 2, 3 or 4 once found
+
+  Cell front() const { return points[0]; }
+  Cell back() const { return points[static_cast<std::size_t>(count - 1)]; }
+  friend bool operator==(const LinkPath&, const LinkPath&) = default;
+};
+
 struct PressResult {
   PressOutcome outcome = PressOutcome::kIgnored;
-  Cell first;   // when removed: the tile selected before the press
-  Cell second;  // when removed: the pressed tile
+  Cell first;     // when removed: the tile selected before the press
+  Cell second;    // when removed: the pressed tile
+  LinkPath path;  // when removed: first to second, as the link rule found it
 };
 
 class GameBoard {
@@ -44,7 +56,10 @@ class GameBoard {
   // True when a path of one, two or three straight segments runs from a to b
   // through blank cells only, all inside the grid. a and b must be distinct
   // tiles; their kinds are not compared.
-  bool CanLink(Cell a, Cell b) const;
+  bool CanLink(Cell a, Cell b) const { return FindLink(a, b).has_value(); }
+
+  // The path CanLink finds, from a to b: the one a removal draws.
+  std::optional<LinkPath> FindLink(Cell a, Cell b) const;
 
   PressResult Press(Cell c);
   std::optional<Cell> selection() const { return selection_; }

@@ -31,6 +31,13 @@ std::string StartLines(std::uint64_t seed, LayoutKind layout, const Kinds& kinds
   return out + BoardLines(kinds, "layout ");
 }
 
+std::string EffectsLine(SelectionFrame frame, const EffectSettings& effects) {
+  return std::string("effects frame ") + (frame == SelectionFrame::kInside ? "inside" : "outside") +
+         " link-line-ms " + std::to_string(effects.link_line_ms) + " fade-ms " +
+         std::to_string(effects.fade_ms) + " fade " +
+         (effects.fade == FadeStyle::kFlash ? "flash" : "faded") + "\n";
+}
+
 std::string PressLine(std::optional<Cell> cell, TileKind kind, std::int64_t time_ms) {
   const std::string what = cell ? CellText(*cell) + " kind " + std::to_string(kind) : "none";
   return "press " + what + " at " + std::to_string(time_ms) + "\n";

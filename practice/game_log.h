@@ -4,6 +4,7 @@
 // The log, appended to and never rewritten:
 //   start 1718000000123 seed 7 layout full tiles 208
 //   layout 3 17 0 5 ...            (11 lines, row 1 first, 19 kinds each, 0 blank)
+//   effects frame outside link-line-ms 0 fade-ms 0 fade faded
 //   press 17,1 kind 5 at 1718000000450      (or: press none at ..., off every tile)
 //   press 17,2 kind 5 at 1718000000456
 //   removed 17,1 17,2 at 1718000000456 tiles 206 mouse 12
@@ -21,8 +22,10 @@
 #include <optional>
 #include <string>
 
+#include "board_view.h"
 #include "game_board.h"
 #include "layout.h"
+#include "removal_effects.h"
 
 namespace marlovex::practice {
 
@@ -49,6 +52,10 @@ std::string BoardLines(const Kinds& kinds, std::string_view prefix);
 
 std::string StartLines(std::uint64_t seed, LayoutKind layout, const Kinds& kinds,
                        std::int64_t time_ms);
+
+// What the game draws besides the tiles, once after the start lines: the
+// selection frame's place and each removal's effects (0 ms: none).
+std::string EffectsLine(SelectionFrame frame, const EffectSettings& effects);
 
 // Written before the press acts, so the kind is what the press hit: 0 for a
 // blank cell. cell is empty for a point off every tile.

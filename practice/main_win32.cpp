@@ -77,6 +77,7 @@ int Run(HINSTANCE instance) {
   setup.selection_frame = options.selection_frame;
   setup.at_press = options.at_press;
   setup.press_delay_ms = options.press_delay_ms;
+  setup.effects = options.effects;
 
   if (options.print_layout) {
     Tell(STD_OUTPUT_HANDLE, BoardLines(setup.kinds, ""), MB_ICONINFORMATION);

@@ -14,6 +14,9 @@ constexpr int kMaxCoordinate = 30000;
 // click; longer is surely a typing mistake.
 constexpr int kMaxPressDelayMs = 1000;
 
+// Ten seconds of a line or a fade is already far beyond any game's.
+constexpr int kMaxEffectMs = 10000;
+
 template <typename Int>
 bool ParseDecimal(std::string_view text, Int& out) {
   if (text.empty()) return false;
@@ -28,7 +31,8 @@ std::string_view Usage() {
   return "usage: practice-game [--seed N] [--layout full|sparse|stuck|tricky] [--log PATH]\n"
          "                     [--x X] [--y Y] [--frame outside|inside] [--print-layout]\n"
          "                     [--at-press N new-round[:SEED[:LAYOUT]]|reshuffle[:SEED]]...\n"
-         "                     [--press-delay-ms MS]\n"
+         "                     [--press-delay-ms MS] [--link-line-ms MS]\n"
+         "                     [--fade-ms MS] [--fade faded|flash]\n"
          "                     [--help] [--version]\n";
 }
 
@@ -65,7 +69,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       continue;
     }
     if (name != "--seed" && name != "--layout" && name != "--log" && name != "--x" &&
-        name != "--y" && name != "--frame" && name != "--press-delay-ms") {
+        name != "--y" && name != "--frame" && name != "--press-delay-ms" &&
+        name != "--link-line-ms" && name != "--fade-ms" && name != "--fade") {
       return "unknown option " + Quoted(name);
     }
     if (i + 1 == args.size()) return std::string(name) + " needs a value";
@@ -77,6 +82,17 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         return "--press-delay-ms needs a whole number from 0 to " +
                std::to_string(kMaxPressDelayMs) + ", not " + Quoted(value);
       }
+    } else if (name == "--link-line-ms" || name == "--fade-ms") {
+      int& ms = name == "--link-line-ms" ? options.effects.link_line_ms : options.effects.fade_ms;
+      if (!ParseDecimal(value, ms) || ms < 0 || ms > kMaxEffectMs) {
+        return std::string(name) + " needs a whole number from 0 to " +
+               std::to_string(kMaxEffectMs) + ", not " + Quoted(value);
+      }
+    } else if (name == "--fade") {
+      if (value != "faded" && value != "flash") {
+        return "--fade needs faded or flash, not " + Quoted(value);
+      }
+      options.effects.fade = value == "flash" ? FadeStyle::kFlash : FadeStyle::kFaded;
     } else if (name == "--seed") {
       if (!ParseDecimal(value, options.seed)) {
         return "--seed needs a whole number from 0 to 18446744073709551615, not " + Quoted(value);

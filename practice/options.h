@@ -1,11 +1,12 @@
 // The practice game's command line:
 //   practice-game --seed N --layout full|sparse|stuck|tricky --log PATH [--x X --y Y]
 //                 [--at-press N new-round[:SEED[:LAYOUT]]|reshuffle[:SEED]]... [--press-delay-ms
-//                 MS]
+//                 MS] [--link-line-ms MS] [--fade-ms MS] [--fade faded|flash]
 //   practice-game --seed N --layout KIND --print-layout
 //   practice-game --help | --version
 // Every option may be left out: seed 1, layout full, no log, window at
-// (400, 160), no change of its own, no delay. Arguments arrive as UTF-8.
+// (400, 160), no change of its own, no delay, each removal drawn at once. Arguments arrive as
+// UTF-8.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "board_change.h"
 #include "board_view.h"
 #include "layout.h"
+#include "removal_effects.h"
 
 namespace marlovex::practice {
 
@@ -32,6 +34,8 @@ struct Options {
   // Each press is handled this long after it arrives, so that a burst of
   // posted clicks is still queued while the first of them are handled.
   int press_delay_ms = 0;
+  // --link-line-ms, --fade-ms, --fade: what is drawn for a while after a removal.
+  EffectSettings effects;
   bool print_layout = false;  // print the board and exit, no window
   bool help = false;
   bool version = false;  // print the version and exit

@@ -28,6 +28,16 @@ constexpr UINT kStatusDueMessage = WM_APP + 1;
 constexpr UINT_PTR kStatusRetryTimer = 1;
 constexpr UINT kStatusRetryMilliseconds = 50;
 
+// While a removal's line or fade is being drawn the picture is redrawn this
+// often: smooth enough for a 60 ms flash, and no timer at all when nothing
+// is being drawn, so a game without effects paints only on a change.
+constexpr UINT_PTR kEffectsTimer = 2;
+constexpr UINT kEffectsTickMilliseconds = 15;
+
+// Effects are timed on the tick count: a change of the wall clock must not
+// stretch or cut a line short.
+std::int64_t EffectsNow() { return static_cast<std::int64_t>(::GetTickCount64()); }
+
 constexpr COLORREF kHeaderInk = RGB(0xF0, 0xE8, 0xC8);
 
 // Faces that hold the Chinese title, in order of preference: Windows has the
@@ -66,6 +76,7 @@ class PracticeWindow {
         layout_(setup.layout),
         board_(setup.kinds),
         art_(setup.seed, HighestKind(setup.layout)),
+        effects_(setup.effects),
         logs_(std::move(logs)) {}
 
   PracticeWindow(const PracticeWindow&) = delete;
@@ -85,7 +96,11 @@ class PracticeWindow {
   void MakeChange(const BoardChange& change);
   void ShowNewBoard();
   void OnStatusDue();
+  void OnTimer(WPARAM id);
+  void OnEffectsTick();
   void OnDestroy();
+
+  void DropEffects();
 
   void ScheduleStatus();
   void WriteStatusNow();
@@ -98,6 +113,8 @@ class PracticeWindow {
   LayoutKind layout_;
   GameBoard board_;
   TileArt art_;
+  RemovalEffects effects_;
+  bool effects_timer_on_ = false;
   Frame frame_;
   GameLogFiles logs_;
   MouseCounts mouse_;
@@ -165,9 +182,10 @@ LRESULT PracticeWindow::Dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
     case kReshuffleMessage:
       return OnReshuffle(wparam);
     case WM_TIMER:
-      if (wparam != kStatusRetryTimer) return ::DefWindowProcW(window_, message, wparam, lparam);
-      ::KillTimer(window_, kStatusRetryTimer);
-      if (status_dirty_) WriteStatusNow();
+      if (wparam != kStatusRetryTimer && wparam != kEffectsTimer) {
+        return ::DefWindowProcW(window_, message, wparam, lparam);
+      }
+      OnTimer(wparam);
       return 0;
     case WM_KEYDOWN:
       if (wparam == VK_ESCAPE) ::PostMessageW(window_, WM_CLOSE, 0, 0);
@@ -209,12 +227,14 @@ bool PracticeWindow::OnCreate() {
   if (!title_font_ || !text_font_) return false;
 
   const std::int64_t now = NowMillis();
-  logs_.Append(StartLines(setup_.seed, setup_.layout, board_.kinds(), now));
+  logs_.Append(StartLines(setup_.seed, setup_.layout, board_.kinds(), now) +
+               EffectsLine(setup_.selection_frame, setup_.effects));
   WriteStatusNow();
   return true;
 }
 
 void PracticeWindow::OnDestroy() {
+  DropEffects();
   logs_.Append(ClosedLine(NowMillis(), board_.TilesLeft(), mouse_.Total()));
   WriteStatusNow();
   text_font_.Reset();
@@ -239,7 +259,7 @@ void PracticeWindow::OnPaint() {
 }
 
 void PracticeWindow::RedrawBackBuffer() {
-  RenderBoard(board_, art_, frame_, setup_.selection_frame);
+  RenderBoard(board_, art_, frame_, setup_.selection_frame, effects_, EffectsNow());
   // GDI may still be drawing into the section from last time; finish that
   // before writing its bits directly (CreateDIBSection remarks).
   ::GdiFlush();
@@ -295,7 +315,8 @@ void PracticeWindow::OnMouseMessage(UINT message, LPARAM lparam) {
 
 void PracticeWindow::OnPress(int x, int y) {
   const std::optional<Cell> cell = CellAt(x, y);
-  logs_.Append(PressLine(cell, cell ? board_.At(*cell) : kBlank, NowMillis()));
+  const TileKind kind = cell ? board_.At(*cell) : kBlank;
+  logs_.Append(PressLine(cell, kind, NowMillis()));
   if (!cell) return;
   const PressResult result = board_.Press(*cell);
   if (result.outcome == PressOutcome::kIgnored) return;
@@ -306,6 +327,12 @@ void PracticeWindow::OnPress(int x, int y) {
     // by a file replaced per pair.
     logs_.Append(
         RemovalLine(result.first, result.second, NowMillis(), board_.TilesLeft(), mouse_.Total()));
+    // Drawing only: the board above has changed already, whatever is shown.
+    effects_.Add(result.path, kind, EffectsNow());
+    if (!effects_.empty() && !effects_timer_on_) {
+      effects_timer_on_ =
+          ::SetTimer(window_, kEffectsTimer, kEffectsTickMilliseconds, nullptr) != 0;
+    }
   }
   view_dirty_ = true;
   ::InvalidateRect(window_, nullptr, FALSE);
@@ -325,6 +352,7 @@ LRESULT PracticeWindow::OnNewRound(WPARAM seed, LPARAM layout) {
   layout_ = kind;
   art_ = TileArt(setup_.seed, HighestKind(kind));
   board_.Deal(MakeLayout(seed_, kind));
+  DropEffects();
   ++rounds_;
   logs_.Append(RoundLines(seed_, kind, board_.kinds(), NowMillis()));
   ShowNewBoard();
@@ -333,6 +361,7 @@ LRESULT PracticeWindow::OnNewRound(WPARAM seed, LPARAM layout) {
 
 LRESULT PracticeWindow::OnReshuffle(WPARAM seed) {
   board_.Deal(Reshuffle(board_.kinds(), static_cast<std::uint64_t>(seed)).kinds);
+  DropEffects();
   ++shuffles_;
   logs_.Append(ShuffleLines(static_cast<std::uint64_t>(seed), board_.kinds(), NowMillis()));
   ShowNewBoard();
@@ -357,6 +386,35 @@ void PracticeWindow::ShowNewBoard() {
   ::InvalidateRect(window_, nullptr, FALSE);
   ::UpdateWindow(window_);
   WriteStatusNow();
+}
+
+void PracticeWindow::OnTimer(WPARAM id) {
+  if (id == kEffectsTimer) {
+    OnEffectsTick();
+    return;
+  }
+  ::KillTimer(window_, kStatusRetryTimer);
+  if (status_dirty_) WriteStatusNow();
+}
+
+// Each tick redraws the live effects as they look now; the tick that finds
+// none left redraws once more without them and stops the timer.
+void PracticeWindow::OnEffectsTick() {
+  effects_.DropEnded(EffectsNow());
+  view_dirty_ = true;
+  ::InvalidateRect(window_, nullptr, FALSE);
+  if (effects_.empty()) {
+    ::KillTimer(window_, kEffectsTimer);
+    effects_timer_on_ = false;
+  }
+}
+
+// The effects of the old board's removals are not drawn over a new one.
+// A timer without a window (at WM_DESTROY) is killed with it regardless.
+void PracticeWindow::DropEffects() {
+  effects_.Clear();
+  if (effects_timer_on_) ::KillTimer(window_, kEffectsTimer);
+  effects_timer_on_ = false;
 }
 
 void PracticeWindow::ScheduleStatus() {

@@ -12,6 +12,7 @@
 #include "game_board.h"
 #include "layout.h"
 #include "log_files_win32.h"
+#include "removal_effects.h"
 
 namespace marlovex::practice {
 
@@ -24,6 +25,7 @@ struct GameSetup {
   SelectionFrame selection_frame = SelectionFrame::kOutside;
   std::vector<PressTrigger> at_press;  // every seed filled in
   int press_delay_ms = 0;
+  EffectSettings effects;  // all off: each removal drawn at once
 };
 
 // Shows the window and runs the message loop until the window is closed.

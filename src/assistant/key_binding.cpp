@@ -94,6 +94,20 @@ std::optional<std::uint32_t> KeyByName(std::string_view name) {
 constexpr std::uint32_t kHotkeyControlShift = 0x1;
 constexpr std::uint32_t kHotkeyControlControl = 0x2;
 constexpr std::uint32_t kHotkeyControlAlt = 0x4;
+constexpr std::uint32_t kHotkeyControlExtended = 0x8;
+
+// The keys of the cursor block, which share their codes with the keypad's
+// 7, 1, 0, '.', 9, 3, 4, 8, 6 and 2 with Num Lock off. Without
+// HOTKEYF_EXT the hotkey control names them as those keypad keys ("Num 7"
+// for Home); with it, as the keys the player pressed. A hotkey on the code
+// fires for either key, so reading the control back ignores the flag.
+constexpr std::uint32_t kCursorBlockKeys[] = {0x21, 0x22, 0x23, 0x24, 0x25,
+                                              0x26, 0x27, 0x28, 0x2D, 0x2E};
+
+bool InCursorBlock(std::uint32_t virtual_key) {
+  return std::find(std::begin(kCursorBlockKeys), std::end(kCursorBlockKeys), virtual_key) !=
+         std::end(kCursorBlockKeys);
+}
 
 }  // namespace
 
@@ -171,6 +185,7 @@ std::uint16_t ToHotkeyControl(KeyChord key) {
   if ((key.modifiers & kModifierShift) != 0) flags |= kHotkeyControlShift;
   if ((key.modifiers & kModifierControl) != 0) flags |= kHotkeyControlControl;
   if ((key.modifiers & kModifierAlt) != 0) flags |= kHotkeyControlAlt;
+  if (InCursorBlock(key.virtual_key)) flags |= kHotkeyControlExtended;
   return static_cast<std::uint16_t>((flags << 8) | (key.virtual_key & 0xFF));
 }
 

@@ -48,9 +48,12 @@ std::string KeyNameAscii(KeyChord key);
 
 // What the common controls' hotkey control (HKM_GETHOTKEY) returns: the
 // virtual key in the low byte and HOTKEYF_* flags in the high byte, whose
-// bits differ from MOD_* (Shift 1, Control 2, Alt 4, Ext 8).
+// bits differ from MOD_* (Shift 1, Control 2, Alt 4, Ext 8). Ext marks a
+// key of the cursor block (Home, End, Insert, Delete, Page Up/Down, the
+// arrows) against the keypad key of the same code; both are the same hotkey.
 KeyChord FromHotkeyControl(std::uint16_t value);
-// The value HKM_SETHOTKEY takes for `key`.
+// The value HKM_SETHOTKEY takes for `key`, Ext set for the cursor block so
+// that the control shows "Home", not "Num 7".
 std::uint16_t ToHotkeyControl(KeyChord key);
 
 enum class KeyAction {

@@ -139,6 +139,9 @@ bool SettingsDialog::OnCreate(HWND window) {
     const HWND key =
         place(HOTKEY_CLASSW, L"", WS_TABSTOP | WS_BORDER, id, kKeyLeft, top, kKeyWidth, 20);
     if (key == nullptr) return false;
+    // HKM_SETHOTKEY: the high byte's HOTKEYF_EXT tells a cursor-block key
+    // (Home) from the keypad key sharing its code ("Num 7"); the mapping
+    // sets it for those keys.
     SendMessageW(key, HKM_SETHOTKEY, ToHotkeyControl(keys_[action]), 0);
     top += kRowHeight;
   }

@@ -91,6 +91,35 @@ TEST(KeyChordTest, HotkeyControlFlagsMapToTheRegisterHotKeyBits) {
   EXPECT_EQ(ToHotkeyControl(KeyChord{0x70, kWin}), 0x0070);
 }
 
+// The cursor block goes to the control with HOTKEYF_EXT (8), or the control
+// names it as the keypad key of the same code; the keypad's own keys and
+// every other key go without. Read back, with or without the flag, each is
+// the key it was.
+TEST(KeyChordTest, CursorBlockKeysGoToTheHotkeyControlAsExtended) {
+  struct Case {
+    const char* key;
+    std::uint16_t value;
+  };
+  const Case cases[] = {
+      {"Home", 0x0824},   {"End", 0x0823},       {"Insert", 0x082D},
+      {"Delete", 0x082E}, {"PageUp", 0x0821},    {"PageDown", 0x0822},
+      {"Left", 0x0825},   {"Up", 0x0826},        {"Right", 0x0827},
+      {"Down", 0x0828},   {"Ctrl+Home", 0x0A24}, {"Alt+Shift+Left", 0x0D25},
+      {"Num7", 0x0067},   {"Num0", 0x0060},      {"Num.", 0x006E},
+      {"F2", 0x0071},     {"Ctrl+A", 0x0241},    {"PrintScreen", 0x002C},
+      {"Enter", 0x000D},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const std::optional<KeyChord> key = ParseKeyName(c.key);
+    ASSERT_TRUE(key.has_value());
+    EXPECT_EQ(ToHotkeyControl(*key), c.value);
+    EXPECT_EQ(FromHotkeyControl(c.value), *key);
+    EXPECT_EQ(FromHotkeyControl(static_cast<std::uint16_t>(c.value & ~0x0800)), *key)
+        << "the keypad key of the same code is the same hotkey";
+  }
+}
+
 TEST(FindConflictTest, TheDefaultsAreFreeAndAnyKeyTwiceIsCaught) {
   EXPECT_EQ(FindConflict(KeyBindings{}), std::nullopt);
 

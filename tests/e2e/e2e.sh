@@ -947,9 +947,9 @@ expect_assistant_runs() {
 }
 
 # The auto-run has ended one way or another: with its report, or saying
-# why it stopped.
+# why it stopped (a board read again that could not be believed ends it).
 auto_run_ended() {
-  [[ $(wintool status assistant) =~ ^(已消除\ [0-9]+\ 对|游戏没有响应|请按\ Home|游戏窗口已变|未找到游戏窗口) ]]
+  [[ $(wintool status assistant) =~ ^(已消除\ [0-9]+\ 对|游戏没有响应|请按\ Home|游戏窗口已变|未找到游戏窗口|棋盘已变化，重新读取) ]]
 }
 
 run_over() { auto_run_ended || ! assistant_runs "$1"; }
@@ -987,7 +987,7 @@ mid_burst_game() {
   start_game game 7 full game --frame inside --at-press "$2" "$1" "${@:3}"
   press_home
   [[ $(assistant_status) =~ ^已读取\ 208\ 块 ]] || fail "Home read '$(assistant_status)'"
-  press_handled F2
+  timed_f2
 }
 
 # A new round dealt after 60 presses: 30 pairs of the first burst taken,
@@ -1015,6 +1015,115 @@ case_mid_burst_reshuffle() {
   expect_change_mid_burst shuffles 102
   expect_clean_clicks 0 102
   expect_clean_clicks "$BURST_PRESSES"
+}
+
+# The game drawing its removals as games of this kind do: each pair's link
+# as a line for a while, the two tiles faded before their cells go blank,
+# the selected tile framed over its own pixels. None of it is the board:
+# the run must end with the board cleared, no click on a blank cell, both
+# clicks of each pair on one kind, and the status line telling the game's
+# own tiles.
+
+# timed_f2: F2, back once the assistant has handled it, with F2_AT the
+# time just before the key went (after its status line was blanked).
+timed_f2() {
+  wintool clear-status assistant >/dev/null || fail "could not reach the assistant's status line"
+  F2_AT=$(now_ms)
+  press F2
+  wait_until 30 status_line_written || fail "the assistant did not handle F2"
+}
+
+# tell_run FROM [TO]: what a player would note of the run, printed before
+# anything is held against it: tiles left, clicks on blank cells and click
+# pairs on two kinds among the presses after the game's FROMth (up to its
+# TOth), the status line, and the time from F2 to the last removal the game
+# logged (and to its first press, which is mostly the key's way through X
+# and Wine).
+tell_run() {
+  local last first blank two_kinds
+  presses | sed -n "$(($1 + 1)),${2:-\$}p" >"$E2E_WORK/run-presses.txt"
+  blank=$(awk '$1 == "none" || $2 == 0' "$E2E_WORK/run-presses.txt" | wc -l)
+  two_kinds=$(awk 'NR % 2 == 1 { kind = $2; next } $1 != "none" && kind != 0 && $2 != 0 && $2 != kind' \
+    "$E2E_WORK/run-presses.txt" | wc -l)
+  last=$(awk '$1 == "removed" { t = $5 } END { print t }' "$(game_log)")
+  first=$(awk '$1 == "press" { print $NF; exit }' "$(game_log)")
+  log "tiles left $(status_value tiles); presses $(status_value downs); clicks on blank cells $blank;" \
+    "pairs on two kinds $two_kinds; status line '$(assistant_status)'"
+  if [[ -n $last && -n ${F2_AT:-} ]]; then
+    log "F2 to the last removal: $((last - F2_AT)) ms (to the first press: $((first - F2_AT)) ms)"
+  fi
+}
+
+# effects_run OPTION...: a full board, Home, and F2 on a game started with
+# the options; back once the run has ended.
+effects_run() {
+  start_assistant assistant
+  start_game game 7 full game "$@"
+  press_home
+  [[ $(assistant_status) =~ ^已读取\ 208\ 块 ]] || fail "Home read '$(assistant_status)'"
+  timed_f2
+  run_ended
+}
+
+# run_ended: back once the auto-run has ended (or the assistant is gone) and
+# the game has had its clicks; what went wrong is told afterwards.
+run_ended() {
+  wait_until 120 run_over "$assistant" || true
+  steady_for downs 1.5 || true
+}
+
+# effects_cleared WHAT: the whole run was clean and cleared the board.
+effects_cleared() {
+  tell_run 0
+  expect_board_cleared_and_told "$assistant" "$1"
+  expect_clean_clicks 0
+}
+
+# Each pair's line stays 600 ms and its tiles fade for 300 ms: the first
+# burst's last pairs are still being drawn when the assistant looks again.
+case_effects_long_line_f2() {
+  local assistant game
+  effects_run --link-line-ms 600 --fade-ms 300
+  effects_cleared "the board drawn with a 600 ms line and a 300 ms fade"
+}
+
+# Faded tiles and no line: each removed pair fades to the same picture as
+# its twin, which a look could take for a pair still there.
+case_effects_fade_no_line_f2() {
+  local assistant game
+  effects_run --fade-ms 400
+  effects_cleared "the board drawn with a 400 ms fade"
+}
+
+# A new round dealt at press 60 of the first burst while its removals are
+# being drawn: the new board must be cleared too. The clicks still queued
+# for the old board when it came are not held against the assistant. The
+# line outlasts the pause before the assistant's next look (a 300 ms line
+# ends about when the look comes, and is seen there only now and then).
+case_effects_new_round_mid_burst() {
+  local assistant game
+  mid_burst_game new-round:8 60 --link-line-ms 600 --fade-ms 300
+  run_ended
+  tell_run 0
+  expect_board_cleared_and_told "$assistant" "the new round dealt mid-burst, effects on"
+  expect_change_mid_burst rounds 60
+  expect_clean_clicks 0 60
+  expect_clean_clicks "$BURST_PRESSES"
+}
+
+# No effects, the selection framed over the tile's pixels, and a reshuffle
+# after press 190 of 208: the second burst's 18 clicks still queued meet the
+# new arrangement and may leave a tile framed. The plan has a full clear
+# of the board after the reshuffle; the run must make it.
+case_framed_reshuffle_late_in_burst() {
+  local assistant game
+  mid_burst_game reshuffle:8 190
+  run_ended
+  tell_run 0
+  expect_board_cleared_and_told "$assistant" "the board reshuffled at press 190"
+  [[ $(status_value shuffles) -eq 1 ]] || fail "the game counts $(status_value shuffles) shuffles, not 1"
+  expect_clean_clicks 0 190
+  expect_clean_clicks 208
 }
 
 # At 144 DPI the assistant's window, scaled by half, reaches over the first

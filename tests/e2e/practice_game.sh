@@ -172,4 +172,35 @@ wait_until 10 status_is tiles 70 || fail "status tiles is $(status_value tiles),
 expect_status rounds 1
 expect_status shuffles 1
 
+# A game that draws its removals: the pair's link as a line through the
+# cells' centres, the two tiles half-faded, for 3 s, then the board alone.
+# The board changes at once: the log and the status have the pair gone while
+# it is still drawn.
+wintool close game || fail "could not close the game"
+wait_until 20 exited "$game" || fail "the game did not close"
+start_game game 7 full game --link-line-ms 3000 --fade-ms 3000
+grep -qx 'effects frame outside link-line-ms 3000 fade-ms 3000 fade faded' "$(game_log)" ||
+  fail "no effects line in the log"
+read -r c1 r1 c2 r2 < <(first_pair)
+left=$((14 + 31 * (c1 - 1))) top=$((185 + 35 * (r1 - 1)))
+wintool capture game "$(winepath -w "$E2E_WORK/now.bmp")" || fail "could not capture the game"
+corner=$(pixel $((left + 1)) $((top + 1)))
+player_click "$c1" "$r1" && player_click "$c2" "$r2" || fail "the game did not receive the clicks"
+[[ $(removals) == "$c1,$r1 $c2,$r2" ]] || fail "the pair was not removed at once"
+expect_status tiles 206
+# Halfway from the tile's pixel to the background, channel by channel.
+half_faded() {
+  local i out=
+  for i in 0 2 4; do out+=$(printf '%02X' $(((16#${1:i:2} + 16#${kBackground:i:2}) / 2))); done
+  echo "$out"
+}
+wintool capture game "$(winepath -w "$E2E_WORK/now.bmp")" || fail "could not capture the game"
+[[ $(pixel $((left + 13)) $((top + 15))) == 00F0FF ]] ||
+  fail "no link line at the centre of $c1,$r1: $(pixel $((left + 13)) $((top + 15)))"
+[[ $(pixel $((left + 1)) $((top + 1))) == "$(half_faded "$corner")" ]] ||
+  fail "the removed tile is not drawn half-faded: $(pixel $((left + 1)) $((top + 1))), tile $corner"
+sleep 3
+wait_until 10 shows_board_in_force || fail "the effects stay after their time"
+[[ $(pixel $((left + 13)) $((top + 15))) == "$kBackground" ]] || fail "the line stays"
+
 echo "PASS: practice_game"

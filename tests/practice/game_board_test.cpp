@@ -117,6 +117,32 @@ bool LinksByEnumeration(const GameBoard& board, Cell p, Cell q) {
   return false;
 }
 
+// A drawn path: from p to q, one to three straight pieces that each go
+// somewhere, through blank cells only, every corner a real turn.
+void ExpectPathFollowsTheRule(const GameBoard& board, const LinkPath& path, Cell p, Cell q) {
+  ASSERT_GE(path.count, 2);
+  ASSERT_LE(path.count, 4);
+  EXPECT_EQ(path.front(), p);
+  EXPECT_EQ(path.back(), q);
+  for (int i = 0; i + 1 < path.count; ++i) {
+    const Cell from = path.points[static_cast<std::size_t>(i)];
+    const Cell to = path.points[static_cast<std::size_t>(i + 1)];
+    ASSERT_FALSE(from == to) << "piece " << i;
+    ASSERT_TRUE(from.col == to.col || from.row == to.row) << from << " to " << to;
+    if (i > 0) {
+      ASSERT_TRUE(board.IsBlank(from)) << "corner " << from;
+    }
+    if (i + 2 < path.count) {
+      ASSERT_TRUE(board.IsBlank(to)) << "corner " << to;
+    }
+    ASSERT_TRUE(StraightAndClear(board, from, to)) << from << " to " << to;
+    if (i > 0) {
+      const Cell before = path.points[static_cast<std::size_t>(i - 1)];
+      EXPECT_TRUE(before.col != to.col && before.row != to.row) << "no turn at " << from;
+    }
+  }
+}
+
 TEST(PracticeLinkTest, AgreesWithCornerEnumerationOnRandomBoards) {
   Rng rng(20240611);
   int links = 0;
@@ -137,7 +163,9 @@ TEST(PracticeLinkTest, AgreesWithCornerEnumerationOnRandomBoards) {
       const Cell q = tiles[static_cast<std::size_t>(rng.Below(static_cast<int>(tiles.size())))];
       if (p == q) continue;
       const bool expected = LinksByEnumeration(board, p, q);
-      ASSERT_EQ(board.CanLink(p, q), expected) << "round " << round << " " << p << " to " << q;
+      const std::optional<LinkPath> path = board.FindLink(p, q);
+      ASSERT_EQ(path.has_value(), expected) << "round " << round << " " << p << " to " << q;
+      if (path) ExpectPathFollowsTheRule(board, *path, p, q);
       links += expected;
       ++checked;
     }
@@ -145,6 +173,42 @@ TEST(PracticeLinkTest, AgreesWithCornerEnumerationOnRandomBoards) {
   // Both answers must have been exercised plenty for the comparison to mean anything.
   EXPECT_GT(links, checked / 10);
   EXPECT_LT(links, checked - checked / 10);
+}
+
+// Boards walled in so that one path alone has at most two turns: the
+// removal draws exactly that one.
+TEST(PracticeLinkTest, PathOnBoardsWithOnePath) {
+  struct Case {
+    const char* what;
+    std::initializer_list<std::string_view> rows;
+    Cell a;
+    Cell b;
+    std::vector<Cell> points;
+  };
+  const Case cases[] = {
+      {"side by side", {"AA#", "###"}, {1, 1}, {2, 1}, {{1, 1}, {2, 1}}},
+      {"a straight row of blanks", {"A...A#", "######"}, {1, 1}, {5, 1}, {{1, 1}, {5, 1}}},
+      {"one turn", {"A.#", "#A#", "###"}, {1, 1}, {2, 2}, {{1, 1}, {2, 1}, {2, 2}}},
+      {"one turn, b to a", {"A.#", "#A#", "###"}, {2, 2}, {1, 1}, {{2, 2}, {2, 1}, {1, 1}}},
+      {"Z through the middle row",
+       {"A##", "...", "##A"},
+       {1, 1},
+       {3, 3},
+       {{1, 1}, {1, 2}, {3, 2}, {3, 3}}},
+      {"U under a wall on the top row",
+       {"A#A#", "...#", "####"},
+       {1, 1},
+       {3, 1},
+       {{1, 1}, {1, 2}, {3, 2}, {3, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const GameBoard board = BoardFromText(c.rows);
+    const std::optional<LinkPath> path = board.FindLink(c.a, c.b);
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(std::vector<Cell>(path->points.begin(), path->points.begin() + path->count),
+              c.points);
+  }
 }
 
 TEST(PracticePressTest, SelectReselectAndRemove) {
@@ -187,6 +251,9 @@ TEST(PracticePressTest, RemovalNamesTheSelectedTileFirst) {
   ASSERT_EQ(result.outcome, PressOutcome::kRemoved);
   EXPECT_EQ(result.first, (Cell{3, 1}));
   EXPECT_EQ(result.second, (Cell{1, 1}));
+  EXPECT_EQ(result.path.count, 2);
+  EXPECT_EQ(result.path.front(), (Cell{3, 1}));
+  EXPECT_EQ(result.path.back(), (Cell{1, 1}));
   EXPECT_TRUE(board.IsBlank({1, 1}));
   EXPECT_TRUE(board.IsBlank({3, 1}));
 }

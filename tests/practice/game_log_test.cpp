@@ -60,6 +60,23 @@ TEST(PracticeLogTest, StartLinesCarryTheBoardAsAGrid) {
   ExpectBoardLines(lines, kinds);
 }
 
+// One line says what the game draws besides its tiles; the words stand where
+// a script looks for them, whatever is on or off.
+TEST(PracticeLogTest, EffectsLineNamesEachEffect) {
+  struct Case {
+    SelectionFrame frame;
+    EffectSettings effects;
+    const char* line;
+  };
+  const Case cases[] = {
+      {SelectionFrame::kOutside, {}, "effects frame outside link-line-ms 0 fade-ms 0 fade faded\n"},
+      {SelectionFrame::kInside,
+       {600, 300, FadeStyle::kFlash},
+       "effects frame inside link-line-ms 600 fade-ms 300 fade flash\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EffectsLine(c.frame, c.effects), c.line);
+}
+
 // Every deal ends with the same 11 layout lines, so the last 11 in the log
 // are always the board in force.
 TEST(PracticeLogTest, RoundAndShuffleLinesCarryTheNewBoard) {

@@ -58,10 +58,33 @@ TEST(PracticeOptionsTest, AcceptedCommandLines) {
     EXPECT_EQ(o.selection_frame, SelectionFrame::kOutside);
     EXPECT_TRUE(o.at_press.empty());
     EXPECT_EQ(o.press_delay_ms, 0);
+    EXPECT_FALSE(o.effects.AnyOn());
   }
   const ParsedOptions inside = ParseOptions({"--frame", "inside"});
   ASSERT_TRUE(std::holds_alternative<Options>(inside));
   EXPECT_EQ(std::get<Options>(inside).selection_frame, SelectionFrame::kInside);
+}
+
+TEST(PracticeOptionsTest, EffectsAfterARemoval) {
+  struct Case {
+    std::vector<std::string> args;
+    EffectSettings effects;
+  };
+  const Case cases[] = {
+      {{"--link-line-ms", "600", "--fade-ms", "300"}, {600, 300, FadeStyle::kFaded}},
+      {{"--fade", "flash", "--fade-ms", "400"}, {0, 400, FadeStyle::kFlash}},
+      {{"--fade", "faded"}, {0, 0, FadeStyle::kFaded}},
+      {{"--link-line-ms", "10000", "--link-line-ms", "0"}, {0, 0, FadeStyle::kFaded}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const ParsedOptions parsed = ParseOptions(c.args);
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<std::string>(parsed);
+    const EffectSettings& e = std::get<Options>(parsed).effects;
+    EXPECT_EQ(e.link_line_ms, c.effects.link_line_ms);
+    EXPECT_EQ(e.fade_ms, c.effects.fade_ms);
+    EXPECT_EQ(e.fade, c.effects.fade);
+  }
 }
 
 // Changes at a press: which press deals what, with the seed left out
@@ -141,6 +164,12 @@ TEST(PracticeOptionsTest, RefusedCommandLinesSayWhatIsWrong) {
       {{"--press-delay-ms", "1001"},
        "--press-delay-ms needs a whole number from 0 to 1000, not '1001'"},
       {{"--press-delay-ms", "-1"}, "not '-1'"},
+      {{"--link-line-ms"}, "--link-line-ms needs a value"},
+      {{"--link-line-ms", "10001"},
+       "--link-line-ms needs a whole number from 0 to 10000, not '10001'"},
+      {{"--fade-ms", "-5"}, "--fade-ms needs a whole number from 0 to 10000, not '-5'"},
+      {{"--fade-ms", "0.5"}, "not '0.5'"},
+      {{"--fade", "blink"}, "--fade needs faded or flash, not 'blink'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
