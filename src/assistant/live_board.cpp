@@ -86,7 +86,10 @@ ReadAgainResult ReadAgain(AssistantState& state, Platform& platform, std::string
       recognition.blank_template = read.blank;
     }
   }
-  if (!read.summary.Plausible() && !OnlyOneTileAmiss(board)) {
+  // A picture with no tile left, every cell the empty cell's picture, is a
+  // cleared game, not a doubtful one: the game removed the last pairs.
+  const bool cleared = read.summary.tiles == 0 && !read.blank.empty() && picture.width() > 0;
+  if (!read.summary.Plausible() && !OnlyOneTileAmiss(board) && !cleared) {
     return {ReadAgainOutcome::kDoubtful, read.summary, placed.known, placed.unknown};
   }
 

@@ -225,3 +225,26 @@ TEST_F(DrawingTest, ANewRoundMidBurstIsSeenWithoutWaitingTheBurstOut) {
 
 }  // namespace
 }  // namespace marlovex
+
+namespace marlovex {
+namespace {
+
+// The game's last pair gone before the run looks (the player took it, or
+// a burst's drawing hid it from the look): the board read again is empty,
+// and that is a cleared game, not a doubtful read.
+TEST_F(DrawingTest, AnEmptyBoardReadAgainIsCleared) {
+  Board one_pair;
+  one_pair.SetType({1, 1}, 1);
+  one_pair.SetType({3, 1}, 1);
+  Start(one_pair, 0, false, false, false);
+  Game().Press({1, 1});
+  Game().Press({3, 1});
+  ASSERT_EQ(Game().Tiles().TileCount(), 0);
+  OnHotkey(state, platform, kF2);
+  FireUntilStopped();
+  EXPECT_EQ(PairsClicked(), 0);
+  EXPECT_EQ(Status(), u"已消除 0 对，棋盘已清空");
+}
+
+}  // namespace
+}  // namespace marlovex
