@@ -223,12 +223,6 @@ TEST_F(DrawingTest, ANewRoundMidBurstIsSeenWithoutWaitingTheBurstOut) {
   EXPECT_LT(clock.now_ms - dealt_at, kBurstWaitLimitMs / 2);
 }
 
-}  // namespace
-}  // namespace marlovex
-
-namespace marlovex {
-namespace {
-
 // The game's last pair gone before the run looks (the player took it, or
 // a burst's drawing hid it from the look): the board read again is empty,
 // and that is a cleared game, not a doubtful read.
