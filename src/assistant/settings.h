@@ -50,8 +50,8 @@ struct SettingsRead {
 // value that is out of range, not a number, given twice, or not one we
 // know makes that setting its default and is named in the note ("设置文件有误，
 // 已用默认值：速度、提示键"). Two actions on one key put all four keys back to
-// their defaults. A UTF-8 byte order mark and CRLF line ends are taken as
-// they come.
+// their defaults. A UTF-8 byte order mark is taken as it comes; a line ends
+// at CRLF, LF or a lone CR, for FormatSettings as well.
 SettingsRead ParseSettings(std::string_view text);
 
 // How reading the file went, for LoadSettings.

@@ -104,7 +104,7 @@ TEST(ParseSettingsTest, EachBadValueFallsBackAloneAndIsNamedOnce) {
        speed_20, u""},
       {"comments and unknown keys", "[marlovex]\n;speed=1\n# speed=2\ncolour=red\nspeed=20\n",
        speed_20, u""},
-      {"a lone CR is no line end", "[marlovex]\rspeed=1\r", nothing, u""},
+      {"a lone CR ends a line", "[marlovex]\rspeed=20\r[other]\rspeed=1\r", speed_20, u""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -230,6 +230,37 @@ TEST(FormatSettingsTest, WhatIsWrittenReadsBackTheSameAndWritesTheSameAgain) {
       EXPECT_EQ(read.note, u"") << Narrow(read.note);
       EXPECT_EQ(FormatSettings(written, settings), written);
     }
+  }
+}
+
+// Files whose last line is a section header ended by a lone CR: the writer
+// once took that line for text in our section and put the keys we lacked
+// under the header, where the reader (rightly) did not look for them, or
+// rewrote the header with a second line end.
+TEST(FormatSettingsTest, AHeaderEndedByALoneCrIsAHeaderToTheWriterToo) {
+  struct Case {
+    std::string name;
+    std::string original;
+    std::string written;  // with Changed()
+  };
+  const std::string ours_lf =
+      "speed=33\nplanning=0\nkey_read_board=Home\nkey_one_pair=F1\n"
+      "key_all_pairs=Ctrl+Shift+F5\nkey_hint=F3\nkey_mode=always\nwindow_x=-5\nwindow_y=60\n";
+  const Case cases[] = {
+      {"an empty header", "[marlovex]\n[]\r", "[marlovex]\n" + ours_lf + "[]\r"},
+      {"after a tab and other keys", "[marlovex]\t\nspeed=2\ncolour=red\n[x]\r",
+       "[marlovex]\t\n" + ours_lf.substr(0, 9) + "colour=red\n" + ours_lf.substr(9) + "[x]\r"},
+      {"another section's header, CRLF before it", "[marlovex]\r\nspeed=2\r\n[other]\r",
+       "[marlovex]\r\nspeed=33\r\nplanning=0\r\nkey_read_board=Home\r\nkey_one_pair=F1\r\n"
+       "key_all_pairs=Ctrl+Shift+F5\r\nkey_hint=F3\r\nkey_mode=always\r\nwindow_x=-5\r\n"
+       "window_y=60\r\n[other]\r"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string written = FormatSettings(c.original, Changed());
+    EXPECT_EQ(written, c.written);
+    EXPECT_EQ(ParseSettings(written).settings, Changed());
+    EXPECT_EQ(FormatSettings(written, Changed()), written);
   }
 }
 
