@@ -32,6 +32,7 @@ marlovex::Settings Chosen(const std::uint8_t* data) {
   settings.speed = kSpeedMin + data[0] % (kSpeedMax - kSpeedMin + 1);
   settings.planning = (data[1] & 1) != 0;
   settings.key_mode = (data[1] & 2) != 0 ? KeyMode::kAlways : KeyMode::kWhilePlaying;
+  settings.log = (data[1] & 4) == 0;
   // Four different keys: a rotation of the list, each with its own modifiers.
   for (std::size_t i = 0; i < kKeyActionCount; ++i) {
     settings.keys.keys[i] = {kKeys[(data[2] + i) % std::size(kKeys)],

@@ -22,13 +22,14 @@ enum class Field : std::size_t {
   kKeyMode,
   kWindowX,
   kWindowY,
+  kLog,
   kCount,
 };
 constexpr std::size_t kFieldCount = static_cast<std::size_t>(Field::kCount);
 
 constexpr std::array<std::string_view, kFieldCount> kFieldNames = {
     "speed",    "planning", "key_read_board", "key_one_pair", "key_all_pairs",
-    "key_hint", "key_mode", "window_x",       "window_y",
+    "key_hint", "key_mode", "window_x",       "window_y",     "log",
 };
 
 constexpr std::size_t Index(Field field) { return static_cast<std::size_t>(field); }
@@ -177,6 +178,8 @@ std::u16string NoteName(Field field) {
              u"键";
     case Field::kKeyMode:
       return u"热键模式";
+    case Field::kLog:
+      return u"日志";
     case Field::kWindowX:
     case Field::kWindowY:
     case Field::kCount:
@@ -212,6 +215,8 @@ std::string FieldValue(Field field, const Settings& settings) {
       return std::to_string(settings.window_position->x);
     case Field::kWindowY:
       return std::to_string(settings.window_position->y);
+    case Field::kLog:
+      return settings.log ? "1" : "0";
     case Field::kCount:
       break;
   }
@@ -295,6 +300,13 @@ SettingsRead ParseSettings(std::string_view text) {
       settings.window_position = WindowPosition{*left, *top};
     } else {
       note(Field::kWindowX);
+    }
+  }
+  if (const auto value = given(Field::kLog)) {
+    if (const auto log = ParseBool(*value)) {
+      settings.log = *log;
+    } else {
+      note(Field::kLog);
     }
   }
   read.note = JoinNote(bad);

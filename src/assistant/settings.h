@@ -1,5 +1,6 @@
 // What the assistant remembers between starts: the speed, planning, the
-// four keys and when they are held, and where its window was. Kept as an
+// four keys and when they are held, where its window was, and whether it
+// keeps its run log. Kept as an
 // INI file the player may edit by hand (UTF-8, a [marlovex] section of
 // key=value lines), so reading it expects anything: each bad value falls
 // back to its default and is named in one note for the status line, and
@@ -34,6 +35,9 @@ struct Settings {
   KeyMode key_mode = KeyMode::kWhilePlaying;
   // Nothing: the window opens where it always has.
   std::optional<WindowPosition> window_position;
+  // The run log and the pictures kept for a report ("log=0" in the file
+  // turns both off).
+  bool log = true;
   friend bool operator==(const Settings&, const Settings&) = default;
 };
 
