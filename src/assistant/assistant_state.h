@@ -7,6 +7,7 @@
 #include "assistant/key_binding.h"
 #include "assistant/key_policy.h"
 #include "assistant/run.h"
+#include "assistant/run_log.h"
 #include "assistant/speed.h"
 #include "assistant/status.h"
 #include "board/board.h"
@@ -35,6 +36,9 @@ struct AssistantState {
   // handler waits or pumps messages.
   int handler_depth = 0;
   int deepest_handlers = 0;
+  // The run log, in memory until the window's timer writes it out.
+  RunLog log;
+  StatusEvent logged_status;  // the status the log said last
 };
 
 }  // namespace marlovex

@@ -8,6 +8,7 @@
 #include "assistant/clicks.h"
 #include "assistant/hint.h"
 #include "assistant/live_board.h"
+#include "assistant/log_events.h"
 #include "assistant/placement.h"
 #include "assistant/text.h"
 #include "board/geometry.h"
@@ -38,6 +39,7 @@ class HandlerScope {
 bool Is(std::int32_t id, std::int32_t registered) { return registered != 0 && id == registered; }
 
 void EndRun(AssistantState& state, Platform& platform) {
+  LogRunEnd(state, platform);
   platform.timer.Stop();
   state.run = Run{};
 }
@@ -52,6 +54,7 @@ bool WaitIn(AssistantState& state, Platform& platform, RunState next, std::int32
     return false;
   }
   state.run.state = next;
+  LogWait(state, platform, next, period_ms);
   return true;
 }
 
@@ -84,7 +87,10 @@ void ClickBurst(AssistantState& state, Platform& platform) {
     ClickPair(platform.poster, run.window, *pair);
     run.in_flight.push_back(*pair);
   }
-  if (!run.in_flight.empty()) run.burst_posted_ms = platform.clock.NowMs();
+  if (!run.in_flight.empty()) {
+    run.burst_posted_ms = platform.clock.NowMs();
+    LogBurst(state, platform);
+  }
   if (run.state != RunState::kTicking && run.state != RunState::kPausing) {
     WaitIn(state, platform, RunState::kTicking, kTickPeriodMs);
   }
@@ -200,6 +206,7 @@ void LookThenAct(AssistantState& state, Platform& platform) {
   Image picture;
   if (picture.Load(CaptureBoardArea(platform, run.window)) != BmpError::kNone) picture = Image{};
   const LiveComparison seen = CompareWithModel(state.board, state.model_blank, picture);
+  LogLook(state, platform, seen);
   switch (seen.verdict) {
     case LiveVerdict::kSame:
       run.pairs_seen += static_cast<int>(run.in_flight.size());
@@ -238,6 +245,7 @@ void CheckRunEnd(AssistantState& state, Platform& platform, std::string capture)
   if (picture.Load(capture) != BmpError::kNone) picture = Image{};  // none, as in LookThenAct
   {
     const LiveComparison seen = CompareWithModel(state.board, state.model_blank, picture);
+    LogLook(state, platform, seen);
     if (seen.verdict == LiveVerdict::kSame) {
       run.pairs_seen += static_cast<int>(run.in_flight.size());
       run.in_flight.clear();
@@ -263,6 +271,7 @@ void OnSettleStep(AssistantState& state, Platform& platform) {
   const bool settled = capture == run.last_capture;
   run.last_capture = std::move(capture);
   if (!settled && platform.clock.NowMs() - run.settle_started_ms < kSettleLimitMs) return;
+  LogSettled(state, platform, settled);
   std::string picture = std::move(run.last_capture);
   run.last_capture.clear();
   switch (run.settle_for) {
@@ -298,6 +307,8 @@ void ReadHome(AssistantState& state, Platform& platform, const std::vector<Windo
   state.plan.Reset(std::move(plan));
   state.binding = std::move(binding);
   state.unanswered_reads = 0;
+  LogHome(state, platform, candidates, home.outcome, home.read.summary, state.binding);
+  if (home.outcome == HomeOutcome::kRead) LogRead(state, platform, "home", home.read.summary);
   switch (home.outcome) {
     case HomeOutcome::kRead:
       state.status = {StatusKind::kBoardRead, home.read.summary};
@@ -369,6 +380,7 @@ void StartRun(AssistantState& state, Platform& platform, RunGoal goal, WindowHan
 
 void OnAction(AssistantState& state, Platform& platform, KeyAction action) {
   const HandlerScope scope(state);
+  LogKey(state, platform, action);
   EndRun(state, platform);
   if (platform.hint != nullptr) platform.hint->Hide();
   // Every key follows the game window, so a restarted game is found again.
@@ -433,6 +445,7 @@ void ApplySettings(AssistantState& state, const SettingsRead& read) {
   state.planning = read.settings.planning;
   state.keys = read.settings.keys;
   state.key_mode = read.settings.key_mode;
+  state.log.SetEnabled(read.settings.log);
   if (!read.note.empty()) state.status = {StatusKind::kNote, {}, 0, 0, false, read.note};
 }
 
@@ -442,6 +455,7 @@ Settings CurrentSettings(const AssistantState& state) {
   settings.planning = state.planning;
   settings.keys = state.keys;
   settings.key_mode = state.key_mode;
+  settings.log = state.log.Enabled();
   return settings;
 }
 

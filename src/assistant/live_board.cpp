@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "assistant/log_events.h"
 #include "board/geometry.h"
 #include "board/recognition.h"
 #include "solver/planner.h"
@@ -63,6 +64,7 @@ ReadAgainResult ReadAgain(AssistantState& state, Platform& platform, std::string
   Board board;
   RecognitionState recognition = state.recognition;
   ReadResult read = ReadBoard(board, recognition, std::move(snapshot));
+  LogRead(state, platform, "again", read.summary);
   if (!read.summary.Plausible() && !OnlyOneTileAmiss(board)) {
     return {ReadAgainOutcome::kDoubtful, read.summary};
   }
