@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assistant/key_registration.h"
+#include "assistant/log_events.h"
 #include "gamewin/window_handle_win32.h"
 #include "ui/foreground_win32.h"
 #include "ui/key_registrar_win32.h"
@@ -40,6 +41,11 @@ constexpr wchar_t kSettingsText[] = L"设置…";
 constexpr UINT_PTR kKeyWatchTimerId = 2;
 constexpr UINT kKeyWatchMs = 200;
 constexpr wchar_t kPlanningText[] = L"整盘规划";
+
+// The run log goes to disk this often, in a message of its own: never
+// inside a tick of the run, and little lost if the program is killed.
+constexpr UINT_PTR kLogFlushTimerId = 3;
+constexpr UINT kLogFlushMs = 1000;
 
 // Client coordinates at 96 DPI.
 constexpr LayoutBox kHotkeyTargetPlace{32, 56, 157, 16};
@@ -114,8 +120,8 @@ struct MainWindow::Resources {
 };
 
 MainWindow::MainWindow(AssistantState& state, Platform& platform, WindowTimer& timer,
-                       SettingsStore* settings)
-    : state_(state), platform_(platform), timer_(timer), settings_(settings) {}
+                       SettingsStore* settings, LogSink* log_file)
+    : state_(state), platform_(platform), timer_(timer), settings_(settings), log_file_(log_file) {}
 
 HWND MainWindow::SettingsWindow() const {
   return resources_ != nullptr ? resources_->settings_dialog.Handle() : nullptr;
@@ -188,6 +194,10 @@ LRESULT MainWindow::Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lp
     case WM_TIMER:
       if (wparam == kKeyWatchTimerId) {
         UpdateKeys();
+        return 0;
+      }
+      if (wparam == kLogFlushTimerId) {
+        FlushLog();
         return 0;
       }
       if (wparam != WindowTimer::kRunTimerId) break;
@@ -317,6 +327,7 @@ bool MainWindow::OnCreate(HWND window) {
       },
       0, 0, WINEVENT_OUTOFCONTEXT));
   SetTimer(window, kKeyWatchTimerId, kKeyWatchMs, nullptr);
+  if (log_file_ != nullptr) SetTimer(window, kLogFlushTimerId, kLogFlushMs, nullptr);
   UpdateKeys();
   ShowStatus(Redraw::kAlways);
   return true;
@@ -428,6 +439,10 @@ void MainWindow::OnRunTimerFired() {
   ShowStatus(Redraw::kOnChange);
 }
 
+void MainWindow::FlushLog() {
+  if (log_file_ != nullptr) static_cast<void>(state_.log.Flush(*log_file_));
+}
+
 std::optional<PixelRect> MainWindow::Bounds() const {
   const HWND window = window_.Get();
   RECT outer{};
@@ -459,6 +474,7 @@ void MainWindow::ShowStatus(Redraw redraw) {
   // changes only when the run stops, and then only a change is drawn. Every
   // key rewrites it, the same words included, so the line shows that the
   // key was handled.
+  LogStatus(state_, platform_);
   std::wstring text = Wide(StatusText(state_.status, state_.keys));
   if (window_.Get() == nullptr) return;
   if (redraw == Redraw::kOnChange && text == shown_status_) return;
@@ -550,6 +566,7 @@ void MainWindow::OnDestroy() {
   if (resources_ != nullptr) {
     resources_->settings_dialog.Close();
     KillTimer(window_.Get(), kKeyWatchTimerId);
+    KillTimer(window_.Get(), kLogFlushTimerId);
     resources_->foreground_hook.Reset();
     resources_->keys.reset();
     resources_->registrar.reset();
@@ -557,6 +574,7 @@ void MainWindow::OnDestroy() {
     resources_->tray_icon.Reset();
   }
   timer_.Detach();
+  FlushLog();
   // Closing the window ends the program.
   PostQuitMessage(0);
 }

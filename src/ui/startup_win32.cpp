@@ -7,21 +7,26 @@
 // commctrl.h uses the types windows.h declares, so it comes second.
 #include <commctrl.h>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "assistant/assistant_state.h"
 #include "assistant/commands.h"
 #include "assistant/hint_view.h"
+#include "assistant/log_events.h"
 #include "gamewin/message_poster_win32.h"
 #include "gamewin/snapshot_win32.h"
 #include "gamewin/window_locator_win32.h"
 #include "ui/hint_overlay_win32.h"
 #include "ui/main_window_win32.h"
+#include "ui/run_log_file_win32.h"
 #include "ui/settings_file_win32.h"
 #include "ui/single_instance_win32.h"
 #include "ui/window_timer_win32.h"
+#include "version.h"
 #include "win32/wide_text_win32.h"
 
 namespace marlovex::win32 {
@@ -75,6 +80,17 @@ std::optional<POINT> SavedPlace(const Settings& settings) {
   return POINT{at.x, at.y};
 }
 
+// The local time now, "2026-12-13 22:59:01", so that the log's clock (the
+// milliseconds since Windows started) can be matched to the player's.
+std::string LocalTimeText() {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  char text[32] = {};
+  std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u", now.wYear, now.wMonth, now.wDay,
+                now.wHour, now.wMinute, now.wSecond);
+  return text;
+}
+
 int StartUp(HINSTANCE instance, int show_command) {
   // One assistant at a time: a second start brings the first to the front
   // and ends.
@@ -108,7 +124,12 @@ int StartUp(HINSTANCE instance, int show_command) {
   HintHidingSnapshots snapshots(screen, hint);
   Platform platform{locator, snapshots, poster, timer, clock, hint_made ? &hint : nullptr};
 
-  MainWindow window(*state, platform, timer, settings.Path().empty() ? nullptr : &settings);
+  // The run log, beside the settings: none where there is no settings file.
+  RunLogFile log_file(LogPathBeside(settings.Path()));
+  LogStart(*state, platform, kVersionText, LocalTimeText());
+
+  MainWindow window(*state, platform, timer, settings.Path().empty() ? nullptr : &settings,
+                    log_file.Path().empty() ? nullptr : &log_file);
   if (!window.Create(instance, show_command, SavedPlace(read.settings))) return 1;
   // Home keeps this window off the board it reads.
   platform.own_window = &window;
