@@ -58,7 +58,11 @@ BENCHMARK(BM_FirstCapture)->Unit(benchmark::kMicrosecond)->Repetitions(10)->Repo
 
 // The sample board as Home leaves it: read once, the blank template set.
 struct AfterHome {
-  AfterHome() { ReadBoard(board, recognition, source.WindowSnapshot(WindowHandle{1})); }
+  // The blank picture the read took is what the look holds empty cells
+  // against; without it every empty cell looks changed.
+  AfterHome() {
+    blank = ReadBoard(board, recognition, source.WindowSnapshot(WindowHandle{1})).blank;
+  }
   MemorySnapshots source;
   RecognitionState recognition;
   Board board;
