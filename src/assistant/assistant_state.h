@@ -4,6 +4,7 @@
 
 #include "assistant/game_binding.h"
 #include "assistant/hotkeys.h"
+#include "assistant/kept_pictures.h"
 #include "assistant/key_binding.h"
 #include "assistant/key_policy.h"
 #include "assistant/run.h"
@@ -39,6 +40,7 @@ struct AssistantState {
   // The run log, in memory until the window's timer writes it out.
   RunLog log;
   StatusEvent logged_status;  // the status the log said last
+  KeptPictures kept;          // the pictures that decided, until written
 };
 
 }  // namespace marlovex

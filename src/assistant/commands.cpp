@@ -262,6 +262,7 @@ void CheckRunEnd(AssistantState& state, Platform& platform, std::string capture)
       return;
     }
   }
+  state.kept.AskForNextRead();
   ReadAgainAndGoOn(state, platform, std::move(capture));
 }
 
@@ -446,6 +447,7 @@ void ApplySettings(AssistantState& state, const SettingsRead& read) {
   state.keys = read.settings.keys;
   state.key_mode = read.settings.key_mode;
   state.log.SetEnabled(read.settings.log);
+  state.kept.SetEnabled(read.settings.log);
   if (!read.note.empty()) state.status = {StatusKind::kNote, {}, 0, 0, false, read.note};
 }
 

@@ -46,6 +46,8 @@ std::string CaptureBoardArea(Platform& platform, WindowHandle window) {
 }
 
 ReadAgainResult ReadAgain(AssistantState& state, Platform& platform, std::string snapshot) {
+  // The run's end check asked for this read's picture.
+  const bool asked = state.kept.TakeAsk();
   // Never a read of a window Home did not bind.
   const std::vector<WindowEntry> candidates =
       platform.locator.FindWindowsByFilters(kGameTitleFragment);
@@ -63,13 +65,22 @@ ReadAgainResult ReadAgain(AssistantState& state, Platform& platform, std::string
   // a doubtful read (or running out of memory) leaves the model as it was.
   Board board;
   RecognitionState recognition = state.recognition;
-  ReadResult read = ReadBoard(board, recognition, std::move(snapshot));
+  // The picture takes the snapshot's buffer, and gives it back to be kept.
+  Image picture;
+  static_cast<void>(picture.Load(std::move(snapshot)));
+  ReadResult read = ReadBoard(board, recognition, picture);
   LogRead(state, platform, "again", read.summary);
   if (!read.summary.Plausible() && !OnlyOneTileAmiss(board)) {
+    KeepPicture(state, platform, KeepReason::kDoubtfulRead, std::move(picture).Serialize(),
+                read.summary);
     return {ReadAgainOutcome::kDoubtful, read.summary};
   }
 
   const bool unanswered = SamePictures(board, state.board);
+  if (asked || (unanswered && state.unanswered_reads + 1 >= kUnansweredReadLimit)) {
+    KeepPicture(state, platform, asked ? KeepReason::kUnlikeModel : KeepReason::kNoResponse,
+                std::move(picture).Serialize(), read.summary);
+  }
   std::vector<RemovedPair> plan = PlanFor(state.planning, board);
   state.run.pairs_seen += PairsGone(state.run, state.board, board, read.summary);
   state.run.in_flight.clear();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "board/geometry.h"
 
@@ -230,6 +231,16 @@ void LogRunEnd(AssistantState& state, const Platform& platform) {
   LogLine line;
   line.Word("run-end").Field("pairs-seen", state.run.pairs_seen);
   Add(state, platform, line);
+}
+
+void KeepPicture(AssistantState& state, const Platform& platform, KeepReason reason,
+                 std::string capture, const BoardSummary& read) {
+  if (!state.kept.Enabled()) return;
+  const std::int64_t now = platform.clock.NowMs();
+  state.kept.Keep({reason, now, std::move(capture), state.board, state.model_blank, read});
+  LogLine line;
+  line.Word("kept").Word(KeepReasonCode(reason));
+  state.log.Add(now, line);
 }
 
 void LogStatus(AssistantState& state, const Platform& platform) {

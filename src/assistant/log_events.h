@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +59,11 @@ void LogRunEnd(AssistantState& state, const Platform& platform);
 
 // The status line's text, when it is not the one logged last.
 void LogStatus(AssistantState& state, const Platform& platform);
+
+// Keeps `capture` (the picture just read, moved in) with the model as it
+// is now, for `reason`; says so in the log.
+void KeepPicture(AssistantState& state, const Platform& platform, KeepReason reason,
+                 std::string capture, const BoardSummary& read);
 
 // The short English words the log (and the report's replay) use.
 std::string_view RunStateCode(RunState state);

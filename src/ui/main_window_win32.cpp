@@ -120,8 +120,12 @@ struct MainWindow::Resources {
 };
 
 MainWindow::MainWindow(AssistantState& state, Platform& platform, WindowTimer& timer,
-                       SettingsStore* settings, LogSink* log_file)
-    : state_(state), platform_(platform), timer_(timer), settings_(settings), log_file_(log_file) {}
+                       SettingsStore* settings, DiagnosticFiles* diagnostics)
+    : state_(state),
+      platform_(platform),
+      timer_(timer),
+      settings_(settings),
+      diagnostics_(diagnostics) {}
 
 HWND MainWindow::SettingsWindow() const {
   return resources_ != nullptr ? resources_->settings_dialog.Handle() : nullptr;
@@ -327,7 +331,7 @@ bool MainWindow::OnCreate(HWND window) {
       },
       0, 0, WINEVENT_OUTOFCONTEXT));
   SetTimer(window, kKeyWatchTimerId, kKeyWatchMs, nullptr);
-  if (log_file_ != nullptr) SetTimer(window, kLogFlushTimerId, kLogFlushMs, nullptr);
+  if (diagnostics_ != nullptr) SetTimer(window, kLogFlushTimerId, kLogFlushMs, nullptr);
   UpdateKeys();
   ShowStatus(Redraw::kAlways);
   return true;
@@ -440,7 +444,7 @@ void MainWindow::OnRunTimerFired() {
 }
 
 void MainWindow::FlushLog() {
-  if (log_file_ != nullptr) static_cast<void>(state_.log.Flush(*log_file_));
+  if (diagnostics_ != nullptr) diagnostics_->Flush(state_);
 }
 
 std::optional<PixelRect> MainWindow::Bounds() const {

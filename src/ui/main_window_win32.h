@@ -16,6 +16,7 @@
 #include "assistant/assistant_state.h"
 #include "assistant/commands.h"
 #include "assistant/platform.h"
+#include "ui/diagnostic_files_win32.h"
 #include "ui/settings_file_win32.h"
 #include "ui/window_timer_win32.h"
 #include "win32/handles_win32.h"
@@ -56,10 +57,10 @@ class MainWindow final : public OwnWindow {
   // `timer` must be the RunTimer inside `platform`; the window binds it to
   // itself while it exists. All of them outlive the window. With a
   // `settings` store, every change the player makes is written to it.
-  // With a `log_file`, the run log is written to it every second and when
-  // the window closes.
+  // With `diagnostics`, the run log and the pictures kept are written to
+  // them every second and when the window closes.
   MainWindow(AssistantState& state, Platform& platform, WindowTimer& timer,
-             SettingsStore* settings = nullptr, LogSink* log_file = nullptr);
+             SettingsStore* settings = nullptr, DiagnosticFiles* diagnostics = nullptr);
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -96,7 +97,8 @@ class MainWindow final : public OwnWindow {
   bool OnCreate(HWND window);
   void OnHotkeyPressed(WPARAM id, LPARAM lparam);
   void OnRunTimerFired();
-  // Writes the run log's waiting lines, outside any tick of the run.
+  // Writes the run log's waiting lines and the pictures kept, outside any
+  // tick of the run.
   void FlushLog();
   void OnSliderMoved(HWND slider);
   void OnPlanningClicked(HWND checkbox);
@@ -126,7 +128,7 @@ class MainWindow final : public OwnWindow {
   RegisteredClass class_;
   UniqueWindow window_;
   SettingsStore* settings_;
-  LogSink* log_file_;
+  DiagnosticFiles* diagnostics_;
   std::unique_ptr<Resources> resources_;
   // The keys another program held at the last try, so that the status line
   // says so once, not at every change of the window in front.

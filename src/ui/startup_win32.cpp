@@ -20,9 +20,9 @@
 #include "gamewin/message_poster_win32.h"
 #include "gamewin/snapshot_win32.h"
 #include "gamewin/window_locator_win32.h"
+#include "ui/diagnostic_files_win32.h"
 #include "ui/hint_overlay_win32.h"
 #include "ui/main_window_win32.h"
-#include "ui/run_log_file_win32.h"
 #include "ui/settings_file_win32.h"
 #include "ui/single_instance_win32.h"
 #include "ui/window_timer_win32.h"
@@ -124,12 +124,13 @@ int StartUp(HINSTANCE instance, int show_command) {
   HintHidingSnapshots snapshots(screen, hint);
   Platform platform{locator, snapshots, poster, timer, clock, hint_made ? &hint : nullptr};
 
-  // The run log, beside the settings: none where there is no settings file.
-  RunLogFile log_file(LogPathBeside(settings.Path()));
+  // The run log and the pictures kept, beside the settings: none where
+  // there is no settings file.
+  DiagnosticFiles diagnostics(settings.Path());
   LogStart(*state, platform, kVersionText, LocalTimeText());
 
   MainWindow window(*state, platform, timer, settings.Path().empty() ? nullptr : &settings,
-                    log_file.Path().empty() ? nullptr : &log_file);
+                    diagnostics.Available() ? &diagnostics : nullptr);
   if (!window.Create(instance, show_command, SavedPlace(read.settings))) return 1;
   // Home keeps this window off the board it reads.
   platform.own_window = &window;

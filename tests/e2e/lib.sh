@@ -125,6 +125,11 @@ forget_assistant_settings() {
   local file
   file=$(assistant_settings_file) || return 0
   rm -f "$file" "$file.bad"
+  # The run log and the pictures kept beside it.
+  local folder
+  folder=$(dirname "$file")
+  rm -f "$folder/marlovex.log" "$folder/marlovex.log.1"
+  rm -rf "$folder/marlovex-pictures"
 }
 
 # start_assistant VAR [--keep-settings]: starts marlovex.exe and waits for
