@@ -492,6 +492,20 @@ case_game_partly_covered() {
   expect_cover_untouched "the cover"
   alive "$assistant" || fail "the assistant exited"
 
+  # What decided is kept beside the settings within a second: the doubtful
+  # read's capture with the model it was held against, and the log's lines
+  # of the read and of the status shown.
+  local folder
+  folder=$(dirname "$(assistant_settings_file)")
+  wait_until 5 compgen -G "$folder/marlovex-pictures/*-doubtful-read.bmp" ||
+    fail "no picture of the doubtful read was kept: $(ls "$folder/marlovex-pictures" 2>&1)"
+  wait_until 5 grep -q ' status reread-doubtful 棋盘已变化' "$folder/marlovex.log" ||
+    fail "the log does not say what the status line said: $(tail -n 5 "$folder/marlovex.log" 2>&1)"
+  grep -q ' read again tiles=[0-9]* kinds=[0-9]* plausible=0 doubts=' "$folder/marlovex.log" ||
+    fail "the log has no doubtful read"
+  ls "$folder/marlovex-pictures"
+  tail -n 12 "$folder/marlovex.log"
+
   # Uncovered, the board reads right again and the assistant plays on.
   wintool close cover || fail "could not close the cover"
   wait_until 20 exited "$cover" || fail "the cover did not close"
