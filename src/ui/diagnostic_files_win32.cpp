@@ -59,11 +59,66 @@ bool WriteKeptSets(const std::wstring& folder, const std::vector<KeptSet>& sets)
   return ok;
 }
 
+LocalTime LocalNow() {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond};
+}
+
+std::string WindowsVersionText() {
+  // RtlGetVersion fills an RTL_OSVERSIONINFOW, laid out as OSVERSIONINFOW,
+  // and returns STATUS_SUCCESS (0).
+  using RtlGetVersionFunction = LONG(WINAPI*)(OSVERSIONINFOW*);
+  const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  if (ntdll == nullptr) return {};
+  const auto get_version = reinterpret_cast<RtlGetVersionFunction>(
+      reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlGetVersion")));
+  OSVERSIONINFOW info{};
+  info.dwOSVersionInfoSize = sizeof info;
+  if (get_version == nullptr || get_version(&info) != 0) return {};
+  return std::to_string(info.dwMajorVersion) + "." + std::to_string(info.dwMinorVersion) + "." +
+         std::to_string(info.dwBuildNumber);
+}
+
 DiagnosticFiles::DiagnosticFiles(const std::wstring& settings_path)
     : folder_(settings_path.empty() ? std::wstring() : FolderOf(settings_path)),
       log_(LogPathBeside(settings_path)) {}
 
 std::wstring DiagnosticFiles::PicturesFolder() const { return Join(folder_, kKeptFolderName); }
+
+std::wstring DiagnosticFiles::SaveReport(AssistantState& state, const ReportFacts& facts,
+                                         const std::wstring& settings_path) {
+  if (!Available()) return {};
+  Flush(state);
+  // A second report within the same second gets a folder of its own.
+  const std::wstring name = WideFromUtf8(ReportFolderName(facts.time));
+  std::wstring report;
+  for (int attempt = 1; attempt <= 100 && report.empty(); ++attempt) {
+    const std::wstring path =
+        Join(folder_, attempt == 1 ? name : name + L"-" + std::to_wstring(attempt));
+    if (CreateDirectoryW(path.c_str(), nullptr))
+      report = path;
+    else if (GetLastError() != ERROR_ALREADY_EXISTS)
+      return {};
+  }
+  if (report.empty()) return {};
+  const std::wstring older_log = log_.Path() + std::wstring(kOlderLogSuffix);
+  for (const std::wstring& file : {log_.Path(), older_log, settings_path}) {
+    const std::size_t slash = file.find_last_of(L"\\/");
+    const std::wstring base = slash == std::wstring::npos ? file : file.substr(slash + 1);
+    // A file that is not there (no older log yet) is simply not copied.
+    CopyFileW(file.c_str(), Join(report, base).c_str(), FALSE);
+  }
+  const std::wstring pictures = Join(report, WideFromUtf8(kReportPicturesName));
+  if (!CreateDirectoryW(pictures.c_str(), nullptr)) return {};
+  for (const FileOnDisk& file : ListFiles(PicturesFolder())) {
+    if (!KeptSetNumber(file.name)) continue;
+    const std::wstring base = WideFromUtf8(file.name);
+    CopyFileW(Join(PicturesFolder(), base).c_str(), Join(pictures, base).c_str(), FALSE);
+  }
+  if (!WriteWholeFile(Join(report, WideFromUtf8(kReportAboutName)), AboutText(facts))) return {};
+  return report;
+}
 
 void DiagnosticFiles::Flush(AssistantState& state) {
   if (!Available()) return;

@@ -11,6 +11,7 @@
 
 #include "assistant/assistant_state.h"
 #include "assistant/kept_pictures.h"
+#include "assistant/report.h"
 #include "ui/run_log_file_win32.h"
 
 namespace marlovex::win32 {
@@ -28,6 +29,14 @@ std::vector<FileOnDisk> ListFiles(const std::wstring& folder);
 // could not be written.
 bool WriteKeptSets(const std::wstring& folder, const std::vector<KeptSet>& sets);
 
+// The local time now.
+LocalTime LocalNow();
+
+// Windows' own version ("10.0.19045"): RtlGetVersion, looked up at run time
+// in ntdll.dll, answers truly where GetVersionExW answers as the manifest
+// allows; empty when neither can say.
+std::string WindowsVersionText();
+
 class DiagnosticFiles {
  public:
   // Beside the settings file at `settings_path`; nothing is kept on disk
@@ -41,6 +50,13 @@ class DiagnosticFiles {
 
   // Writes what the run log and the kept pictures hold in memory.
   void Flush(AssistantState& state);
+
+  // Writes everything out, then copies the log, the kept pictures and the
+  // settings file at `settings_path` into a new folder named with the date
+  // beside them, with about.txt (see assistant/report.h). The folder's
+  // path, or empty when it could not be made.
+  std::wstring SaveReport(AssistantState& state, const ReportFacts& facts,
+                          const std::wstring& settings_path);
 
  private:
   std::wstring folder_;

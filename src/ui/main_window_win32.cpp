@@ -1,16 +1,19 @@
 #include "ui/main_window_win32.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <cstdint>
 #include <string>
 
 #include "assistant/key_registration.h"
 #include "assistant/log_events.h"
+#include "assistant/report.h"
 #include "gamewin/window_handle_win32.h"
 #include "ui/foreground_win32.h"
 #include "ui/key_registrar_win32.h"
 #include "ui/settings_dialog_win32.h"
+#include "version.h"
 #include "win32/dpi_scale_win32.h"
 #include "win32/wide_text_win32.h"
 #include "win32/window_procedure_win32.h"
@@ -34,6 +37,7 @@ constexpr wchar_t kSpeedTitle[] = L"速度调节:";
 constexpr wchar_t kTrayMenuShowText[] = L"显示窗口";
 constexpr wchar_t kTrayMenuExitText[] = L"退出";
 constexpr wchar_t kSettingsText[] = L"设置…";
+constexpr wchar_t kSaveReportText[] = L"保存诊断信息…";
 
 // How often the window in front is looked at, besides the system's word
 // (EVENT_SYSTEM_FOREGROUND, which Wine does not send): short enough that
@@ -393,7 +397,25 @@ void MainWindow::OpenSettings() {
   if (resources_ == nullptr) return;
   resources_->settings_dialog.Open(
       instance_, window_.Get(), resources_->font.Get(), dpi_, state_.keys, state_.key_mode,
-      [this](const KeyBindings& keys, KeyMode mode) { OnSettingsAccepted(keys, mode); });
+      [this](const KeyBindings& keys, KeyMode mode) { OnSettingsAccepted(keys, mode); },
+      [this] { SaveReport(); });
+}
+
+void MainWindow::SaveReport() {
+  std::wstring folder;
+  if (diagnostics_ != nullptr) {
+    const ReportFacts facts{kVersionText, WindowsVersionText(),    dpi_,
+                            LocalNow(),   platform_.clock.NowMs(), {}};
+    folder =
+        diagnostics_->SaveReport(state_, facts, settings_ != nullptr ? settings_->Path() : L"");
+  }
+  state_.status = folder.empty() ? ReportNotSaved() : ReportSaved(Utf16(folder));
+  ShowStatus(Redraw::kAlways);
+  // ShellExecuteW's "open" verb on a folder shows it in Explorer; the
+  // report is saved whether or not a window opens.
+  if (!folder.empty()) {
+    ShellExecuteW(window_.Get(), L"open", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  }
 }
 
 void MainWindow::OnSettingsAccepted(const KeyBindings& keys, KeyMode mode) {
@@ -531,6 +553,7 @@ void MainWindow::ShowTrayMenu() {
   if (!AppendMenuW(menu.Get(), MF_STRING, kTrayMenuShowId, kTrayMenuShowText) ||
       !AppendMenuW(menu.Get(), MF_STRING, kTrayMenuSettingsId, kSettingsText) ||
       !AppendMenuW(menu.Get(), MF_STRING, kTrayMenuPauseKeysId, pause_text.c_str()) ||
+      !AppendMenuW(menu.Get(), MF_STRING, kTrayMenuSaveReportId, kSaveReportText) ||
       !AppendMenuW(menu.Get(), MF_STRING, kTrayMenuExitId, kTrayMenuExitText)) {
     return;
   }
@@ -550,6 +573,7 @@ void MainWindow::ShowTrayMenu() {
 void MainWindow::OnTrayMenuCommand(int id) {
   if (id == kTrayMenuShowId) BringToFront();
   if (id == kTrayMenuSettingsId) OpenSettings();
+  if (id == kTrayMenuSaveReportId) SaveReport();
   if (id == kTrayMenuPauseKeysId) {
     state_.keys_paused = !state_.keys_paused;
     UpdateKeys();

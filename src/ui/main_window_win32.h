@@ -42,10 +42,11 @@ inline constexpr UINT kTrayIconId = 1;
 // What the shell sends the window for the mouse on the icon (lParam: the
 // mouse message), and the commands of the icon's shortcut menu.
 inline constexpr UINT kTrayCallbackMessage = WM_APP + 1;
-inline constexpr int kTrayMenuShowId = 201;       // 显示窗口
-inline constexpr int kTrayMenuExitId = 202;       // 退出
-inline constexpr int kTrayMenuSettingsId = 203;   // 设置…
-inline constexpr int kTrayMenuPauseKeysId = 204;  // 暂停热键 / 恢复热键
+inline constexpr int kTrayMenuShowId = 201;        // 显示窗口
+inline constexpr int kTrayMenuExitId = 202;        // 退出
+inline constexpr int kTrayMenuSettingsId = 203;    // 设置…
+inline constexpr int kTrayMenuPauseKeysId = 204;   // 暂停热键 / 恢复热键
+inline constexpr int kTrayMenuSaveReportId = 205;  // 保存诊断信息…
 
 // What the foreground hook tells the window: the window in front changed.
 inline constexpr UINT kForegroundChangedMessage = WM_APP + 2;
@@ -106,6 +107,9 @@ class MainWindow final : public OwnWindow {
   void OnTrayMenuCommand(int id);
   void ShowTrayMenu();
   void OpenSettings();
+  // 保存诊断信息…: the report folder, opened in Explorer, and the status line
+  // saying where it is.
+  void SaveReport();
   void OnSettingsAccepted(const KeyBindings& keys, KeyMode mode);
   // Takes or gives back the keys as the window in front calls for.
   void UpdateKeys();

@@ -7,7 +7,6 @@
 // commctrl.h uses the types windows.h declares, so it comes second.
 #include <commctrl.h>
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +16,7 @@
 #include "assistant/commands.h"
 #include "assistant/hint_view.h"
 #include "assistant/log_events.h"
+#include "assistant/report.h"
 #include "gamewin/message_poster_win32.h"
 #include "gamewin/snapshot_win32.h"
 #include "gamewin/window_locator_win32.h"
@@ -80,17 +80,6 @@ std::optional<POINT> SavedPlace(const Settings& settings) {
   return POINT{at.x, at.y};
 }
 
-// The local time now, "2026-12-13 22:59:01", so that the log's clock (the
-// milliseconds since Windows started) can be matched to the player's.
-std::string LocalTimeText() {
-  SYSTEMTIME now{};
-  GetLocalTime(&now);
-  char text[32] = {};
-  std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u", now.wYear, now.wMonth, now.wDay,
-                now.wHour, now.wMinute, now.wSecond);
-  return text;
-}
-
 int StartUp(HINSTANCE instance, int show_command) {
   // One assistant at a time: a second start brings the first to the front
   // and ends.
@@ -127,7 +116,9 @@ int StartUp(HINSTANCE instance, int show_command) {
   // The run log and the pictures kept, beside the settings: none where
   // there is no settings file.
   DiagnosticFiles diagnostics(settings.Path());
-  LogStart(*state, platform, kVersionText, LocalTimeText());
+  // The local time, so that the log's clock (milliseconds since Windows
+  // started) can be matched to the player's.
+  LogStart(*state, platform, kVersionText, LocalTimeText(LocalNow()));
 
   MainWindow window(*state, platform, timer, settings.Path().empty() ? nullptr : &settings,
                     diagnostics.Available() ? &diagnostics : nullptr);
