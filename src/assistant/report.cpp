@@ -35,6 +35,11 @@ StatusEvent ReportSaved(std::u16string_view folder) {
   return {StatusKind::kNote, {}, 0, 0, false, u"诊断信息已保存到 " + std::u16string(folder)};
 }
 
+StatusEvent LastRunCrashed(std::u16string_view folder) {
+  return {
+      StatusKind::kNote, {}, 0, 0, false, u"上次运行意外退出，报告在 " + std::u16string(folder)};
+}
+
 StatusEvent ReportNotSaved() { return {StatusKind::kNote, {}, 0, 0, false, u"无法保存诊断信息"}; }
 
 }  // namespace marlovex

@@ -50,4 +50,7 @@ std::string AboutText(const ReportFacts& facts);
 StatusEvent ReportSaved(std::u16string_view folder);
 StatusEvent ReportNotSaved();
 
+// The status line at a start after a crash whose report is in `folder`.
+StatusEvent LastRunCrashed(std::u16string_view folder);
+
 }  // namespace marlovex

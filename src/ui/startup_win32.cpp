@@ -20,6 +20,7 @@
 #include "gamewin/message_poster_win32.h"
 #include "gamewin/snapshot_win32.h"
 #include "gamewin/window_locator_win32.h"
+#include "ui/crash_report_win32.h"
 #include "ui/diagnostic_files_win32.h"
 #include "ui/hint_overlay_win32.h"
 #include "ui/main_window_win32.h"
@@ -119,12 +120,19 @@ int StartUp(HINSTANCE instance, int show_command) {
   // The local time, so that the log's clock (milliseconds since Windows
   // started) can be matched to the player's.
   LogStart(*state, platform, kVersionText, LocalTimeText(LocalNow()));
+  // A crash from here on leaves a report beside the log; one the last run
+  // left is told of on the status line.
+  const CrashReporter crash_reporter(diagnostics.Folder(), *state);
+  if (const std::wstring crashed = TakeCrashNote(diagnostics.Folder()); !crashed.empty()) {
+    state->status = LastRunCrashed(Utf16(crashed));
+  }
 
   MainWindow window(*state, platform, timer, settings.Path().empty() ? nullptr : &settings,
                     diagnostics.Available() ? &diagnostics : nullptr);
   if (!window.Create(instance, show_command, SavedPlace(read.settings))) return 1;
   // Home keeps this window off the board it reads.
   platform.own_window = &window;
+  CrashIfTestAsks();
   const int exit_code = RunMessageLoop(window);
   ShutDown(*state);
   return exit_code;

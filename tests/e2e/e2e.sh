@@ -420,6 +420,36 @@ case_settings_survive_restart() {
   alive "$assistant" || fail "the assistant exited"
 }
 
+# A crash forced in this test build: the unhandled exception leaves a
+# report beside the settings (a minidump and the log's last lines), and the
+# next start says so on its status line, once.
+case_crash_leaves_a_report() {
+  local folder crashed assistant
+  folder=$(dirname "$(assistant_settings_file)")
+  forget_assistant_settings
+  MARLOVEX_TEST_CRASH=1 start_wine crashed "$MARLOVEX_EXE"
+  wait_until 60 exited "$crashed" || fail "the assistant asked to crash is still running"
+  local report
+  report=$(compgen -G "$folder/marlovex-crash-*" | head -n 1)
+  [[ -d $report ]] || fail "no crash report beside the settings: $(ls "$folder")"
+  [[ $(head -c 4 "$report/crash.dmp" 2>/dev/null) == MDMP ]] ||
+    fail "no minidump in the report: $(ls -l "$report")"
+  grep -q ' start version=' "$report/marlovex.log" || fail "the log's last lines are not in the report"
+  grep -q '^crashed exception 0xC0000005 at ' "$report/about.txt" ||
+    fail "the report does not name the exception: $(cat "$report/about.txt")"
+  log "crash report: $(ls "$report" | tr '\n' ' ')($(du -sk "$report" | cut -f1) KiB)"
+
+  start_assistant assistant --keep-settings
+  local status
+  status=$(assistant_status)
+  [[ $status == 上次运行意外退出，报告在\ *marlovex-crash-* ]] ||
+    fail "the start after the crash says '$status'"
+  close_assistant "$assistant"
+  start_assistant assistant --keep-settings
+  [[ $(assistant_status) == 尚未读取棋盘 ]] || fail "the crash is told again: '$(assistant_status)'"
+  rm -rf "$folder"/marlovex-crash-*
+}
+
 case_game_minimised_at_home() {
   local assistant game cover
   start_assistant assistant

@@ -129,7 +129,7 @@ forget_assistant_settings() {
   local folder
   folder=$(dirname "$file")
   rm -f "$folder/marlovex.log" "$folder/marlovex.log.1"
-  rm -rf "$folder/marlovex-pictures"
+  rm -rf "$folder/marlovex-pictures" "$folder/marlovex-crashed.txt"
 }
 
 # start_assistant VAR [--keep-settings]: starts marlovex.exe and waits for
