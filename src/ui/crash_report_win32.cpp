@@ -107,15 +107,4 @@ std::wstring TakeCrashNote(const std::wstring& folder) {
   return WideFromUtf8(read.bytes);
 }
 
-void CrashIfTestAsks() {
-#ifdef MARLOVEX_TEST_HOOKS
-  wchar_t value[4] = {};
-  if (GetEnvironmentVariableW(L"MARLOVEX_TEST_CRASH", value, 4) == 1 && value[0] == L'1') {
-    // A write through a null pointer: an access violation, as a real fault
-    // would raise.
-    *static_cast<volatile int*>(nullptr) = 1;
-  }
-#endif
-}
-
 }  // namespace marlovex::win32

@@ -44,9 +44,4 @@ class CrashReporter {
 // that it is told once; empty when the last run did not crash.
 std::wstring TakeCrashNote(const std::wstring& folder);
 
-// In a build with the tests, MARLOVEX_TEST_CRASH=1 in the environment makes
-// the program crash once its window is up, so that a test can see the
-// report written. A release build has no such way to crash.
-void CrashIfTestAsks();
-
 }  // namespace marlovex::win32

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "assistant/commands.h"
 #include "ui/settings_file_win32.h"
 #include "win32/handles_win32.h"
 #include "win32/wide_text_win32.h"
@@ -103,11 +104,18 @@ std::wstring DiagnosticFiles::SaveReport(AssistantState& state, const ReportFact
   }
   if (report.empty()) return {};
   const std::wstring older_log = log_.Path() + std::wstring(kOlderLogSuffix);
-  for (const std::wstring& file : {log_.Path(), older_log, settings_path}) {
+  for (const std::wstring& file : {log_.Path(), older_log}) {
     const std::size_t slash = file.find_last_of(L"\\/");
     const std::wstring base = slash == std::wstring::npos ? file : file.substr(slash + 1);
     // A file that is not there (no older log yet) is simply not copied.
     CopyFileW(file.c_str(), Join(report, base).c_str(), FALSE);
+  }
+  // The settings file as the player has it; before the first change there
+  // is none, and the settings in effect (the defaults, or what a damaged
+  // file fell back to) are written in its place.
+  const std::wstring settings_copy = Join(report, kSettingsFileName);
+  if (!CopyFileW(settings_path.c_str(), settings_copy.c_str(), FALSE)) {
+    WriteWholeFile(settings_copy, FormatSettings("", CurrentSettings(state)));
   }
   const std::wstring pictures = Join(report, WideFromUtf8(kReportPicturesName));
   if (!CreateDirectoryW(pictures.c_str(), nullptr)) return {};

@@ -13,6 +13,7 @@
 #include "ui/foreground_win32.h"
 #include "ui/key_registrar_win32.h"
 #include "ui/settings_dialog_win32.h"
+#include "ui/test_hooks_win32.h"
 #include "version.h"
 #include "win32/dpi_scale_win32.h"
 #include "win32/wide_text_win32.h"
@@ -413,7 +414,7 @@ void MainWindow::SaveReport() {
   ShowStatus(Redraw::kAlways);
   // ShellExecuteW's "open" verb on a folder shows it in Explorer; the
   // report is saved whether or not a window opens.
-  if (!folder.empty()) {
+  if (!folder.empty() && !TestAsksNoExplorer()) {
     ShellExecuteW(window_.Get(), L"open", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
   }
 }

@@ -26,6 +26,7 @@
 #include "ui/main_window_win32.h"
 #include "ui/settings_file_win32.h"
 #include "ui/single_instance_win32.h"
+#include "ui/test_hooks_win32.h"
 #include "ui/window_timer_win32.h"
 #include "version.h"
 #include "win32/wide_text_win32.h"

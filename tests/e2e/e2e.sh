@@ -531,10 +531,32 @@ case_game_partly_covered() {
     fail "no picture of the doubtful read was kept: $(ls "$folder/marlovex-pictures" 2>&1)"
   wait_until 5 grep -q ' status reread-doubtful 棋盘已变化' "$folder/marlovex.log" ||
     fail "the log does not say what the status line said: $(tail -n 5 "$folder/marlovex.log" 2>&1)"
-  grep -q ' read again tiles=[0-9]* kinds=[0-9]* plausible=0 doubts=' "$folder/marlovex.log" ||
-    fail "the log has no doubtful read"
-  ls "$folder/marlovex-pictures"
-  tail -n 12 "$folder/marlovex.log"
+  local logged
+  logged=$(grep -o ' read again tiles=[0-9]* kinds=[0-9]* plausible=0 doubts=.*' "$folder/marlovex.log" |
+    tail -n 1)
+  [[ -n $logged ]] || fail "the log has no doubtful read"
+
+  # 保存诊断信息: one folder named with the date, and the status line says
+  # where; replayed offline, its last picture reads as the assistant read
+  # it, and the look against the model kept with it says what the look
+  # said then.
+  wintool save-report assistant || fail "could not ask for a report"
+  local saved report
+  saved=$(assistant_status)
+  [[ $saved == 诊断信息已保存到\ *marlovex-report-* ]] || fail "after saving a report the status says '$saved'"
+  report=$(winepath -u "${saved#诊断信息已保存到 }" 2>/dev/null)
+  [[ -f $report/about.txt && -f $report/marlovex.log && -f $report/settings.ini ]] ||
+    fail "the report holds: $(ls -R "$report" 2>&1)"
+  local replay
+  replay=$(wine "$CLI_EXE" replay "$(winepath -w "$report")" 2>&1 | tr -d '\r') ||
+    fail "marlovex-cli replay failed: $replay"
+  log "replayed report: $(du -sk "$report" | cut -f1) KiB"$'\n'"$replay"
+  [[ $(grep ': read ' <<<"$replay" | tail -n 1) == *": read${logged# read again}" ]] ||
+    fail "the replay reads '$(grep ': read ' <<<"$replay" | tail -n 1)', the assistant logged '$logged'"
+  local kept_look
+  kept_look=$(grep '^look ' "$(ls "$report"/pictures/*-doubtful-read.txt | tail -n 1)")
+  [[ $(grep ': look ' <<<"$replay" | tail -n 1) == *": $kept_look" ]] ||
+    fail "the replay looks '$(grep ': look ' <<<"$replay" | tail -n 1)', the assistant kept '$kept_look'"
 
   # Uncovered, the board reads right again and the assistant plays on.
   wintool close cover || fail "could not close the cover"

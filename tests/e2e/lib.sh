@@ -12,6 +12,9 @@ declare -F prepare_wine_prefix >/dev/null ||
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/wine-env.sh"
 
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/marlovex-e2e.XXXXXX")
+# A report saved by the assistant is not opened in Explorer, whose window
+# would outlive the case (honoured by builds with the tests only).
+export MARLOVEX_TEST_NO_EXPLORER=1
 E2E_PIDS=()
 
 e2e_cleanup() {
@@ -129,7 +132,7 @@ forget_assistant_settings() {
   local folder
   folder=$(dirname "$file")
   rm -f "$folder/marlovex.log" "$folder/marlovex.log.1"
-  rm -rf "$folder/marlovex-pictures" "$folder/marlovex-crashed.txt"
+  rm -rf "$folder/marlovex-pictures" "$folder/marlovex-crashed.txt" "$folder"/marlovex-report-*
 }
 
 # start_assistant VAR [--keep-settings]: starts marlovex.exe and waits for
