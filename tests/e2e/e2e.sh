@@ -890,6 +890,33 @@ case_live_new_round_f2() {
   expect_status_tells_tiles
 }
 
+# A session of twelve rounds, each dealt in the same window and played by
+# F2 alone: the run log and the pictures kept stay within their bounds, and
+# a report saved at the end is measured.
+case_twelve_rounds_report() {
+  local assistant game
+  start_assistant assistant
+  start_game game 7 full
+  press_home
+  local round
+  for round in $(seq 1 12); do
+    ((round == 1)) || game_new_round $((round + 7)) || fail "could not deal round $round"
+    auto_run_to_end
+    expect_status_tells_tiles
+  done
+  wintool save-report assistant || fail "could not ask for a report"
+  local saved report
+  saved=$(assistant_status)
+  [[ $saved == 诊断信息已保存到\ *marlovex-report-* ]] || fail "after saving a report the status says '$saved'"
+  report=$(winepath -u "${saved#诊断信息已保存到 }" 2>/dev/null)
+  log "report after twelve rounds: $(du -sb "$report" | cut -f1) bytes;" \
+    "log $(stat -c %s "$report/marlovex.log") bytes, $(wc -l <"$report/marlovex.log") lines;" \
+    "$(ls "$report/pictures" | grep -c '\.bmp$') pictures"
+  (cd "$report" && find . -type f -printf '%P %s\n' | sort)
+  sed -n '1,20p' "$report/marlovex.log"
+  expect_kept_within_bounds
+}
+
 case_live_new_round_f1() {
   local assistant game
   start_assistant assistant
@@ -1225,4 +1252,5 @@ case_f3_shows_the_next_pair() {
 
 name=${1:?usage: e2e.sh CASE}
 "case_$name"
+expect_kept_within_bounds
 echo "PASS: $name"

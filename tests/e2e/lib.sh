@@ -135,6 +135,26 @@ forget_assistant_settings() {
   rm -rf "$folder/marlovex-pictures" "$folder/marlovex-crashed.txt" "$folder"/marlovex-report-*
 }
 
+# expect_kept_within_bounds: the run log beside the settings holds two files
+# of 1 MiB at most, and the pictures kept four sets and 12 MiB at most (a
+# single newer set may be larger alone).
+expect_kept_within_bounds() {
+  local file folder
+  file=$(assistant_settings_file) || return 0
+  folder=$(dirname "$file")
+  local each
+  for each in "$folder/marlovex.log" "$folder/marlovex.log.1"; do
+    [[ ! -f $each ]] || (($(stat -c %s "$each") <= 1048576)) ||
+      fail "$(basename "$each") holds $(stat -c %s "$each") bytes, over 1 MiB"
+  done
+  [[ -d $folder/marlovex-pictures ]] || return 0
+  local sets bytes
+  sets=$(ls "$folder/marlovex-pictures" | grep -c '^[0-9]*-[a-z-]*\.bmp$')
+  bytes=$(du -sb "$folder/marlovex-pictures" | cut -f1)
+  ((sets <= 4 && (sets <= 1 || bytes <= 12582912 + 4096))) ||
+    fail "the pictures kept are $sets sets, $bytes bytes"
+}
+
 # start_assistant VAR [--keep-settings]: starts marlovex.exe and waits for
 # its window. It starts from its defaults unless told to keep the settings
 # a previous start in the same case left.
