@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "assistant/log_events.h"
 #include "board/geometry.h"
 #include "board/live_check.h"
 #include "image/image.h"
@@ -74,12 +75,11 @@ std::string InfoText(const KeptSet& set, const Image& capture) {
       "read tiles=" + std::to_string(set.read.tiles) + " kinds=" + std::to_string(set.read.kinds) +
       " plausible=" + (set.read.Plausible() ? "1" : "0") + " doubts=" + DoubtsText(set.read) + "\n";
   const LiveComparison seen = CompareWithModel(set.model, set.blank, capture);
-  const std::size_t others = seen.pending.size() + seen.changed.size();
-  text += "look " + std::string(VerdictCode(seen.verdict)) +
-          " as-model=" + std::to_string(kCellCount - others) +
-          " pending=" + std::to_string(seen.pending.size()) +
-          " changed=" + std::to_string(seen.changed.size()) + "\n";
-  return text;
+  text += "look " + std::string(VerdictCode(seen.verdict));
+  for (const LookCount& count : LookCounts(seen)) {
+    text += " " + std::string(count.name) + "=" + std::to_string(count.cells);
+  }
+  return text + "\n";
 }
 
 }  // namespace

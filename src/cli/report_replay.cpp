@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <system_error>
+#include <utility>
 
 #include "board/geometry.h"
 #include "board/live_check.h"
@@ -106,16 +107,25 @@ ReplayResult ReplaySet(const ReplaySetFiles& files, std::string_view where) {
   const BoardSummary summary = ReadBoard(read, recognition, capture).summary;
   const LiveComparison seen = CompareWithModel(model, blank_picture, capture);
 
-  const std::size_t others = seen.pending.size() + seen.changed.size();
+  // The look's cells per category, as the assistant's log counts them
+  // (assistant/log_events.cpp, LookCounts): the cells as the model first.
+  const std::pair<std::string_view, std::size_t> categories[] = {
+      {"pending", seen.pending.size()},
+      {"changed", seen.changed.size()},
+  };
+  std::size_t as_model = kCellCount;
+  for (const auto& [name, cells] : categories) as_model -= cells;
   ReplayResult result;
   result.lines = files.stem + ": read tiles=" + std::to_string(summary.tiles) +
                  " kinds=" + std::to_string(summary.kinds) +
                  " plausible=" + (summary.Plausible() ? "1" : "0") +
                  " doubts=" + DoubtsText(summary) + "\n";
   result.lines += files.stem + ": look " + std::string(VerdictCode(seen.verdict)) +
-                  " as-model=" + std::to_string(kCellCount - others) +
-                  " pending=" + std::to_string(seen.pending.size()) +
-                  " changed=" + std::to_string(seen.changed.size()) + "\n";
+                  " as-model=" + std::to_string(as_model);
+  for (const auto& [name, cells] : categories) {
+    result.lines += " " + std::string(name) + "=" + std::to_string(cells);
+  }
+  result.lines += "\n";
   return result;
 }
 
