@@ -77,7 +77,10 @@ std::string InfoText(const KeptSet& set, const Image& capture) {
   const LiveComparison seen = CompareWithModel(set.model, set.blank, capture);
   text += "look " + std::string(VerdictCode(seen.verdict));
   for (const LookCount& count : LookCounts(seen)) {
-    text += " " + std::string(count.name) + "=" + std::to_string(count.cells);
+    text += ' ';
+    text += count.name;
+    text += '=';
+    text += std::to_string(count.cells);
   }
   return text + "\n";
 }

@@ -123,7 +123,10 @@ ReplayResult ReplaySet(const ReplaySetFiles& files, std::string_view where) {
   result.lines += files.stem + ": look " + std::string(VerdictCode(seen.verdict)) +
                   " as-model=" + std::to_string(as_model);
   for (const auto& [name, cells] : categories) {
-    result.lines += " " + std::string(name) + "=" + std::to_string(cells);
+    result.lines += ' ';
+    result.lines += name;
+    result.lines += '=';
+    result.lines += std::to_string(cells);
   }
   result.lines += "\n";
   return result;
