@@ -149,7 +149,8 @@ expect_kept_within_bounds() {
   done
   [[ -d $folder/marlovex-pictures ]] || return 0
   local sets bytes
-  sets=$(ls "$folder/marlovex-pictures" | grep -c '^[0-9]*-[a-z-]*\.bmp$')
+  sets=$(ls "$folder/marlovex-pictures" | grep -E '^[0-9]{6}-[a-z-]+\.bmp$' |
+    grep -cvE -- '-(model|blank)\.bmp$')
   bytes=$(du -sb "$folder/marlovex-pictures" | cut -f1)
   ((sets <= 4 && (sets <= 1 || bytes <= 12582912 + 4096))) ||
     fail "the pictures kept are $sets sets, $bytes bytes"
