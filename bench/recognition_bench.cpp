@@ -58,6 +58,8 @@ BENCHMARK(BM_FirstCapture)->Unit(benchmark::kMicrosecond)->Repetitions(10)->Repo
 
 // The sample board as Home leaves it: read once, the blank template set.
 struct AfterHome {
+  // The blank picture the read took is what the look holds empty cells
+  // against; without it every empty cell looks changed.
   AfterHome() {
     blank = ReadBoard(board, recognition, source.WindowSnapshot(WindowHandle{1})).blank;
     known = KnownPictures::FromBoard(board, blank);

@@ -6,9 +6,11 @@
 
 #include "assistant/game_binding.h"
 #include "assistant/hotkeys.h"
+#include "assistant/kept_pictures.h"
 #include "assistant/key_binding.h"
 #include "assistant/key_policy.h"
 #include "assistant/run.h"
+#include "assistant/run_log.h"
 #include "assistant/speed.h"
 #include "assistant/status.h"
 #include "board/board.h"
@@ -42,6 +44,10 @@ struct AssistantState {
   // handler waits or pumps messages.
   int handler_depth = 0;
   int deepest_handlers = 0;
+  // The run log, in memory until the window's timer writes it out.
+  RunLog log;
+  StatusEvent logged_status;  // the status the log said last
+  KeptPictures kept;          // the pictures that decided, until written
 };
 
 }  // namespace marlovex

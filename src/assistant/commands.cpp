@@ -8,6 +8,7 @@
 #include "assistant/clicks.h"
 #include "assistant/hint.h"
 #include "assistant/live_board.h"
+#include "assistant/log_events.h"
 #include "assistant/placement.h"
 #include "assistant/text.h"
 #include "board/geometry.h"
@@ -39,6 +40,7 @@ class HandlerScope {
 bool Is(std::int32_t id, std::int32_t registered) { return registered != 0 && id == registered; }
 
 void EndRun(AssistantState& state, Platform& platform) {
+  LogRunEnd(state, platform);
   platform.timer.Stop();
   state.run = Run{};
 }
@@ -53,6 +55,7 @@ bool WaitIn(AssistantState& state, Platform& platform, RunState next, std::int32
     return false;
   }
   state.run.state = next;
+  LogWait(state, platform, next, period_ms);
   return true;
 }
 
@@ -105,6 +108,7 @@ void ClickBurst(AssistantState& state, Platform& platform) {
   if (!run.in_flight.empty()) {
     run.burst_posted_ms = platform.clock.NowMs();
     run.full_look_ms = run.burst_posted_ms;
+    LogBurst(state, platform);
   }
   if (run.state != RunState::kTicking && run.state != RunState::kPausing) {
     WaitIn(state, platform, RunState::kTicking, kTickPeriodMs);
@@ -167,7 +171,7 @@ void Act(AssistantState& state, Platform& platform) {
 // doubtful read is tried again on a settled picture, a bounded number of
 // times: a game caught mid-redraw reads as nonsense, a covered one stays so.
 void ReadAgainAndGoOn(AssistantState& state, Platform& platform, std::string capture) {
-  const ReadAgainResult read = ReadAgain(state, platform, std::move(capture));
+  ReadAgainResult read = ReadAgain(state, platform, std::move(capture));
   switch (read.outcome) {
     case ReadAgainOutcome::kTaken:
       state.run.doubtful_reads = 0;
@@ -182,6 +186,8 @@ void ReadAgainAndGoOn(AssistantState& state, Platform& platform, std::string cap
       if (state.run.unclear_since_ms == 0) state.run.unclear_since_ms = now;
       if (now - state.run.unclear_since_ms >= kUnclearWaitLimitMs) {
         state.status = {StatusKind::kRereadUnclear, read.summary, read.unknown, read.placed_tiles};
+        KeepPicture(state, platform, KeepReason::kDoubtfulRead, std::move(read.capture),
+                    read.summary);
         EndRun(state, platform);
         return;
       }
@@ -258,6 +264,7 @@ void LookThenAct(AssistantState& state, Platform& platform) {
   if (picture.Load(CaptureBoardArea(platform, run.window)) != BmpError::kNone) picture = Image{};
   const LiveComparison seen =
       CompareWithModel(state.board, state.model_blank, state.known, picture);
+  LogLook(state, platform, seen);
   if (seen.verdict != LiveVerdict::kChanged) state.game_selection = seen.framed;
   if (seen.verdict != LiveVerdict::kDrawing) run.drawing_since_ms = 0;
   switch (seen.verdict) {
@@ -308,6 +315,7 @@ void CheckRunEnd(AssistantState& state, Platform& platform, std::string capture)
   {
     const LiveComparison seen =
         CompareWithModel(state.board, state.model_blank, state.known, picture);
+    LogLook(state, platform, seen);
     if (seen.verdict == LiveVerdict::kSame) {
       run.pairs_seen += static_cast<int>(run.in_flight.size());
       run.in_flight.clear();
@@ -328,6 +336,7 @@ void CheckRunEnd(AssistantState& state, Platform& platform, std::string capture)
       return;
     }
   }
+  state.kept.AskForNextRead();
   ReadAgainAndGoOn(state, platform, std::move(capture));
 }
 
@@ -337,6 +346,7 @@ void OnSettleStep(AssistantState& state, Platform& platform) {
   const bool settled = capture == run.last_capture;
   run.last_capture = std::move(capture);
   if (!settled && platform.clock.NowMs() - run.settle_started_ms < kSettleLimitMs) return;
+  LogSettled(state, platform, settled);
   std::string picture = std::move(run.last_capture);
   run.last_capture.clear();
   switch (run.settle_for) {
@@ -386,6 +396,8 @@ void ReadHome(AssistantState& state, Platform& platform, const std::vector<Windo
   state.plan.Reset(std::move(plan));
   state.binding = std::move(binding);
   state.unanswered_reads = 0;
+  LogHome(state, platform, candidates, home.outcome, home.read.summary, state.binding);
+  if (home.outcome == HomeOutcome::kRead) LogRead(state, platform, "home", home.read.summary);
   switch (home.outcome) {
     case HomeOutcome::kRead:
       state.status = {StatusKind::kBoardRead, home.read.summary};
@@ -457,6 +469,7 @@ void StartRun(AssistantState& state, Platform& platform, RunGoal goal, WindowHan
 
 void OnAction(AssistantState& state, Platform& platform, KeyAction action) {
   const HandlerScope scope(state);
+  LogKey(state, platform, action);
   // F1 pressed again while the last F1 waits for the game to finish
   // drawing: both pairs are clicked once it has.
   if (action == KeyAction::kOnePair && state.run.goal == RunGoal::kOnePair &&
@@ -528,6 +541,8 @@ void ApplySettings(AssistantState& state, const SettingsRead& read) {
   state.planning = read.settings.planning;
   state.keys = read.settings.keys;
   state.key_mode = read.settings.key_mode;
+  state.log.SetEnabled(read.settings.log);
+  state.kept.SetEnabled(read.settings.log);
   if (!read.note.empty()) state.status = {StatusKind::kNote, {}, 0, 0, false, read.note};
 }
 
@@ -537,6 +552,7 @@ Settings CurrentSettings(const AssistantState& state) {
   settings.planning = state.planning;
   settings.keys = state.keys;
   settings.key_mode = state.key_mode;
+  settings.log = state.log.Enabled();
   return settings;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "assistant/log_events.h"
 #include "board/geometry.h"
 #include "board/placed_read.h"
 #include "board/recognition.h"
@@ -53,6 +54,8 @@ std::string CaptureBoardArea(Platform& platform, WindowHandle window) {
 }
 
 ReadAgainResult ReadAgain(AssistantState& state, Platform& platform, std::string snapshot) {
+  // The run's end check asked for this read's picture.
+  const bool asked = state.kept.TakeAsk();
   // Never a read of a window Home did not bind.
   const std::vector<WindowEntry> candidates =
       platform.locator.FindWindowsByFilters(kGameTitleFragment);
@@ -70,13 +73,16 @@ ReadAgainResult ReadAgain(AssistantState& state, Platform& platform, std::string
   // a doubtful read (or running out of memory) leaves the model as it was.
   Board board;
   RecognitionState recognition = state.recognition;
+  // The picture takes the snapshot's buffer, and gives it back to be kept.
   Image picture;
   static_cast<void>(picture.Load(std::move(snapshot)));  // not a picture: none, read so
   PlacedRead placed = ReadPlaced(board, recognition, state.known, picture);
   ReadResult& read = placed.read;
+  LogRead(state, platform, "again", read.summary);
   const bool new_pictures = IsNewTileSet(placed);
   if (placed.unknown > 0 && !new_pictures) {
-    return {ReadAgainOutcome::kUnclear, read.summary, placed.known, placed.unknown};
+    return {ReadAgainOutcome::kUnclear, read.summary, placed.known, placed.unknown,
+            std::move(picture).Serialize()};
   }
   // A new tile set: a tile the game holds selected reads as a kind of one,
   // as at Home, and is put in its kind as Home puts it.
@@ -90,10 +96,16 @@ ReadAgainResult ReadAgain(AssistantState& state, Platform& platform, std::string
   // cleared game, not a doubtful one: the game removed the last pairs.
   const bool cleared = read.summary.tiles == 0 && !read.blank.empty() && picture.width() > 0;
   if (!read.summary.Plausible() && !OnlyOneTileAmiss(board) && !cleared) {
-    return {ReadAgainOutcome::kDoubtful, read.summary, placed.known, placed.unknown};
+    KeepPicture(state, platform, KeepReason::kDoubtfulRead, std::move(picture).Serialize(),
+                read.summary);
+    return {ReadAgainOutcome::kDoubtful, read.summary, placed.known, placed.unknown, {}};
   }
 
   const bool unanswered = SamePictures(board, state.board);
+  if (asked || (unanswered && state.unanswered_reads + 1 >= kUnansweredReadLimit)) {
+    KeepPicture(state, platform, asked ? KeepReason::kUnlikeModel : KeepReason::kNoResponse,
+                std::move(picture).Serialize(), read.summary);
+  }
   std::vector<RemovedPair> plan = PlanFor(state.planning, board);
   state.run.pairs_seen += PairsGone(state.run, state.board, board, read.summary);
   state.run.in_flight.clear();
@@ -108,10 +120,10 @@ ReadAgainResult ReadAgain(AssistantState& state, Platform& platform, std::string
   state.game_selection = placed.framed;
   if (state.unanswered_reads >= kUnansweredReadLimit) {
     state.status = {StatusKind::kNoResponse, read.summary, 0, read.summary.tiles};
-    return {ReadAgainOutcome::kStop, read.summary, placed.known, placed.unknown};
+    return {ReadAgainOutcome::kStop, read.summary, placed.known, placed.unknown, {}};
   }
   state.status = {StatusKind::kBoardChanged, read.summary, 0, read.summary.tiles};
-  return {ReadAgainOutcome::kTaken, read.summary, placed.known, placed.unknown};
+  return {ReadAgainOutcome::kTaken, read.summary, placed.known, placed.unknown, {}};
 }
 
 }  // namespace marlovex

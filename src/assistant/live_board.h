@@ -39,6 +39,8 @@ struct ReadAgainResult {
   BoardSummary summary;  // what the read found
   int placed_tiles = 0;  // tiles of pictures this round has shown
   int unknown = 0;       // cells of pictures it has not
+  // kUnclear: the picture read, kept should the run give up on it.
+  std::string capture;
 };
 
 // Reads the bound window again from `snapshot` (just taken of it), as Home

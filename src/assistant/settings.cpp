@@ -22,13 +22,14 @@ enum class Field : std::size_t {
   kKeyMode,
   kWindowX,
   kWindowY,
+  kLog,
   kCount,
 };
 constexpr std::size_t kFieldCount = static_cast<std::size_t>(Field::kCount);
 
 constexpr std::array<std::string_view, kFieldCount> kFieldNames = {
     "speed",    "planning", "key_read_board", "key_one_pair", "key_all_pairs",
-    "key_hint", "key_mode", "window_x",       "window_y",
+    "key_hint", "key_mode", "window_x",       "window_y",     "log",
 };
 
 constexpr std::size_t Index(Field field) { return static_cast<std::size_t>(field); }
@@ -54,8 +55,13 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-// One line of the file: its text and the end it had ("\r\n", "\n", or none
-// for a last line without one).
+// One line of the file: its text and the end it had ("\r\n", "\n", a lone
+// "\r", or none for a last line without one). The reader and the writer
+// both see the file through this one split, so a line one of them takes for
+// a section header is one to the other as well. A lone CR ends a line too
+// (old Mac files, some editors' mixed ends): taken as text, it hid a header
+// ending the file from the reader while the writer put our missing keys
+// under it, and those keys then read back as their defaults.
 struct Line {
   std::string_view text;
   std::string_view end;
@@ -64,16 +70,24 @@ struct Line {
 std::vector<Line> SplitLines(std::string_view text) {
   std::vector<Line> lines;
   while (!text.empty()) {
-    const std::size_t newline = text.find('\n');
-    if (newline == std::string_view::npos) {
+    const std::size_t end_start = text.find_first_of("\r\n");
+    if (end_start == std::string_view::npos) {
       lines.push_back({text, {}});
       break;
     }
-    const std::size_t end_start = newline > 0 && text[newline - 1] == '\r' ? newline - 1 : newline;
-    lines.push_back({text.substr(0, end_start), text.substr(end_start, newline + 1 - end_start)});
-    text.remove_prefix(newline + 1);
+    const bool crlf =
+        text[end_start] == '\r' && end_start + 1 < text.size() && text[end_start + 1] == '\n';
+    const std::size_t end_size = crlf ? 2 : 1;
+    lines.push_back({text.substr(0, end_start), text.substr(end_start, end_size)});
+    text.remove_prefix(end_start + end_size);
   }
   return lines;
+}
+
+// Whether `out` ends inside a line, one the text it came from left without
+// an end: what follows must start a line of its own.
+bool EndsInsideALine(std::string_view out) {
+  return !out.empty() && out.back() != '\n' && out.back() != '\r';
 }
 
 // What a line is to the reader.
@@ -164,6 +178,8 @@ std::u16string NoteName(Field field) {
              u"键";
     case Field::kKeyMode:
       return u"热键模式";
+    case Field::kLog:
+      return u"日志";
     case Field::kWindowX:
     case Field::kWindowY:
     case Field::kCount:
@@ -199,6 +215,8 @@ std::string FieldValue(Field field, const Settings& settings) {
       return std::to_string(settings.window_position->x);
     case Field::kWindowY:
       return std::to_string(settings.window_position->y);
+    case Field::kLog:
+      return settings.log ? "1" : "0";
     case Field::kCount:
       break;
   }
@@ -284,6 +302,13 @@ SettingsRead ParseSettings(std::string_view text) {
       note(Field::kWindowX);
     }
   }
+  if (const auto value = given(Field::kLog)) {
+    if (const auto log = ParseBool(*value)) {
+      settings.log = *log;
+    } else {
+      note(Field::kLog);
+    }
+  }
   read.note = JoinNote(bad);
   return read;
 }
@@ -352,13 +377,13 @@ std::string FormatSettings(std::string_view original, const Settings& settings) 
     }
     if (first_section_end == i && !missing.empty()) {
       // A last line without its end gets one before ours follow.
-      if (!out.empty() && out.back() != '\n') out += newline;
+      if (EndsInsideALine(out)) out += newline;
       out += missing;
       missing.clear();
     }
   }
   if (!missing.empty()) {
-    if (!out.empty() && out.back() != '\n') out += newline;
+    if (EndsInsideALine(out)) out += newline;
     if (!out.empty()) out += newline;
     out += "[";
     out += kSection;

@@ -1,5 +1,6 @@
 // What the assistant remembers between starts: the speed, planning, the
-// four keys and when they are held, and where its window was. Kept as an
+// four keys and when they are held, where its window was, and whether it
+// keeps its run log. Kept as an
 // INI file the player may edit by hand (UTF-8, a [marlovex] section of
 // key=value lines), so reading it expects anything: each bad value falls
 // back to its default and is named in one note for the status line, and
@@ -34,6 +35,9 @@ struct Settings {
   KeyMode key_mode = KeyMode::kWhilePlaying;
   // Nothing: the window opens where it always has.
   std::optional<WindowPosition> window_position;
+  // The run log and the pictures kept for a report ("log=0" in the file
+  // turns both off).
+  bool log = true;
   friend bool operator==(const Settings&, const Settings&) = default;
 };
 
@@ -50,8 +54,8 @@ struct SettingsRead {
 // value that is out of range, not a number, given twice, or not one we
 // know makes that setting its default and is named in the note ("设置文件有误，
 // 已用默认值：速度、提示键"). Two actions on one key put all four keys back to
-// their defaults. A UTF-8 byte order mark and CRLF line ends are taken as
-// they come.
+// their defaults. A UTF-8 byte order mark is taken as it comes; a line ends
+// at CRLF, LF or a lone CR, for FormatSettings as well.
 SettingsRead ParseSettings(std::string_view text);
 
 // How reading the file went, for LoadSettings.

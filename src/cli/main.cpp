@@ -10,6 +10,7 @@
 #include "cli/command_line.h"
 #include "cli/compare_report.h"
 #include "cli/grid_file.h"
+#include "cli/report_replay.h"
 #include "cli/snapshot_file.h"
 #include "cli/solve_report.h"
 #include "version.h"
@@ -25,6 +26,7 @@ constexpr std::string_view kUsage =
     "       marlovex-cli solve [--json] [--order planned|reading] --grid GRID.txt\n"
     "       marlovex-cli compare [--json] [--played N] [--order planned|reading]\n"
     "                            MODEL.bmp LIVE.bmp\n"
+    "       marlovex-cli replay REPORT-FOLDER\n"
     "       marlovex-cli --help | --version\n"
     "\n"
     "board   recognises the board in each picture, taken as successive Home presses\n"
@@ -45,6 +47,12 @@ constexpr std::string_view kUsage =
     "        'verdict same|pending|drawing|changed', the assistant's verdict: go on\n"
     "        (same, pending), wait (drawing) or read the board again.\n"
     "        --json prints {\"verdict\", \"pending\", \"drawn\", \"changed\", \"tiles\"}.\n"
+    "replay  reads a report the assistant saved (保存诊断信息) and, for each picture it\n"
+    "        kept, prints what a read makes of it and what the look makes of it\n"
+    "        against the model kept with it, in the words of the assistant's log:\n"
+    "        'SET: read tiles=N kinds=N plausible=0|1 doubts=...' and\n"
+    "        'SET: look same|pending|drawing|changed as-model=N pending=N drawn=N\n"
+    "        changed=N'.\n"
     "\n"
     "SNAPSHOT.bmp is a picture of the game window's outer rectangle, an\n"
     "uncompressed BMP file (the assistant captures 24-bit ones).\n"
@@ -203,5 +211,15 @@ int main(int argc, char** argv) {
   if (command == "board") return RunBoard(rest);
   if (command == "solve") return RunSolve(rest);
   if (command == "compare") return RunCompare(rest);
+  if (command == "replay") {
+    if (rest.size() != 1 || IsOption(rest.front())) {
+      return Fail("replay: give one report folder (see --help)");
+    }
+    const marlovex::cli::ReplayResult replay =
+        marlovex::cli::ReplayReport(std::string(rest.front()));
+    if (!replay.error.empty()) return Fail(replay.error);
+    Print(replay.lines);
+    return kExitOk;
+  }
   return Fail("unknown command '" + std::string(command) + "' (see --help)");
 }

@@ -1,15 +1,20 @@
 #include "ui/main_window_win32.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <cstdint>
 #include <string>
 
 #include "assistant/key_registration.h"
+#include "assistant/log_events.h"
+#include "assistant/report.h"
 #include "gamewin/window_handle_win32.h"
 #include "ui/foreground_win32.h"
 #include "ui/key_registrar_win32.h"
 #include "ui/settings_dialog_win32.h"
+#include "ui/test_hooks_win32.h"
+#include "version.h"
 #include "win32/dpi_scale_win32.h"
 #include "win32/wide_text_win32.h"
 #include "win32/window_procedure_win32.h"
@@ -33,6 +38,7 @@ constexpr wchar_t kSpeedTitle[] = L"速度调节:";
 constexpr wchar_t kTrayMenuShowText[] = L"显示窗口";
 constexpr wchar_t kTrayMenuExitText[] = L"退出";
 constexpr wchar_t kSettingsText[] = L"设置…";
+constexpr wchar_t kSaveReportText[] = L"保存诊断信息…";
 
 // How often the window in front is looked at, besides the system's word
 // (EVENT_SYSTEM_FOREGROUND, which Wine does not send): short enough that
@@ -40,6 +46,11 @@ constexpr wchar_t kSettingsText[] = L"设置…";
 constexpr UINT_PTR kKeyWatchTimerId = 2;
 constexpr UINT kKeyWatchMs = 200;
 constexpr wchar_t kPlanningText[] = L"整盘规划";
+
+// The run log goes to disk this often, in a message of its own: never
+// inside a tick of the run, and little lost if the program is killed.
+constexpr UINT_PTR kLogFlushTimerId = 3;
+constexpr UINT kLogFlushMs = 1000;
 
 // Client coordinates at 96 DPI.
 constexpr LayoutBox kHotkeyTargetPlace{32, 56, 157, 16};
@@ -114,8 +125,12 @@ struct MainWindow::Resources {
 };
 
 MainWindow::MainWindow(AssistantState& state, Platform& platform, WindowTimer& timer,
-                       SettingsStore* settings)
-    : state_(state), platform_(platform), timer_(timer), settings_(settings) {}
+                       SettingsStore* settings, DiagnosticFiles* diagnostics)
+    : state_(state),
+      platform_(platform),
+      timer_(timer),
+      settings_(settings),
+      diagnostics_(diagnostics) {}
 
 HWND MainWindow::SettingsWindow() const {
   return resources_ != nullptr ? resources_->settings_dialog.Handle() : nullptr;
@@ -188,6 +203,10 @@ LRESULT MainWindow::Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lp
     case WM_TIMER:
       if (wparam == kKeyWatchTimerId) {
         UpdateKeys();
+        return 0;
+      }
+      if (wparam == kLogFlushTimerId) {
+        FlushLog();
         return 0;
       }
       if (wparam != WindowTimer::kRunTimerId) break;
@@ -317,6 +336,7 @@ bool MainWindow::OnCreate(HWND window) {
       },
       0, 0, WINEVENT_OUTOFCONTEXT));
   SetTimer(window, kKeyWatchTimerId, kKeyWatchMs, nullptr);
+  if (diagnostics_ != nullptr) SetTimer(window, kLogFlushTimerId, kLogFlushMs, nullptr);
   UpdateKeys();
   ShowStatus(Redraw::kAlways);
   return true;
@@ -378,7 +398,25 @@ void MainWindow::OpenSettings() {
   if (resources_ == nullptr) return;
   resources_->settings_dialog.Open(
       instance_, window_.Get(), resources_->font.Get(), dpi_, state_.keys, state_.key_mode,
-      [this](const KeyBindings& keys, KeyMode mode) { OnSettingsAccepted(keys, mode); });
+      [this](const KeyBindings& keys, KeyMode mode) { OnSettingsAccepted(keys, mode); },
+      [this] { SaveReport(); });
+}
+
+void MainWindow::SaveReport() {
+  std::wstring folder;
+  if (diagnostics_ != nullptr) {
+    const ReportFacts facts{kVersionText, WindowsVersionText(),    dpi_,
+                            LocalNow(),   platform_.clock.NowMs(), {}};
+    folder =
+        diagnostics_->SaveReport(state_, facts, settings_ != nullptr ? settings_->Path() : L"");
+  }
+  state_.status = folder.empty() ? ReportNotSaved() : ReportSaved(Utf16(folder));
+  ShowStatus(Redraw::kAlways);
+  // ShellExecuteW's "open" verb on a folder shows it in Explorer; the
+  // report is saved whether or not a window opens.
+  if (!folder.empty() && !TestAsksNoExplorer()) {
+    ShellExecuteW(window_.Get(), L"open", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  }
 }
 
 void MainWindow::OnSettingsAccepted(const KeyBindings& keys, KeyMode mode) {
@@ -428,6 +466,10 @@ void MainWindow::OnRunTimerFired() {
   ShowStatus(Redraw::kOnChange);
 }
 
+void MainWindow::FlushLog() {
+  if (diagnostics_ != nullptr) diagnostics_->Flush(state_);
+}
+
 std::optional<PixelRect> MainWindow::Bounds() const {
   const HWND window = window_.Get();
   RECT outer{};
@@ -459,6 +501,7 @@ void MainWindow::ShowStatus(Redraw redraw) {
   // changes only when the run stops, and then only a change is drawn. Every
   // key rewrites it, the same words included, so the line shows that the
   // key was handled.
+  LogStatus(state_, platform_);
   std::wstring text = Wide(StatusText(state_.status, state_.keys));
   if (window_.Get() == nullptr) return;
   if (redraw == Redraw::kOnChange && text == shown_status_) return;
@@ -511,6 +554,7 @@ void MainWindow::ShowTrayMenu() {
   if (!AppendMenuW(menu.Get(), MF_STRING, kTrayMenuShowId, kTrayMenuShowText) ||
       !AppendMenuW(menu.Get(), MF_STRING, kTrayMenuSettingsId, kSettingsText) ||
       !AppendMenuW(menu.Get(), MF_STRING, kTrayMenuPauseKeysId, pause_text.c_str()) ||
+      !AppendMenuW(menu.Get(), MF_STRING, kTrayMenuSaveReportId, kSaveReportText) ||
       !AppendMenuW(menu.Get(), MF_STRING, kTrayMenuExitId, kTrayMenuExitText)) {
     return;
   }
@@ -530,6 +574,7 @@ void MainWindow::ShowTrayMenu() {
 void MainWindow::OnTrayMenuCommand(int id) {
   if (id == kTrayMenuShowId) BringToFront();
   if (id == kTrayMenuSettingsId) OpenSettings();
+  if (id == kTrayMenuSaveReportId) SaveReport();
   if (id == kTrayMenuPauseKeysId) {
     state_.keys_paused = !state_.keys_paused;
     UpdateKeys();
@@ -550,6 +595,7 @@ void MainWindow::OnDestroy() {
   if (resources_ != nullptr) {
     resources_->settings_dialog.Close();
     KillTimer(window_.Get(), kKeyWatchTimerId);
+    KillTimer(window_.Get(), kLogFlushTimerId);
     resources_->foreground_hook.Reset();
     resources_->keys.reset();
     resources_->registrar.reset();
@@ -557,6 +603,7 @@ void MainWindow::OnDestroy() {
     resources_->tray_icon.Reset();
   }
   timer_.Detach();
+  FlushLog();
   // Closing the window ends the program.
   PostQuitMessage(0);
 }

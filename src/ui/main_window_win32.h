@@ -16,6 +16,7 @@
 #include "assistant/assistant_state.h"
 #include "assistant/commands.h"
 #include "assistant/platform.h"
+#include "ui/diagnostic_files_win32.h"
 #include "ui/settings_file_win32.h"
 #include "ui/window_timer_win32.h"
 #include "win32/handles_win32.h"
@@ -41,10 +42,11 @@ inline constexpr UINT kTrayIconId = 1;
 // What the shell sends the window for the mouse on the icon (lParam: the
 // mouse message), and the commands of the icon's shortcut menu.
 inline constexpr UINT kTrayCallbackMessage = WM_APP + 1;
-inline constexpr int kTrayMenuShowId = 201;       // 显示窗口
-inline constexpr int kTrayMenuExitId = 202;       // 退出
-inline constexpr int kTrayMenuSettingsId = 203;   // 设置…
-inline constexpr int kTrayMenuPauseKeysId = 204;  // 暂停热键 / 恢复热键
+inline constexpr int kTrayMenuShowId = 201;        // 显示窗口
+inline constexpr int kTrayMenuExitId = 202;        // 退出
+inline constexpr int kTrayMenuSettingsId = 203;    // 设置…
+inline constexpr int kTrayMenuPauseKeysId = 204;   // 暂停热键 / 恢复热键
+inline constexpr int kTrayMenuSaveReportId = 205;  // 保存诊断信息…
 
 // What the foreground hook tells the window: the window in front changed.
 inline constexpr UINT kForegroundChangedMessage = WM_APP + 2;
@@ -56,8 +58,10 @@ class MainWindow final : public OwnWindow {
   // `timer` must be the RunTimer inside `platform`; the window binds it to
   // itself while it exists. All of them outlive the window. With a
   // `settings` store, every change the player makes is written to it.
+  // With `diagnostics`, the run log and the pictures kept are written to
+  // them every second and when the window closes.
   MainWindow(AssistantState& state, Platform& platform, WindowTimer& timer,
-             SettingsStore* settings = nullptr);
+             SettingsStore* settings = nullptr, DiagnosticFiles* diagnostics = nullptr);
   ~MainWindow() override;
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
@@ -94,12 +98,18 @@ class MainWindow final : public OwnWindow {
   bool OnCreate(HWND window);
   void OnHotkeyPressed(WPARAM id, LPARAM lparam);
   void OnRunTimerFired();
+  // Writes the run log's waiting lines and the pictures kept, outside any
+  // tick of the run.
+  void FlushLog();
   void OnSliderMoved(HWND slider);
   void OnPlanningClicked(HWND checkbox);
   void OnTrayIcon(LPARAM mouse_message);
   void OnTrayMenuCommand(int id);
   void ShowTrayMenu();
   void OpenSettings();
+  // 保存诊断信息…: the report folder, opened in Explorer, and the status line
+  // saying where it is.
+  void SaveReport();
   void OnSettingsAccepted(const KeyBindings& keys, KeyMode mode);
   // Takes or gives back the keys as the window in front calls for.
   void UpdateKeys();
@@ -122,6 +132,7 @@ class MainWindow final : public OwnWindow {
   RegisteredClass class_;
   UniqueWindow window_;
   SettingsStore* settings_;
+  DiagnosticFiles* diagnostics_;
   std::unique_ptr<Resources> resources_;
   // The keys another program held at the last try, so that the status line
   // says so once, not at every change of the window in front.

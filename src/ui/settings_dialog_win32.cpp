@@ -16,6 +16,7 @@ constexpr wchar_t kTitle[] = L"设置";
 constexpr wchar_t kWhilePlayingText[] = L"只在玩游戏时使用热键";
 constexpr wchar_t kOkText[] = L"确定";
 constexpr wchar_t kCancelText[] = L"取消";
+constexpr wchar_t kSaveReportText[] = L"保存诊断信息…";
 
 // Client layout at 96 DPI: a row per action, the checkbox, the message
 // line and the two buttons.
@@ -39,7 +40,8 @@ SettingsDialog::~SettingsDialog() {
 }
 
 bool SettingsDialog::Open(HINSTANCE instance, HWND owner, HFONT font, UINT dpi,
-                          const KeyBindings& keys, KeyMode mode, Accept accept) {
+                          const KeyBindings& keys, KeyMode mode, Accept accept,
+                          SaveReport save_report) {
   if (window_) {
     ShowWindow(window_.Get(), SW_SHOW);
     SetForegroundWindow(window_.Get());
@@ -62,9 +64,10 @@ bool SettingsDialog::Open(HINSTANCE instance, HWND owner, HFONT font, UINT dpi,
   keys_ = keys;
   mode_ = mode;
   accept_ = std::move(accept);
+  save_report_ = std::move(save_report);
 
   const int rows = static_cast<int>(kKeyActionCount);
-  const int client_height = kMargin + rows * kRowHeight + 24 + 22 + 30 + kMargin;
+  const int client_height = kMargin + rows * kRowHeight + 24 + 22 + 30 + 30 + kMargin;
   RECT frame{0, 0, ScaledForDpi(kClientWidth, dpi), ScaledForDpi(client_height, dpi)};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
   RECT near_owner{};
@@ -99,6 +102,10 @@ LRESULT SettingsDialog::Dispatch(HWND window, UINT message, WPARAM wparam, LPARA
       }
       if (LOWORD(wparam) == kSettingsCancelId) {
         DestroyWindow(window);
+        return 0;
+      }
+      if (LOWORD(wparam) == kSaveReportButtonId && HIWORD(wparam) == BN_CLICKED) {
+        if (save_report_) save_report_();
         return 0;
       }
       if (HIWORD(wparam) == EN_CHANGE) {
@@ -162,6 +169,11 @@ bool SettingsDialog::OnCreate(HWND window) {
             kClientWidth - 2 * (70 + kMargin), top, 70, 24) == nullptr ||
       place(WC_BUTTONW, kCancelText, WS_TABSTOP | BS_PUSHBUTTON, kSettingsCancelId,
             kClientWidth - 70 - kMargin, top, 70, 24) == nullptr) {
+    return false;
+  }
+  top += 30;
+  if (place(WC_BUTTONW, kSaveReportText, WS_TABSTOP | BS_PUSHBUTTON, kSaveReportButtonId, kMargin,
+            top, kClientWidth - 2 * kMargin, 24) == nullptr) {
     return false;
   }
   SetFocus(GetDlgItem(window, kKeyControlFirstId));

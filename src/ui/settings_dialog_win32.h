@@ -21,6 +21,7 @@ inline constexpr wchar_t kSettingsWindowClass[] = L"MarlovexSettings";
 inline constexpr int kKeyControlFirstId = 301;  // one per action, in kKeyActions order
 inline constexpr int kWhilePlayingCheckboxId = 310;
 inline constexpr int kSettingsMessageId = 311;
+inline constexpr int kSaveReportButtonId = 312;  // 保存诊断信息…
 inline constexpr int kSettingsOkId = IDOK;
 inline constexpr int kSettingsCancelId = IDCANCEL;
 
@@ -28,6 +29,8 @@ class SettingsDialog {
  public:
   // Called with the keys and mode chosen when the player confirms them.
   using Accept = std::function<void(const KeyBindings&, KeyMode)>;
+  // Called when the player asks for a report (the window stays open).
+  using SaveReport = std::function<void()>;
 
   SettingsDialog() = default;
   ~SettingsDialog();
@@ -37,7 +40,7 @@ class SettingsDialog {
   // Opens the window over `owner` showing `keys` and `mode`, or brings it to
   // the front when it is open already. False when it could not be made.
   bool Open(HINSTANCE instance, HWND owner, HFONT font, UINT dpi, const KeyBindings& keys,
-            KeyMode mode, Accept accept);
+            KeyMode mode, Accept accept, SaveReport save_report = {});
   void Close();
 
   // The window while it is open, else nullptr; the message loop hands it
@@ -63,6 +66,7 @@ class SettingsDialog {
   KeyBindings keys_;
   KeyMode mode_ = KeyMode::kWhilePlaying;
   Accept accept_;
+  SaveReport save_report_;
 };
 
 }  // namespace marlovex::win32

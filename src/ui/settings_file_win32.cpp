@@ -10,7 +10,6 @@
 #include "win32/handles_win32.h"
 
 namespace marlovex::win32 {
-namespace {
 
 std::wstring Join(const std::wstring& folder, std::wstring_view name) {
   std::wstring path = folder;
@@ -23,6 +22,8 @@ std::wstring FolderOf(const std::wstring& path) {
   const std::size_t slash = path.find_last_of(L"\\/");
   return slash == std::wstring::npos ? std::wstring(L".") : path.substr(0, slash);
 }
+
+namespace {
 
 // A new, uniquely named file in `folder` (GetTempFileNameW creates it, so
 // no other writer can take the name); empty on failure. GetTempFileNameW

@@ -17,6 +17,13 @@ inline constexpr std::wstring_view kSettingsFileName = L"settings.ini";
 // ours, and is neither read nor overwritten (see SettingsStore::Save).
 inline constexpr std::size_t kMaxSettingsFileSize = 64 * 1024;
 
+// `name` in `folder`, with one backslash between them.
+std::wstring Join(const std::wstring& folder, std::wstring_view name);
+
+// The folder a file's path names (without the trailing backslash), "." for
+// a bare name.
+std::wstring FolderOf(const std::wstring& path);
+
 // Whether this process can create files in `folder`, found by creating a
 // uniquely named one there and deleting it again. The assistant's manifest
 // asks for asInvoker, so a folder like Program Files answers no rather

@@ -9,19 +9,26 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "assistant/assistant_state.h"
 #include "assistant/commands.h"
 #include "assistant/hint_view.h"
+#include "assistant/log_events.h"
+#include "assistant/report.h"
 #include "gamewin/message_poster_win32.h"
 #include "gamewin/snapshot_win32.h"
 #include "gamewin/window_locator_win32.h"
+#include "ui/crash_report_win32.h"
+#include "ui/diagnostic_files_win32.h"
 #include "ui/hint_overlay_win32.h"
 #include "ui/main_window_win32.h"
 #include "ui/settings_file_win32.h"
 #include "ui/single_instance_win32.h"
+#include "ui/test_hooks_win32.h"
 #include "ui/window_timer_win32.h"
+#include "version.h"
 #include "win32/wide_text_win32.h"
 
 namespace marlovex::win32 {
@@ -108,10 +115,25 @@ int StartUp(HINSTANCE instance, int show_command) {
   HintHidingSnapshots snapshots(screen, hint);
   Platform platform{locator, snapshots, poster, timer, clock, hint_made ? &hint : nullptr};
 
-  MainWindow window(*state, platform, timer, settings.Path().empty() ? nullptr : &settings);
+  // The run log and the pictures kept, beside the settings: none where
+  // there is no settings file.
+  DiagnosticFiles diagnostics(settings.Path());
+  // The local time, so that the log's clock (milliseconds since Windows
+  // started) can be matched to the player's.
+  LogStart(*state, platform, kVersionText, LocalTimeText(LocalNow()));
+  // A crash from here on leaves a report beside the log; one the last run
+  // left is told of on the status line.
+  const CrashReporter crash_reporter(diagnostics.Folder(), *state);
+  if (const std::wstring crashed = TakeCrashNote(diagnostics.Folder()); !crashed.empty()) {
+    state->status = LastRunCrashed(Utf16(crashed));
+  }
+
+  MainWindow window(*state, platform, timer, settings.Path().empty() ? nullptr : &settings,
+                    diagnostics.Available() ? &diagnostics : nullptr);
   if (!window.Create(instance, show_command, SavedPlace(read.settings))) return 1;
   // Home keeps this window off the board it reads.
   platform.own_window = &window;
+  CrashIfTestAsks();
   const int exit_code = RunMessageLoop(window);
   ShutDown(*state);
   return exit_code;

@@ -18,6 +18,7 @@ TEST(ParseSettingsTest, NoFileAndAnEmptyOneGiveTheDefaultsWithoutANote) {
   const Settings defaults;
   EXPECT_EQ(defaults.speed, 10);
   EXPECT_TRUE(defaults.planning);
+  EXPECT_TRUE(defaults.log);
   EXPECT_EQ(defaults.keys, KeyBindings{});
   EXPECT_EQ(defaults.key_mode, KeyMode::kWhilePlaying);
   EXPECT_EQ(defaults.window_position, std::nullopt);
@@ -39,7 +40,8 @@ TEST(ParseSettingsTest, ReadsEveryValue) {
       "key_hint=Shift+Win+F3\n"
       "key_mode=always\n"
       "window_x=-1200\n"
-      "window_y=340\n");
+      "window_y=340\n"
+      "log=no\n");
   Settings expected;
   expected.speed = 37;
   expected.planning = false;
@@ -48,6 +50,7 @@ TEST(ParseSettingsTest, ReadsEveryValue) {
   expected.keys[KeyAction::kHint] = {0x72, kModifierShift | kModifierWin};
   expected.key_mode = KeyMode::kAlways;
   expected.window_position = WindowPosition{-1200, 340};
+  expected.log = false;
   EXPECT_EQ(read.settings, expected);
   EXPECT_EQ(read.note, u"");
 }
@@ -93,8 +96,8 @@ TEST(ParseSettingsTest, EachBadValueFallsBackAloneAndIsNamedOnce) {
        u"设置文件有误，已用默认值：窗口位置"},
       {"bad x and y are one note", "[marlovex]\nwindow_x=a\nwindow_y=b\n", nothing,
        u"设置文件有误，已用默认值：窗口位置"},
-      {"several, in a fixed order", "[marlovex]\nkey_hint=??\nwindow_y=1\nspeed=0\n", nothing,
-       u"设置文件有误，已用默认值：速度、提示键、窗口位置"},
+      {"several, in a fixed order", "[marlovex]\nlog=2\nkey_hint=??\nwindow_y=1\nspeed=0\n",
+       nothing, u"设置文件有误，已用默认值：速度、提示键、窗口位置、日志"},
       {"garbage bytes around good lines",
        std::string("\xFF\xFE\x00\x01[marl\n", 10) + "[marlovex]\n\x80\x81=\xC3\x28\nspeed=20\n\xFF",
        speed_20, u""},
@@ -104,7 +107,7 @@ TEST(ParseSettingsTest, EachBadValueFallsBackAloneAndIsNamedOnce) {
        speed_20, u""},
       {"comments and unknown keys", "[marlovex]\n;speed=1\n# speed=2\ncolour=red\nspeed=20\n",
        speed_20, u""},
-      {"a lone CR is no line end", "[marlovex]\rspeed=1\r", nothing, u""},
+      {"a lone CR ends a line", "[marlovex]\rspeed=20\r[other]\rspeed=1\r", speed_20, u""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -142,6 +145,7 @@ Settings Changed() {
   settings.keys[KeyAction::kAll] = {0x74, kModifierControl | kModifierShift};
   settings.key_mode = KeyMode::kAlways;
   settings.window_position = WindowPosition{-5, 60};
+  settings.log = false;
   return settings;
 }
 
@@ -156,7 +160,8 @@ TEST(FormatSettingsTest, ANewFileListsEveryValueWithCrlf) {
             "key_hint=F3\r\n"
             "key_mode=always\r\n"
             "window_x=-5\r\n"
-            "window_y=60\r\n");
+            "window_y=60\r\n"
+            "log=0\r\n");
 }
 
 TEST(FormatSettingsTest, RewritesOurValuesInPlaceAndKeepsEveryOtherByte) {
@@ -190,6 +195,7 @@ TEST(FormatSettingsTest, RewritesOurValuesInPlaceAndKeepsEveryOtherByte) {
             "key_all_pairs=Ctrl+Shift+F5\n"
             "key_hint=F3\n"
             "key_mode=always\n"
+            "log=0\n"
             "\n"
             "[other2]\n"
             "x=y");
@@ -206,7 +212,8 @@ TEST(FormatSettingsTest, AddsOurSectionAfterAFileWithoutIt) {
             "key_one_pair=F1\r\n"
             "key_all_pairs=F2\r\n"
             "key_hint=F3\r\n"
-            "key_mode=playing\r\n");
+            "key_mode=playing\r\n"
+            "log=1\r\n");
   // A section whose last line has no end gets one before the keys.
   EXPECT_EQ(FormatSettings("[marlovex]\nspeed=1", Settings{}).substr(0, 31),
             "[marlovex]\nspeed=10\nplanning=1\n");
@@ -230,6 +237,38 @@ TEST(FormatSettingsTest, WhatIsWrittenReadsBackTheSameAndWritesTheSameAgain) {
       EXPECT_EQ(read.note, u"") << Narrow(read.note);
       EXPECT_EQ(FormatSettings(written, settings), written);
     }
+  }
+}
+
+// Files whose last line is a section header ended by a lone CR: the writer
+// once took that line for text in our section and put the keys we lacked
+// under the header, where the reader (rightly) did not look for them, or
+// rewrote the header with a second line end.
+TEST(FormatSettingsTest, AHeaderEndedByALoneCrIsAHeaderToTheWriterToo) {
+  struct Case {
+    std::string name;
+    std::string original;
+    std::string written;  // with Changed()
+  };
+  const std::string ours_lf =
+      "speed=33\nplanning=0\nkey_read_board=Home\nkey_one_pair=F1\n"
+      "key_all_pairs=Ctrl+Shift+F5\nkey_hint=F3\nkey_mode=always\nwindow_x=-5\nwindow_y=60\n"
+      "log=0\n";
+  const Case cases[] = {
+      {"an empty header", "[marlovex]\n[]\r", "[marlovex]\n" + ours_lf + "[]\r"},
+      {"after a tab and other keys", "[marlovex]\t\nspeed=2\ncolour=red\n[x]\r",
+       "[marlovex]\t\n" + ours_lf.substr(0, 9) + "colour=red\n" + ours_lf.substr(9) + "[x]\r"},
+      {"another section's header, CRLF before it", "[marlovex]\r\nspeed=2\r\n[other]\r",
+       "[marlovex]\r\nspeed=33\r\nplanning=0\r\nkey_read_board=Home\r\nkey_one_pair=F1\r\n"
+       "key_all_pairs=Ctrl+Shift+F5\r\nkey_hint=F3\r\nkey_mode=always\r\nwindow_x=-5\r\n"
+       "window_y=60\r\nlog=0\r\n[other]\r"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string written = FormatSettings(c.original, Changed());
+    EXPECT_EQ(written, c.written);
+    EXPECT_EQ(ParseSettings(written).settings, Changed());
+    EXPECT_EQ(FormatSettings(written, Changed()), written);
   }
 }
 

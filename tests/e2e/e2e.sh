@@ -420,6 +420,36 @@ case_settings_survive_restart() {
   alive "$assistant" || fail "the assistant exited"
 }
 
+# A crash forced in this test build: the unhandled exception leaves a
+# report beside the settings (a minidump and the log's last lines), and the
+# next start says so on its status line, once.
+case_crash_leaves_a_report() {
+  local folder crashed assistant
+  folder=$(dirname "$(assistant_settings_file)")
+  forget_assistant_settings
+  MARLOVEX_TEST_CRASH=1 start_wine crashed "$MARLOVEX_EXE"
+  wait_until 60 exited "$crashed" || fail "the assistant asked to crash is still running"
+  local report
+  report=$(compgen -G "$folder/marlovex-crash-*" | head -n 1)
+  [[ -d $report ]] || fail "no crash report beside the settings: $(ls "$folder")"
+  [[ $(head -c 4 "$report/crash.dmp" 2>/dev/null) == MDMP ]] ||
+    fail "no minidump in the report: $(ls -l "$report")"
+  grep -q ' start version=' "$report/marlovex.log" || fail "the log's last lines are not in the report"
+  grep -q '^crashed exception 0xC0000005 at ' "$report/about.txt" ||
+    fail "the report does not name the exception: $(cat "$report/about.txt")"
+  log "crash report: $(ls "$report" | tr '\n' ' ')($(du -sk "$report" | cut -f1) KiB)"
+
+  start_assistant assistant --keep-settings
+  local status
+  status=$(assistant_status)
+  [[ $status == 上次运行意外退出，报告在\ *marlovex-crash-* ]] ||
+    fail "the start after the crash says '$status'"
+  close_assistant "$assistant"
+  start_assistant assistant --keep-settings
+  [[ $(assistant_status) == 尚未读取棋盘 ]] || fail "the crash is told again: '$(assistant_status)'"
+  rm -rf "$folder"/marlovex-crash-*
+}
+
 case_game_minimised_at_home() {
   local assistant game cover
   start_assistant assistant
@@ -491,6 +521,42 @@ case_game_partly_covered() {
   (($(removals | wc -l) > 0)) || fail "the burst removed no pair; the run stopped before clicking"
   expect_cover_untouched "the cover"
   alive "$assistant" || fail "the assistant exited"
+
+  # What decided is kept beside the settings within a second: the doubtful
+  # read's capture with the model it was held against, and the log's lines
+  # of the read and of the status shown.
+  local folder
+  folder=$(dirname "$(assistant_settings_file)")
+  wait_until 5 compgen -G "$folder/marlovex-pictures/*-doubtful-read.bmp" ||
+    fail "no picture of the doubtful read was kept: $(ls "$folder/marlovex-pictures" 2>&1)"
+  wait_until 5 grep -q ' status reread-doubtful 棋盘已变化' "$folder/marlovex.log" ||
+    fail "the log does not say what the status line said: $(tail -n 5 "$folder/marlovex.log" 2>&1)"
+  local logged
+  logged=$(grep -o ' read again tiles=[0-9]* kinds=[0-9]* plausible=0 doubts=.*' "$folder/marlovex.log" |
+    tail -n 1)
+  [[ -n $logged ]] || fail "the log has no doubtful read"
+
+  # 保存诊断信息: one folder named with the date, and the status line says
+  # where; replayed offline, its last picture reads as the assistant read
+  # it, and the look against the model kept with it says what the look
+  # said then.
+  wintool save-report assistant || fail "could not ask for a report"
+  local saved report
+  saved=$(assistant_status)
+  [[ $saved == 诊断信息已保存到\ *marlovex-report-* ]] || fail "after saving a report the status says '$saved'"
+  report=$(winepath -u "${saved#诊断信息已保存到 }" 2>/dev/null)
+  [[ -f $report/about.txt && -f $report/marlovex.log && -f $report/settings.ini ]] ||
+    fail "the report holds: $(ls -R "$report" 2>&1)"
+  local replay
+  replay=$(wine "$CLI_EXE" replay "$(winepath -w "$report")" 2>&1 | tr -d '\r') ||
+    fail "marlovex-cli replay failed: $replay"
+  log "replayed report: $(du -sk "$report" | cut -f1) KiB"$'\n'"$replay"
+  [[ $(grep ': read ' <<<"$replay" | tail -n 1) == *": read${logged# read again}" ]] ||
+    fail "the replay reads '$(grep ': read ' <<<"$replay" | tail -n 1)', the assistant logged '$logged'"
+  local kept_look
+  kept_look=$(grep '^look ' "$(ls "$report"/pictures/*-doubtful-read.txt | tail -n 1)")
+  [[ $(grep ': look ' <<<"$replay" | tail -n 1) == *": $kept_look" ]] ||
+    fail "the replay looks '$(grep ': look ' <<<"$replay" | tail -n 1)', the assistant kept '$kept_look'"
 
   # Uncovered, the board reads right again and the assistant plays on.
   wintool close cover || fail "could not close the cover"
@@ -822,6 +888,33 @@ case_live_new_round_f2() {
   expect_clean_clicks "$from"
   expect_tiles "$leaves" "the new round"
   expect_status_tells_tiles
+}
+
+# A session of twelve rounds, each dealt in the same window and played by
+# F2 alone: the run log and the pictures kept stay within their bounds, and
+# a report saved at the end is measured.
+case_twelve_rounds_report() {
+  local assistant game
+  start_assistant assistant
+  start_game game 7 full
+  press_home
+  local round
+  for round in $(seq 1 12); do
+    ((round == 1)) || game_new_round $((round + 7)) || fail "could not deal round $round"
+    auto_run_to_end
+    expect_status_tells_tiles
+  done
+  wintool save-report assistant || fail "could not ask for a report"
+  local saved report
+  saved=$(assistant_status)
+  [[ $saved == 诊断信息已保存到\ *marlovex-report-* ]] || fail "after saving a report the status says '$saved'"
+  report=$(winepath -u "${saved#诊断信息已保存到 }" 2>/dev/null)
+  log "report after twelve rounds: $(du -sb "$report" | cut -f1) bytes;" \
+    "log $(stat -c %s "$report/marlovex.log") bytes, $(wc -l <"$report/marlovex.log") lines;" \
+    "$(ls "$report/pictures" | grep -c '\.bmp$') pictures"
+  (cd "$report" && find . -type f -printf '%P %s\n' | sort)
+  sed -n '1,20p' "$report/marlovex.log"
+  expect_kept_within_bounds
 }
 
 case_live_new_round_f1() {
@@ -1268,4 +1361,5 @@ case_f3_shows_the_next_pair() {
 
 name=${1:?usage: e2e.sh CASE}
 "case_$name"
+expect_kept_within_bounds
 echo "PASS: $name"

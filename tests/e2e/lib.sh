@@ -12,6 +12,9 @@ declare -F prepare_wine_prefix >/dev/null ||
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/wine-env.sh"
 
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/marlovex-e2e.XXXXXX")
+# A report saved by the assistant is not opened in Explorer, whose window
+# would outlive the case (honoured by builds with the tests only).
+export MARLOVEX_TEST_NO_EXPLORER=1
 E2E_PIDS=()
 
 e2e_cleanup() {
@@ -125,6 +128,32 @@ forget_assistant_settings() {
   local file
   file=$(assistant_settings_file) || return 0
   rm -f "$file" "$file.bad"
+  # The run log and the pictures kept beside it.
+  local folder
+  folder=$(dirname "$file")
+  rm -f "$folder/marlovex.log" "$folder/marlovex.log.1"
+  rm -rf "$folder/marlovex-pictures" "$folder/marlovex-crashed.txt" "$folder"/marlovex-report-*
+}
+
+# expect_kept_within_bounds: the run log beside the settings holds two files
+# of 1 MiB at most, and the pictures kept four sets and 12 MiB at most (a
+# single newer set may be larger alone).
+expect_kept_within_bounds() {
+  local file folder
+  file=$(assistant_settings_file) || return 0
+  folder=$(dirname "$file")
+  local each
+  for each in "$folder/marlovex.log" "$folder/marlovex.log.1"; do
+    [[ ! -f $each ]] || (($(stat -c %s "$each") <= 1048576)) ||
+      fail "$(basename "$each") holds $(stat -c %s "$each") bytes, over 1 MiB"
+  done
+  [[ -d $folder/marlovex-pictures ]] || return 0
+  local sets bytes
+  sets=$(ls "$folder/marlovex-pictures" | grep -E '^[0-9]{6}-[a-z-]+\.bmp$' |
+    grep -cvE -- '-(model|blank)\.bmp$')
+  bytes=$(du -sb "$folder/marlovex-pictures" | cut -f1)
+  ((sets <= 4 && (sets <= 1 || bytes <= 12582912 + 4096))) ||
+    fail "the pictures kept are $sets sets, $bytes bytes"
 }
 
 # start_assistant VAR [--keep-settings]: starts marlovex.exe and waits for

@@ -100,7 +100,7 @@ constexpr char kUsageText[] =
     "       wintool new-round game SEED [full|sparse|stuck|tricky]\n"
     "       wintool reshuffle game SEED\n"
     "       wintool cover X Y W H LOG [TITLE] [--focusable]\n"
-    "       wintool status|clear-status assistant\n"
+    "       wintool status|clear-status|save-report assistant\n"
     "       wintool resources assistant\n"
     "       wintool hotkey assistant f1|f2|home N\n"
     "       wintool click|checked assistant planning\n"
@@ -599,6 +599,11 @@ int Run(int argc, wchar_t** argv) {
     if (verb == L"click") ::SendMessageW(checkbox, BM_CLICK, 0, 0);
     const bool checked = ::SendMessageW(checkbox, BM_GETCHECK, 0, 0) == BST_CHECKED;
     std::printf("%s\n", checked ? "checked" : "unchecked");
+    return kFound;
+  }
+  if (verb == L"save-report") {
+    // What 保存诊断信息… on the notification icon's menu sends the window.
+    ::SendMessageW(target, WM_COMMAND, MAKEWPARAM(marlovex::win32::kTrayMenuSaveReportId, 0), 0);
     return kFound;
   }
   if (verb == L"hotkey" && argc == 5) {

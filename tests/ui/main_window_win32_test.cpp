@@ -292,9 +292,17 @@ TEST_F(MainWindowTest, ARightClickOnTheTrayIconOpensItsMenu) {
   ASSERT_NE(timer_id, 0u);
   SendMessageW(window.Handle(), kTrayCallbackMessage, kTrayIconId, WM_RBUTTONUP);
   KillTimer(nullptr, timer_id);
-  EXPECT_EQ(seen.texts, (std::vector<std::wstring>{L"显示窗口", L"设置…", L"暂停热键", L"退出"}));
+  EXPECT_EQ(seen.texts, (std::vector<std::wstring>{L"显示窗口", L"设置…", L"暂停热键",
+                                                   L"保存诊断信息…", L"退出"}));
   // Nothing was chosen: the window is still there.
   EXPECT_NE(window.Handle(), nullptr);
+}
+
+// This window keeps no files (it was made without a place for them): the
+// report cannot be saved, and the status line says so rather than nothing.
+TEST_F(MainWindowTest, SavingAReportWithNowhereToKeepItSaysSo) {
+  SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(kTrayMenuSaveReportId, 0), 0);
+  EXPECT_EQ(Text(Control(kStatusLabelId)), L"无法保存诊断信息");
 }
 
 TEST_F(MainWindowTest, TheTrayMenusShowCommandRestoresTheWindow) {
