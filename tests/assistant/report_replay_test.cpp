@@ -77,11 +77,11 @@ TEST_F(ReportReplayTest, PrintsTheVerdictsTheAssistantKept) {
   const cli::ReplayResult replay = cli::ReplayReport(dir_.string());
   EXPECT_EQ(replay.error, "");
   EXPECT_EQ(replay.lines, expected);
-  EXPECT_NE(
-      replay.lines.find("000001-doubtful-read: read tiles=5 kinds=4 plausible=0 "
-                        "doubts=odd-kind-count\n"
-                        "000001-doubtful-read: look changed as-model=1 pending=0 drawn=0 changed=208\n"),
-      std::string::npos)
+  EXPECT_NE(replay.lines.find(
+                "000001-doubtful-read: read tiles=5 kinds=4 plausible=0 "
+                "doubts=odd-kind-count\n"
+                "000001-doubtful-read: look changed as-model=1 pending=0 drawn=0 changed=208\n"),
+            std::string::npos)
       << replay.lines;
 }
 

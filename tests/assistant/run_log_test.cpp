@@ -195,7 +195,8 @@ TEST_F(LogEventsTest, ADoubtfulReadAgainNamesItsDoubtsAndTheLookItsChangedCells)
   OnHotkey(state, platform, testing::kF1);
   FireUntilStopped();
   const std::string log = Logged();
-  EXPECT_NE(log.find(" look changed as-model=1 pending=0 drawn=0 changed=208\n"), std::string::npos) << log;
+  EXPECT_NE(log.find(" look changed as-model=1 pending=0 drawn=0 changed=208\n"), std::string::npos)
+      << log;
   EXPECT_NE(log.find(" read again tiles=5 kinds=4 plausible=0 doubts=odd-kind-count\n"),
             std::string::npos)
       << log;
