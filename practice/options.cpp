@@ -29,6 +29,7 @@ std::string_view Usage() {
          "                     [--x X] [--y Y] [--frame outside|inside] [--print-layout]\n"
          "                     [--at-press N new-round[:SEED[:LAYOUT]]|reshuffle[:SEED]]...\n"
          "                     [--press-delay-ms MS]\n"
+         "                     [--dpi-unaware]\n"
          "                     [--help] [--version]\n";
 }
 
@@ -46,6 +47,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
     if (name == "--version") {
       options.version = true;
+      continue;
+    }
+    if (name == "--dpi-unaware") {
+      options.dpi_unaware = true;
       continue;
     }
     if (name == "--at-press") {

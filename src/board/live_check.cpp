@@ -1,23 +1,24 @@
 #include "board/live_check.h"
 
+#include "board/cell_sampler.h"
 #include "board/geometry.h"
 
 namespace marlovex {
 
 LiveCell CompareCell(const Board& model, const CellImage& blank, const Image& picture, CellPos p) {
-  const PixelRect rect = CaptureRect(p);
+  const CellSample seen(picture, p);
   const BoardCell& cell = model.at(p);
   if (cell.type != kBlank) {
-    return picture.CutEquals(rect, cell.image) ? LiveCell::kAsModel : LiveCell::kChanged;
+    return seen.Shows(cell.image) ? LiveCell::kAsModel : LiveCell::kChanged;
   }
   // A cell read from no picture is empty with no picture of its own, and
   // stays as read while there is still no picture.
   if (cell.image.empty()) {
-    return picture.CutEquals(rect, {}) ? LiveCell::kAsModel : LiveCell::kChanged;
+    return seen.Shows({}) ? LiveCell::kAsModel : LiveCell::kChanged;
   }
-  if (!blank.empty() && picture.CutEquals(rect, blank)) return LiveCell::kAsModel;
+  if (!blank.empty() && seen.Shows(blank)) return LiveCell::kAsModel;
   // Empty with a picture other than the blank one: a tile the model took off.
-  const bool still_shown = cell.image != blank && picture.CutEquals(rect, cell.image);
+  const bool still_shown = cell.image != blank && seen.Shows(cell.image);
   return still_shown ? LiveCell::kPending : LiveCell::kChanged;
 }
 
