@@ -14,7 +14,7 @@
 # by a hash of its recipe, so a changed recipe builds a new one, and it is
 # built in a temporary folder that is renamed only once complete: an
 # interrupted build is never taken for a good chroot. Building takes about
-# ten minutes and 2 GB; needs root (debootstrap, chroot, mount).
+# six minutes and 1.8 GB; needs root (debootstrap, chroot, mount).
 
 WINE10_SUITE=trixie
 WINE10_MIRROR=http://deb.debian.org/debian
@@ -54,11 +54,27 @@ wine10_unbind() {
   _wine10_mounts=()
 }
 
+# _wine10_remove DIR: removes a chroot being built, unless anything is still
+# mounted inside it (removing it would then reach the host's /dev or /proc).
+_wine10_remove() {
+  umount -R "$1" 2>/dev/null || true
+  if grep -q " $1/" /proc/mounts; then
+    echo "wine10-chroot: $1 still has mounts inside; left in place" >&2
+    return 1
+  fi
+  rm -rf "$1"
+}
+
 _wine10_build() {
   local final=$1 tmp=$1.partial.$$
   local log=$MARLOVEX_CACHE/wine10-build.log
-  echo "wine10-chroot: building $final (about 10 minutes; log $log)"
-  rm -rf "$tmp"
+  echo "wine10-chroot: building $final (about 6 minutes; log $log)"
+  # What a build killed outright left (no trap runs on SIGKILL): its mounts
+  # first, so that removing it never reaches the host's /dev.
+  local stale
+  for stale in "$final".partial.*; do
+    [[ -d $stale ]] && { _wine10_remove "$stale" || true; }
+  done
   mkdir -p "$tmp"
   # debootstrap from the machine's own package manager, as the rest of the
   # packages are installed.
@@ -68,21 +84,26 @@ _wine10_build() {
   fi
   debootstrap --variant=minbase "$WINE10_SUITE" "$tmp" "$WINE10_MIRROR" >"$log" 2>&1 || {
     echo "wine10-chroot: debootstrap failed; see $log" >&2
-    rm -rf "$tmp"
+    _wine10_remove "$tmp"
     return 1
   }
-  _wine10_mount_binds "$tmp" || { wine10_unbind; rm -rf "$tmp"; return 1; }
+  _wine10_mount_binds "$tmp" || {
+    wine10_unbind
+    _wine10_remove "$tmp"
+    return 1
+  }
   local status=0
   chroot "$tmp" /usr/bin/env DEBIAN_FRONTEND=noninteractive bash -c \
     "apt-get update && apt-get install -y ${WINE10_PACKAGES[*]} && apt-get clean" >>"$log" 2>&1 ||
     status=$?
+  ((status != 0)) || chroot "$tmp" wine --version >"$tmp/.marlovex-wine-version" 2>>"$log" ||
+    status=$?
   wine10_unbind
   if ((status != 0)); then
     echo "wine10-chroot: installing Wine 10 failed; see $log" >&2
-    rm -rf "$tmp"
+    _wine10_remove "$tmp"
     return 1
   fi
-  chroot "$tmp" wine --version >"$tmp/.marlovex-wine-version" 2>/dev/null || true
   mv -T "$tmp" "$final"
 }
 

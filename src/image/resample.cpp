@@ -1,5 +1,6 @@
 #include "image/resample.h"
 
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <cstdlib>
@@ -32,17 +33,21 @@ std::int32_t ToPpm(std::int32_t own, std::int32_t seen) {
 // own). The weights add up to `seen`.
 struct Taps {
   std::int32_t first = 0;
-  std::vector<std::int32_t> weights;
+  // A game pixel covers at most kMaxStretch picture pixels and parts of two
+  // more.
+  std::array<std::int32_t, kMaxStretch + 2> weights{};
+  std::size_t count = 0;
 };
 
 Taps TapsOf(std::int32_t u, Stretch s) {
+  assert(s.seen <= kMaxStretch * s.own);
   const std::int64_t from = std::int64_t{u} * s.seen;
   const std::int64_t to = from + s.seen;
   Taps taps;
   taps.first = static_cast<std::int32_t>(from / s.own);
   for (std::int64_t i = taps.first; i * s.own < to; ++i) {
     const std::int64_t overlap = std::min((i + 1) * s.own, to) - std::max(i * s.own, from);
-    taps.weights.push_back(static_cast<std::int32_t>(overlap));
+    taps.weights[taps.count++] = static_cast<std::int32_t>(overlap);
   }
   return taps;
 }
@@ -84,42 +89,58 @@ Image Unstretch(const Image& picture, PixelRect own, PictureStretch stretch) {
   std::vector<Taps> columns;
   columns.reserve(static_cast<std::size_t>(own.width));
   for (std::int32_t i = 0; i < own.width; ++i) columns.push_back(TapsOf(own.x + i, stretch.x));
+  const PixelRect seen = StretchedRect(own, stretch);
 
-  // 24-bit pictures (every snapshot) are read in place; the others a pixel
-  // at a time.
+  // The stretched rows across first: for each picture row the place
+  // covers, each game column's weighted sums of blue, green and red.
+  // Pixels outside the picture are black; other depths than 24 bits are
+  // read a pixel at a time.
   const std::string_view bytes = picture.Bytes();
   const std::size_t stride = bmp::Stride(picture.width(), 24);
   const std::size_t rows_at = bytes.size() - stride * static_cast<std::size_t>(picture.height());
-  const auto sample = [&](std::int32_t x, std::int32_t y, std::int32_t channel) -> std::int64_t {
-    if (x < 0 || y < 0 || x >= picture.width() || y >= picture.height()) return 0;
-    if (picture.depth() == 24) {
-      const std::size_t at = rows_at + static_cast<std::size_t>(picture.height() - 1 - y) * stride +
-                             3 * static_cast<std::size_t>(x) + static_cast<std::size_t>(channel);
-      return static_cast<unsigned char>(bytes[at]);
+  const auto width = static_cast<std::size_t>(own.width);
+  std::vector<std::int64_t> across(static_cast<std::size_t>(seen.height) * width * 3, 0);
+  for (std::int32_t r = 0; r < seen.height; ++r) {
+    const std::int32_t y = seen.y + r;
+    if (y < 0 || y >= picture.height()) continue;
+    const auto* row = reinterpret_cast<const unsigned char*>(bytes.data()) + rows_at +
+                      static_cast<std::size_t>(picture.height() - 1 - y) * stride;
+    std::int64_t* sums = &across[static_cast<std::size_t>(r) * width * 3];
+    for (std::size_t i = 0; i < width; ++i) {
+      const Taps& taps = columns[i];
+      for (std::size_t a = 0; a < taps.count; ++a) {
+        const std::int32_t x = taps.first + static_cast<std::int32_t>(a);
+        if (x < 0 || x >= picture.width()) continue;
+        const std::int64_t w = taps.weights[a];
+        if (picture.depth() == 24) {
+          const unsigned char* p = row + 3 * static_cast<std::size_t>(x);
+          sums[3 * i] += w * p[0];
+          sums[3 * i + 1] += w * p[1];
+          sums[3 * i + 2] += w * p[2];
+        } else {
+          const Colour c = picture.pixel(x, y);
+          sums[3 * i] += w * (c >> 16 & 0xFF);
+          sums[3 * i + 1] += w * (c >> 8 & 0xFF);
+          sums[3 * i + 2] += w * (c & 0xFF);
+        }
+      }
     }
-    return picture.pixel(x, y) >> (8 * (2 - channel)) & 0xFF;  // BMP order: blue first
-  };
+  }
 
+  // Then down, each game row from the picture rows it covers.
   char* rows = out.PixelArray();
   const std::size_t out_stride = bmp::Stride(own.width, 24);
   const std::int64_t total = std::int64_t{stretch.x.seen} * stretch.y.seen;
   for (std::int32_t j = 0; j < own.height; ++j) {
     const Taps down = TapsOf(own.y + j, stretch.y);
     char* row = rows + static_cast<std::size_t>(own.height - 1 - j) * out_stride;
-    for (std::int32_t i = 0; i < own.width; ++i) {
-      const Taps& across = columns[static_cast<std::size_t>(i)];
-      for (std::int32_t channel = 0; channel < 3; ++channel) {
-        std::int64_t sum = 0;
-        for (std::size_t b = 0; b < down.weights.size(); ++b) {
-          std::int64_t line = 0;
-          for (std::size_t a = 0; a < across.weights.size(); ++a) {
-            line += across.weights[a] * sample(across.first + static_cast<std::int32_t>(a),
-                                               down.first + static_cast<std::int32_t>(b), channel);
-          }
-          sum += line * down.weights[b];
-        }
-        row[3 * i + channel] = static_cast<char>((sum + total / 2) / total);
+    for (std::size_t k = 0; k < width * 3; ++k) {
+      std::int64_t sum = 0;
+      for (std::size_t b = 0; b < down.count; ++b) {
+        const std::int32_t r = down.first + static_cast<std::int32_t>(b) - seen.y;
+        sum += down.weights[b] * across[static_cast<std::size_t>(r) * width * 3 + k];
       }
+      row[k] = static_cast<char>((sum + total / 2) / total);
     }
   }
   return out;
