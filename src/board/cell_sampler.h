@@ -39,10 +39,11 @@ inline constexpr std::int32_t kLookTolerance = 16 * 8;
 Tolerance ToleranceFor(PictureStretch stretch);
 
 // Grouping cells of one kind that lie at different places needs more:
-// resampling puts each at its own fraction of a screen pixel, and moves
-// two cells of a kind up to 20 levels apart (measured on the practice
-// game's art: 7 levels under Wine 10 at 150 %, 20 when a stretch repeats
-// pixels at 125 %), while two kinds stay 28 levels apart or more.
+// resampling puts each at its own fraction of a screen pixel, and a smooth
+// stretch leaves two cells of a kind up to 10 levels apart (measured on the
+// practice game's art: 7 under Wine 10 at 150 %, 10 in the tests at 125 %),
+// while two kinds stay 28 levels apart or more. The bound is learned from
+// each board (GroupTiles), never under 2 levels.
 inline constexpr std::int32_t kMinGroupingBound = 16 * 2;
 
 // The kinds of the tiles of a stretched board.

@@ -150,6 +150,24 @@ TEST(StretchedReadTest, AnUnpairedTileIsStillADoubt) {
   }
 }
 
+// Tiles that all differ are no kinds at all: the widest gap is then the one
+// from 0 to the nearest two tiles, and nothing is grouped.
+TEST(StretchedReadTest, TilesAllDifferentStayApart) {
+  practice::Kinds kinds{};
+  for (std::size_t i = 0; i < 26; ++i) kinds[i * 7] = static_cast<int>(i + 1);
+  const Image own = PracticeBoardPicture(7, kinds);
+  for (const Scaled& scaled : kScales) {
+    SCOPED_TRACE(Name(scaled));
+    Board board;
+    RecognitionState state;
+    const ReadResult read =
+        ReadBoard(board, state, StretchedPicture(own, scaled.percent, scaled.smoothing));
+    EXPECT_EQ(read.summary.tiles, 26);
+    EXPECT_EQ(read.last_type, 26);
+    EXPECT_FALSE(read.summary.Plausible());
+  }
+}
+
 TEST(GroupTilesTest, TheBoundLiesBetweenTheSpreadOfAKindAndTheNearestTwoKinds) {
   for (const Scaled& scaled : kScales) {
     SCOPED_TRACE(Name(scaled));
