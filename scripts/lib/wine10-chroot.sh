@@ -96,8 +96,8 @@ _wine10_build() {
   chroot "$tmp" /usr/bin/env DEBIAN_FRONTEND=noninteractive bash -c \
     "apt-get update && apt-get install -y ${WINE10_PACKAGES[*]} && apt-get clean" >>"$log" 2>&1 ||
     status=$?
-  ((status != 0)) || chroot "$tmp" wine --version >"$tmp/.marlovex-wine-version" 2>>"$log" ||
-    status=$?
+  # Which Wine was installed, for the log of a later run; nothing hangs on it.
+  ((status != 0)) || chroot "$tmp" wine --version >"$tmp/.marlovex-wine-version" 2>>"$log" || true
   wine10_unbind
   if ((status != 0)); then
     echo "wine10-chroot: installing Wine 10 failed; see $log" >&2

@@ -3,7 +3,6 @@
 #include <array>
 #include <cassert>
 #include <cmath>
-#include <cstdlib>
 #include <numeric>
 #include <vector>
 
@@ -155,10 +154,10 @@ std::int32_t MeanDifference(std::string_view a, std::string_view b) {
   // 2 such bytes a row in 80.
   const std::size_t samples = a.size() - bmp::kHeadersSize;
   if (samples == 0) return 0;
+  const auto* p = reinterpret_cast<const unsigned char*>(a.data()) + bmp::kHeadersSize;
+  const auto* q = reinterpret_cast<const unsigned char*>(b.data()) + bmp::kHeadersSize;
   std::int64_t sum = 0;
-  for (std::size_t i = bmp::kHeadersSize; i < a.size(); ++i) {
-    sum += std::abs(static_cast<unsigned char>(a[i]) - static_cast<unsigned char>(b[i]));
-  }
+  for (std::size_t i = 0; i < samples; ++i) sum += p[i] > q[i] ? p[i] - q[i] : q[i] - p[i];
   return static_cast<std::int32_t>(sum * 16 / static_cast<std::int64_t>(samples));
 }
 

@@ -1,7 +1,9 @@
 #include "support/stretched_board.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "board_view.h"
 #include "image/resample.h"
@@ -31,37 +33,49 @@ Image PracticeBoardPicture(std::uint64_t seed, const practice::Kinds& kinds) {
 Image StretchedPicture(const Image& own, std::int32_t percent, Smoothing smoothing) {
   const std::int32_t width = own.width() * percent / 100;
   const std::int32_t height = own.height() * percent / 100;
+  // The game's pixels once, as red, green and blue, clamped at the edges.
+  std::vector<std::array<double, 3>> pixels(static_cast<std::size_t>(own.width()) *
+                                            static_cast<std::size_t>(own.height()));
+  for (std::int32_t y = 0; y < own.height(); ++y) {
+    for (std::int32_t x = 0; x < own.width(); ++x) {
+      const Colour c = own.pixel(x, y);
+      pixels[static_cast<std::size_t>(y * own.width() + x)] = {static_cast<double>(c & 0xFF),
+                                                               static_cast<double>(c >> 8 & 0xFF),
+                                                               static_cast<double>(c >> 16 & 0xFF)};
+    }
+  }
+  const auto at = [&](std::int32_t x, std::int32_t y) -> const std::array<double, 3>& {
+    x = std::clamp(x, 0, own.width() - 1);
+    y = std::clamp(y, 0, own.height() - 1);
+    return pixels[static_cast<std::size_t>(y * own.width() + x)];
+  };
   Image seen;
   seen.Create(width, height, 24);
   const double scale = percent / 100.0;
-  const auto channel = [](Colour c, int shift) { return static_cast<double>(c >> shift & 0xFF); };
   for (std::int32_t y = 0; y < height; ++y) {
     for (std::int32_t x = 0; x < width; ++x) {
+      // The screen pixel's centre in the game's pixels.
       const double u = (x + 0.5) / scale - 0.5;
       const double v = (y + 0.5) / scale - 0.5;
+      std::array<double, 3> out{};
       if (smoothing == Smoothing::kNearest) {
-        seen.SetPixel(x, y,
-                      own.pixel(static_cast<std::int32_t>(std::floor(u + 0.5)),
-                                static_cast<std::int32_t>(std::floor(v + 0.5))));
-        continue;
+        out = at(static_cast<std::int32_t>(std::floor(u + 0.5)),
+                 static_cast<std::int32_t>(std::floor(v + 0.5)));
+      } else {
+        const auto x0 = static_cast<std::int32_t>(std::floor(u));
+        const auto y0 = static_cast<std::int32_t>(std::floor(v));
+        const double fx = u - x0;
+        const double fy = v - y0;
+        for (std::size_t k = 0; k < 3; ++k) {
+          const double top = at(x0, y0)[k] * (1 - fx) + at(x0 + 1, y0)[k] * fx;
+          const double bottom = at(x0, y0 + 1)[k] * (1 - fx) + at(x0 + 1, y0 + 1)[k] * fx;
+          out[k] = top * (1 - fy) + bottom * fy;
+        }
       }
-      const auto x0 = static_cast<std::int32_t>(std::floor(u));
-      const auto y0 = static_cast<std::int32_t>(std::floor(v));
-      const double fx = u - x0;
-      const double fy = v - y0;
-      const auto at = [&](std::int32_t i, std::int32_t j) {
-        return own.pixel(std::clamp(i, 0, own.width() - 1), std::clamp(j, 0, own.height() - 1));
+      const auto channel = [&](std::size_t k) {
+        return static_cast<std::uint8_t>(std::lround(out[k]));
       };
-      std::uint8_t out[3];
-      for (int k = 0; k < 3; ++k) {
-        const int shift = 8 * k;
-        const double top =
-            channel(at(x0, y0), shift) * (1 - fx) + channel(at(x0 + 1, y0), shift) * fx;
-        const double bottom =
-            channel(at(x0, y0 + 1), shift) * (1 - fx) + channel(at(x0 + 1, y0 + 1), shift) * fx;
-        out[k] = static_cast<std::uint8_t>(std::lround(top * (1 - fy) + bottom * fy));
-      }
-      seen.SetPixel(x, y, Rgb(out[0], out[1], out[2]));
+      seen.SetPixel(x, y, Rgb(channel(0), channel(1), channel(2)));
     }
   }
   MarkStretch(seen, own.width(), own.height(), width, height);
