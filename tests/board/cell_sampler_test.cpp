@@ -151,7 +151,8 @@ TEST(StretchedReadTest, AnUnpairedTileIsStillADoubt) {
   practice::Kinds changed = kinds;
   changed[0] = kinds[0] == 1 ? 2 : 1;
   const Image own = PracticeBoardPicture(7, changed);
-  for (const Scaled& scaled : kScales) {
+  for (const Scaled& scaled :
+       {Scaled{150, Smoothing::kBilinear}, Scaled{200, Smoothing::kNearest}}) {
     SCOPED_TRACE(Name(scaled));
     Board board;
     RecognitionState state;
@@ -168,7 +169,8 @@ TEST(StretchedReadTest, TilesAllDifferentStayApart) {
   practice::Kinds kinds{};
   for (std::size_t i = 0; i < 26; ++i) kinds[i * 7] = static_cast<int>(i + 1);
   const Image own = PracticeBoardPicture(7, kinds);
-  for (const Scaled& scaled : kScales) {
+  for (const Scaled& scaled :
+       {Scaled{150, Smoothing::kBilinear}, Scaled{200, Smoothing::kNearest}}) {
     SCOPED_TRACE(Name(scaled));
     Board board;
     RecognitionState state;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board_view.h"
+#include "image/bmp_format.h"
 #include "image/resample.h"
 
 namespace marlovex::testing {
@@ -21,10 +22,15 @@ Image PracticeBoardPicture(std::uint64_t seed, const practice::Kinds& kinds) {
   practice::RenderBoard(board, art, frame);
   Image picture;
   picture.Create(practice::kWindowWidth, practice::kWindowHeight, 24);
+  const std::size_t stride = bmp::Stride(practice::kWindowWidth, 24);
   for (std::int32_t y = 0; y < practice::kWindowHeight; ++y) {
+    char* row =
+        picture.PixelArray() + static_cast<std::size_t>(practice::kWindowHeight - 1 - y) * stride;
     for (std::int32_t x = 0; x < practice::kWindowWidth; ++x) {
       const practice::Rgb c = frame.At(x, y);
-      picture.SetPixel(x, y, Rgb(c.r, c.g, c.b));
+      row[3 * x] = static_cast<char>(c.b);
+      row[3 * x + 1] = static_cast<char>(c.g);
+      row[3 * x + 2] = static_cast<char>(c.r);
     }
   }
   return picture;
@@ -72,10 +78,14 @@ Image StretchedPicture(const Image& own, std::int32_t percent, Smoothing smoothi
           out[k] = top * (1 - fy) + bottom * fy;
         }
       }
-      const auto channel = [&](std::size_t k) {
-        return static_cast<std::uint8_t>(std::lround(out[k]));
-      };
-      seen.SetPixel(x, y, Rgb(channel(0), channel(1), channel(2)));
+      // Written in place (blue, green, red, rows bottom-up): a picture of
+      // a million pixels is drawn for many tests.
+      char* pixel = seen.PixelArray() +
+                    static_cast<std::size_t>(height - 1 - y) * bmp::Stride(width, 24) +
+                    3 * static_cast<std::size_t>(x);
+      for (std::size_t k = 0; k < 3; ++k) {
+        pixel[2 - k] = static_cast<char>(std::lround(out[k]));
+      }
     }
   }
   MarkStretch(seen, own.width(), own.height(), width, height);
