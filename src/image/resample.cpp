@@ -3,6 +3,7 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <cstdlib>
 #include <numeric>
 #include <vector>
 
@@ -156,8 +157,16 @@ std::int32_t MeanDifference(std::string_view a, std::string_view b) {
   if (samples == 0) return 0;
   const auto* p = reinterpret_cast<const unsigned char*>(a.data()) + bmp::kHeadersSize;
   const auto* q = reinterpret_cast<const unsigned char*>(b.data()) + bmp::kHeadersSize;
+  // In 32 bits, which the compiler can add up many at a time: a picture of
+  // kMaxSide squared samples would need more, a cell picture far less.
   std::int64_t sum = 0;
-  for (std::size_t i = 0; i < samples; ++i) sum += p[i] > q[i] ? p[i] - q[i] : q[i] - p[i];
+  constexpr std::size_t kBlock = 1 << 20;  // 255 * 2^20 fits
+  for (std::size_t from = 0; from < samples; from += kBlock) {
+    std::int32_t part = 0;
+    const std::size_t to = std::min(samples, from + kBlock);
+    for (std::size_t i = from; i < to; ++i) part += std::abs(p[i] - q[i]);
+    sum += part;
+  }
   return static_cast<std::int32_t>(sum * 16 / static_cast<std::int64_t>(samples));
 }
 
