@@ -2,7 +2,7 @@
 // in-memory 800 x 600 snapshot of the sample full board, first with no blank
 // template (cells are packed until the blank cell is met) and then with the
 // template set, beside a plain copy of the snapshot bytes as the floor every
-// capture pays at least once.
+// capture pays at least once. The look and the read at 150 % beside them.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -12,6 +12,7 @@
 #include "board/recognition.h"
 #include "cli/grid_file.h"
 #include "gamewin/snapshot.h"
+#include "support/stretched_board.h"
 #include "tools/board_picture.h"
 
 namespace marlovex {
@@ -112,6 +113,47 @@ BENCHMARK(BM_LiveCheckOfNewBytes)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly();
+
+// The same at 150 %, a game the system stretches (smoothed, as Windows and
+// Wine 10 stretch it): every cell is read back at the game's size from its
+// stretched place before it is compared. The sample board, stretched.
+const Image& StretchedBoard() {
+  static const Image picture = [] {
+    Image own;
+    if (own.Load(FullBoardSnapshot()) != BmpError::kNone) std::abort();
+    return testing::StretchedPicture(own, 150, testing::Smoothing::kBilinear);
+  }();
+  return picture;
+}
+
+void BM_LiveCheckAt150(benchmark::State& state) {
+  Board board;
+  RecognitionState recognition;
+  const ReadResult home = ReadBoard(board, recognition, StretchedBoard());
+  if (!home.summary.Plausible()) state.SkipWithError("the stretched board was misread");
+  const KnownPictures known = KnownPictures::FromBoard(board, home.blank);
+  for (auto _ : state) {
+    const LiveComparison seen = CompareWithModel(board, home.blank, known, StretchedBoard());
+    benchmark::DoNotOptimize(seen.verdict);
+    if (seen.verdict != LiveVerdict::kSame) state.SkipWithError("the check saw a change");
+  }
+}
+BENCHMARK(BM_LiveCheckAt150)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
+
+// Home's read of the stretched board: cells read back, then grouped.
+void BM_ReadAt150(benchmark::State& state) {
+  Board board;
+  RecognitionState recognition;
+  for (auto _ : state) {
+    ReadBoard(board, recognition, StretchedBoard());
+    benchmark::DoNotOptimize(board.at(kCellCount).type);
+  }
+  if (board.TileCount() != 208) state.SkipWithError("the stretched board was misread");
+}
+BENCHMARK(BM_ReadAt150)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly();
 
 }  // namespace
 }  // namespace marlovex

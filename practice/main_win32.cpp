@@ -93,9 +93,10 @@ int Run(HINSTANCE instance) {
     }
   }
 
-  // Pixels must land on the screen one to one, never scaled by the system
-  // for a high-DPI display, or the tiles would not be where they are drawn.
-  ::SetProcessDPIAware();
+  // Pixels land on the screen one to one, never scaled by the system for a
+  // high-DPI display, unless the window is asked to be stretched as a
+  // DPI-unaware game's is.
+  if (!options.dpi_unaware) ::SetProcessDPIAware();
   return RunPracticeWindow(instance, setup, std::move(logs));
 }
 

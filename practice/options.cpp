@@ -32,7 +32,7 @@ std::string_view Usage() {
          "                     [--x X] [--y Y] [--frame outside|inside] [--print-layout]\n"
          "                     [--at-press N new-round[:SEED[:LAYOUT]]|reshuffle[:SEED]]...\n"
          "                     [--press-delay-ms MS] [--link-line-ms MS]\n"
-         "                     [--fade-ms MS] [--fade faded|flash]\n"
+         "                     [--fade-ms MS] [--fade faded|flash] [--dpi-unaware]\n"
          "                     [--help] [--version]\n";
 }
 
@@ -50,6 +50,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
     if (name == "--version") {
       options.version = true;
+      continue;
+    }
+    if (name == "--dpi-unaware") {
+      options.dpi_unaware = true;
       continue;
     }
     if (name == "--at-press") {

@@ -1,7 +1,7 @@
 // The practice game's command line:
 //   practice-game --seed N --layout full|sparse|stuck|tricky --log PATH [--x X --y Y]
 //                 [--at-press N new-round[:SEED[:LAYOUT]]|reshuffle[:SEED]]... [--press-delay-ms
-//                 MS] [--link-line-ms MS] [--fade-ms MS] [--fade faded|flash]
+//                 MS] [--link-line-ms MS] [--fade-ms MS] [--fade faded|flash] [--dpi-unaware]
 //   practice-game --seed N --layout KIND --print-layout
 //   practice-game --help | --version
 // Every option may be left out: seed 1, layout full, no log, window at
@@ -39,6 +39,9 @@ struct Options {
   bool print_layout = false;  // print the board and exit, no window
   bool help = false;
   bool version = false;  // print the version and exit
+  // --dpi-unaware: the process does not declare itself DPI-aware, so a
+  // scaled display shows the window stretched, as it shows most games.
+  bool dpi_unaware = false;
 };
 
 // The options, or one line saying what was wrong.

@@ -6,7 +6,8 @@
 #   ensure_fuzz_packages       the same for the fuzz build (clang, libFuzzer)
 #   ensure_package_packages    the same for the release build (scripts/package)
 #   start_wine_session SCRATCH [--use-display]
-#                              exports DISPLAY and WINEPREFIX under SCRATCH
+#                              exports DISPLAY and WINEPREFIX under SCRATCH; the
+#                              display is MARLOVEX_XVFB_SCREEN (1280x1024x24) large
 #   prepare_wine_prefix LOG [SECONDS]
 #                              creates the prefix WINEPREFIX names, starts its server
 #   stop_wine_session          ends the prefix's processes and the display
@@ -82,7 +83,8 @@ _start_xvfb() {
   local display
   for display in $(seq 90 189); do
     [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]] && continue
-    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$_session_scratch/xvfb.log" 2>&1 &
+    Xvfb ":$display" -screen 0 "${MARLOVEX_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp \
+      >"$_session_scratch/xvfb.log" 2>&1 &
     _session_xvfb_pid=$!
     for _ in $(seq 50); do
       [[ -S /tmp/.X11-unix/X$display ]] && break

@@ -1,5 +1,6 @@
 #include "board/live_check.h"
 
+#include "board/cell_sampler.h"
 #include "board/geometry.h"
 
 namespace marlovex {
@@ -23,25 +24,34 @@ LiveCell Unexpected(const BoardCell& cell, const CellImage& blank, const KnownPi
   return LiveCell::kDrawn;
 }
 
+// A picture the system stretched is read back to the game's size with a
+// tolerance, and is no exact tile picture: there, what the model cannot
+// explain is a change, as it was before drawing was told apart.
+LiveCell Unexpected(const BoardCell& cell, const CellImage& blank, const KnownPictures& known,
+                    const Image& picture, CellPos p) {
+  if (!StretchOf(picture).IsNone()) return LiveCell::kChanged;
+  return Unexpected(cell, blank, known, picture.Cut(CaptureRect(p)).Serialize());
+}
+
 }  // namespace
 
 LiveCell CompareCell(const Board& model, const CellImage& blank, const KnownPictures& known,
                      const Image& picture, CellPos p) {
-  const PixelRect rect = CaptureRect(p);
+  const CellSample seen(picture, p);
   const BoardCell& cell = model.at(p);
   if (cell.type != kBlank) {
-    if (picture.CutEquals(rect, cell.image)) return LiveCell::kAsModel;
-    return Unexpected(cell, blank, known, picture.Cut(rect).Serialize());
+    if (seen.Shows(cell.image)) return LiveCell::kAsModel;
+    return Unexpected(cell, blank, known, picture, p);
   }
   // A cell read from no picture is empty with no picture of its own, and
   // stays as read while there is still no picture.
   if (cell.image.empty()) {
-    return picture.CutEquals(rect, {}) ? LiveCell::kAsModel : LiveCell::kChanged;
+    return seen.Shows({}) ? LiveCell::kAsModel : LiveCell::kChanged;
   }
-  if (!blank.empty() && picture.CutEquals(rect, blank)) return LiveCell::kAsModel;
+  if (!blank.empty() && seen.Shows(blank)) return LiveCell::kAsModel;
   // Empty with a picture other than the blank one: a tile the model took off.
-  if (cell.image != blank && picture.CutEquals(rect, cell.image)) return LiveCell::kPending;
-  return Unexpected(cell, blank, known, picture.Cut(rect).Serialize());
+  if (cell.image != blank && seen.Shows(cell.image)) return LiveCell::kPending;
+  return Unexpected(cell, blank, known, picture, p);
 }
 
 LiveComparison CompareWithModel(const Board& model, const CellImage& blank,

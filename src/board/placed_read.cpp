@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/geometry.h"
+#include "image/resample.h"
 
 namespace marlovex {
 namespace {
@@ -30,8 +31,15 @@ TileType Renumber(Board& board) {
 
 PlacedRead ReadPlaced(Board& board, RecognitionState& state, const KnownPictures& known,
                       const Image& picture) {
-  const bool on_trial = state.blank_template.empty();
   PlacedRead placed;
+  // A picture the system stretched holds no exact tile picture: it is read
+  // as a first read groups it, every tile placed.
+  if (!StretchOf(picture).IsNone()) {
+    placed.read = ReadBoard(board, state, picture);
+    placed.known = placed.read.summary.tiles;
+    return placed;
+  }
+  const bool on_trial = state.blank_template.empty();
   EarlierPictures earlier;
   TileType last_type = 0;
   for (CellIndex k = 1; k <= kCellCount; ++k) {

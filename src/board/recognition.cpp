@@ -5,7 +5,9 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "board/cell_sampler.h"
 #include "board/geometry.h"
 #include "image/packed_size.h"
 
@@ -77,7 +79,40 @@ ReadResult ReadBoard(Board& board, RecognitionState& state, std::string snapshot
   return ReadBoard(board, state, picture);
 }
 
+namespace {
+
+// ScanBoard for a picture the system stretched: each cell read back at the
+// game's size, the blank cell and the kinds found within a tolerance, as no
+// two cells of a kind are equal byte for byte any more. Kinds are numbered
+// by first appearance in CellIndex order, as for an unstretched picture.
+TileType ScanStretchedBoard(Board& board, RecognitionState& state, const Image& picture) {
+  const Tolerance blank_tolerance = ToleranceFor(StretchOf(picture));
+  std::vector<const CellImage*> tiles;
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    BoardCell& cell = board.at(k);
+    cell.image = CaptureCell(state, picture, PosOf(k));
+    const bool blank =
+        cell.image.empty() || (!state.blank_template.empty() &&
+                               SameTile(cell.image, state.blank_template, blank_tolerance));
+    cell.type = blank ? kBlank : TileType{-1};
+    if (!blank) tiles.push_back(&cell.image);
+  }
+  const TileGroups groups = GroupTiles(tiles, state.blank_template);
+  std::size_t next = 0;
+  TileType last_type = 0;
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    BoardCell& cell = board.at(k);
+    if (cell.type == kBlank) continue;
+    cell.type = groups.kinds[next++];
+    last_type = std::max(last_type, cell.type);
+  }
+  return last_type;
+}
+
+}  // namespace
+
 TileType ScanBoard(Board& board, RecognitionState& state, const Image& picture) {
+  if (!StretchOf(picture).IsNone()) return ScanStretchedBoard(board, state, picture);
   EarlierPictures earlier;
   TileType last_type = 0;
   for (std::int32_t row = 1; row <= kRows; ++row) {
@@ -101,7 +136,7 @@ TileType ScanBoard(Board& board, RecognitionState& state, const Image& picture) 
 }
 
 CellImage CaptureCell(RecognitionState& state, const Image& picture, CellPos cell) {
-  CellImage image = picture.Cut(CaptureRect(cell)).Serialize();
+  CellImage image = CellPicture(picture, cell);
   // Packing costs more than all the rest of a cell, and only matters until a
   // template exists, so it is not measured after that.
   if (state.blank_template.empty() && state.packer.PackedSize(image) < kBlankPackedLimit) {

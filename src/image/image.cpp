@@ -20,6 +20,22 @@ std::uint8_t Red(Colour c) { return c & 0xFF; }
 std::uint8_t Green(Colour c) { return c >> 8 & 0xFF; }
 std::uint8_t Blue(Colour c) { return c >> 16 & 0xFF; }
 
+// The info header's horizontal resolution field; the vertical one follows.
+constexpr std::size_t kResolutionAt = bmp::kFileHeaderSize + 24;
+
+std::int32_t ReadLe32(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    value |= std::uint32_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+void WriteLe32(std::string& bytes, std::size_t at, std::int32_t value) {
+  const auto bits = static_cast<std::uint32_t>(value);
+  for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(bits >> (8 * i) & 0xFF);
+}
+
 }  // namespace
 
 void Image::Clear() {
@@ -73,6 +89,12 @@ BmpError Image::Load(std::string file) {
   const std::variant<BmpHeader, BmpError> read = ReadBmpHeader(bytes);
   if (const BmpError* error = std::get_if<BmpError>(&read)) return *error;
   const BmpHeader& header = std::get<BmpHeader>(read);
+  // The one field of the headers kept as the file has it: it may say how
+  // much the picture is stretched. Core headers have none.
+  const Resolution resolution =
+      header.info_size == kInfoHeaderSize
+          ? Resolution{ReadLe32(bytes, kResolutionAt), ReadLe32(bytes, kResolutionAt + 4)}
+          : Resolution{};
   const auto used = static_cast<std::size_t>((std::int64_t{header.width} * header.depth + 7) / 8);
 
   // Rows already where this object keeps them: take the buffer over, put the
@@ -83,6 +105,7 @@ BmpError Image::Load(std::string file) {
     file_ = std::move(file);
     file_.resize(size);
     WriteHeaders();
+    SetResolution(resolution);
     if (used < stride_) {  // bytes past a row's last pixel are held as 0, whatever the file had
       for (std::size_t at = rows_at_ + used; at < size; at += stride_) {
         std::memset(&file_[at], 0, stride_ - used);
@@ -92,6 +115,7 @@ BmpError Image::Load(std::string file) {
   }
 
   Allocate(header.width, header.rows, header.depth);
+  SetResolution(resolution);
   for (std::size_t i = 0; i < header.table_entries; ++i) {
     const std::size_t from = header.table_at + i * header.table_entry_size;
     std::memcpy(&file_[kHeadersSize + 4 * i], &bytes[from], 3);  // blue, green, red
@@ -212,6 +236,17 @@ void Image::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
       return;
     }
   }
+}
+
+Image::Resolution Image::resolution() const {
+  if (depth_ == -1) return {};
+  return {ReadLe32(file_, kResolutionAt), ReadLe32(file_, kResolutionAt + 4)};
+}
+
+void Image::SetResolution(Resolution resolution) {
+  if (depth_ == -1) return;
+  WriteLe32(file_, kResolutionAt, resolution.x);
+  WriteLe32(file_, kResolutionAt + 4, resolution.y);
 }
 
 std::string Image::Serialize() && {

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "image/bmp_format.h"
 #include "image/pixel_rect.h"
@@ -65,6 +66,10 @@ class Image {
   // image.
   void SetPixel(std::int32_t x, std::int32_t y, Colour colour);
 
+  // The serialized picture in place, valid until this object changes: to
+  // read many pixels without copying the picture or asking for each.
+  std::string_view Bytes() const { return file_; }
+
   // The picture as a BMP file with a 40-byte info header and bottom-up rows:
   // for 24 bits, 54 header bytes then the rows. Empty when there is no image.
   std::string Serialize() const& { return file_; }
@@ -75,6 +80,18 @@ class Image {
   // padded to a multiple of 4 bytes: the block a device-independent bitmap
   // is read into in one call. Requires an image.
   char* PixelArray();
+
+  // The picture's resolution as the BMP info header holds it, in pixels per
+  // metre across and down (0 when unknown). A snapshot of a game that the
+  // system shows stretched says by how much here (see image/resample.h); a
+  // loaded file keeps its fields, a created picture has 0.
+  struct Resolution {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+  };
+  Resolution resolution() const;
+  // Does nothing when there is no image.
+  void SetResolution(Resolution resolution);
 
   // The part of this picture inside `rect`, as a picture of its own of the
   // same depth; pixels of `rect` outside this picture are black. No image

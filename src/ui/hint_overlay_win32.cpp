@@ -71,6 +71,9 @@ void HintOverlay::Show(WindowHandle game_window, const HintPicture& hint) {
   hint_ = hint;
   game_ = game;
   game_rect_ = game_rect;
+  own_outer_ = as_rect(own_rect);
+  seen_outer_ = as_rect(game_rect);
+  place_ = place;
   shown_at_ = GetTickCount64();
   // Painted before it is shown, so it never appears blank.
   SetWindowPos(window_.Get(), HWND_TOPMOST, place.x, place.y, place.width, place.height,
@@ -134,11 +137,14 @@ void HintOverlay::OnPaint() {
   RECT client{};
   GetClientRect(window_.Get(), &client);
   FillRect(paint.Dc(), &client, see_through_brush_.Get());
-  // The strokes are in the game window's outer coordinates; the window
-  // starts at the hint's bounds.
+  // The strokes are in the game window's outer coordinates, laid on the
+  // screen as the game is (stretched with it, when the system stretches
+  // it); the window starts at the hint's bounds so laid.
   for (const PixelRect& r : hint_.strokes) {
-    const RECT stroke{r.x - hint_.bounds.x, r.y - hint_.bounds.y, r.x - hint_.bounds.x + r.width,
-                      r.y - hint_.bounds.y + r.height};
+    const PixelRect on_screen = ToScreen(r, own_outer_, seen_outer_);
+    const RECT stroke{on_screen.x - place_.x, on_screen.y - place_.y,
+                      on_screen.x - place_.x + on_screen.width,
+                      on_screen.y - place_.y + on_screen.height};
     FillRect(paint.Dc(), &stroke, hint_brush_.Get());
   }
 }

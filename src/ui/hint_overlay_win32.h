@@ -57,6 +57,11 @@ class HintOverlay final : public HintView {
   HintPicture hint_;
   HWND game_ = nullptr;
   RECT game_rect_{};  // where the game was when the hint was placed
+  // The game's outer rectangle in its own pixels and on the screen, and the
+  // overlay's place: a stretched game's hint is drawn stretched alike.
+  PixelRect own_outer_{};
+  PixelRect seen_outer_{};
+  PixelRect place_{};
   ULONGLONG shown_at_ = 0;
   UINT show_ms_;
 };

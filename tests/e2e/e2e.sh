@@ -1359,7 +1359,99 @@ case_f3_shows_the_next_pair() {
   alive "$assistant" || fail "the assistant exited"
 }
 
-name=${1:?usage: e2e.sh CASE}
-"case_$name"
+# board_summary BMP: what marlovex-cli reads in a picture of the game
+# ("tiles": N, "kinds": K), or why it could not.
+board_summary() {
+  [[ -s $1 ]] || { echo "no picture"; return 0; }
+  wine "$CLI_EXE" board --json "$(winepath -w "$1")" 2>&1 | tr -d '\r' |
+    grep -o -E '"tiles": [0-9]+, "kinds": [0-9]+|marlovex-cli:.*' | head -n1 || true
+}
+
+# scaled_frames_shown SHOT PAIR SCALE: as frames_shown, for a game the
+# system shows stretched by SCALE (a decimal): every frame point, placed as
+# the stretched cell lies on the screen, has the hint's colour.
+scaled_frames_shown() {
+  local shot=$1 scale=$3 cells cell points=()
+  read -ra cells <<<"$2"
+  for cell in "${cells[@]}"; do
+    local col=${cell%,*} row=${cell#*,}
+    # The frame's band round the cell in the game's pixels (3 wide, from 3
+    # out), and its middle line in screen pixels.
+    local x0=$((14 + 31 * (col - 1) - 3)) y0=$((185 + 35 * (row - 1) - 3))
+    local x1=$((x0 + 32)) y1=$((y0 + 36))
+    local l t r b mx my
+    l=$(awk -v v="$x0" -v s="$scale" -v o="$GAME_LEFT" 'BEGIN { printf "%d", o + (v + 1.5) * s }')
+    r=$(awk -v v="$x1" -v s="$scale" -v o="$GAME_LEFT" 'BEGIN { printf "%d", o + (v - 1.5) * s }')
+    t=$(awk -v v="$y0" -v s="$scale" -v o="$GAME_TOP" 'BEGIN { printf "%d", o + (v + 1.5) * s }')
+    b=$(awk -v v="$y1" -v s="$scale" -v o="$GAME_TOP" 'BEGIN { printf "%d", o + (v - 1.5) * s }')
+    mx=$(((l + r) / 2))
+    my=$(((t + b) / 2))
+    points+=("$l" "$t" "$r" "$t" "$mx" "$t" "$l" "$b" "$r" "$b" "$mx" "$b" "$l" "$my" "$r" "$my")
+  done
+  [[ -z $(pixels "$shot" "${points[@]}" | grep -vxF "$HINT_PIXEL") ]]
+}
+
+# A DPI-unaware game at LogPixels DPI (the Wine 10 lane runs this at 96,
+# 120, 144 and 192 under a Wine that stretches such windows as Windows
+# does): Home reads 208 tiles of 26 kinds, F3 frames the pair F1 then
+# removes, where the stretched cells are on the screen, and F2 clears the
+# rest, each with a truthful status. What each way of capturing the game
+# gives is logged for the README. The case runs in a Wine prefix of its
+# own, so the DPI set here reaches no other case.
+case_scaled_game() {
+  local dpi=${1:?usage: e2e.sh scaled_game DPI}
+  use_prefix_of_own
+  local key
+  for key in 'HKCU\Control Panel\Desktop' 'HKCC\Software\Fonts'; do
+    wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >>"$E2E_WORK/wine.out" 2>&1 ||
+      fail "could not set LogPixels under $key"
+  done
+  # Wine 10 takes the display's DPI when its server and desktop start: they
+  # start again with it, as Windows asks for a sign-in again.
+  wineserver -k
+  wineserver -w
+  prepare_wine_prefix "$E2E_WORK/wine.out" 30 || fail "could not restart the Wine prefix"
+  local assistant game
+  start_game game 7 full game --x 560 --y 20 --dpi-unaware
+  start_assistant assistant
+  local right bottom
+  read -r _ _ _ _ _ GAME_LEFT GAME_TOP right bottom <<<"$(wintool window game)"
+  local scale
+  scale=$(awk -v w="$((right - GAME_LEFT))" 'BEGIN { printf "%.4g", w / 640 }')
+  log "LogPixels $dpi: the game on the screen is $((right - GAME_LEFT)) x $((bottom - GAME_TOP))" \
+    "at $GAME_LEFT,$GAME_TOP (scale $scale)"
+
+  mkdir -p "$E2E_WORK/ways"
+  local way width height
+  while read -r way width height; do
+    log "  capture $way: $width x $height, $(board_summary "$E2E_WORK/ways/$way.bmp")"
+  done < <(wintool capture-ways game "$(winepath -w "$E2E_WORK/ways")")
+
+  press_home
+  log "  Home: $(assistant_status)"
+  status_line_is "已读取 208 块，26 种" || fail "Home at $dpi DPI read '$(assistant_status)'"
+  predicted_pairs >"$E2E_WORK/predicted.txt"
+  [[ $(wc -l <"$E2E_WORK/predicted.txt") -eq 104 ]] ||
+    fail "marlovex-cli predicts no full clear from the capture at $dpi DPI"
+  local pair
+  pair=$(head -n1 "$E2E_WORK/predicted.txt")
+
+  press_handled F3
+  log "  F3: $(assistant_status)"
+  screenshot hint
+  scaled_frames_shown hint "$pair" "$scale" || fail "F3 at $dpi DPI framed no stretched cell of $pair"
+
+  press_handled F1
+  log "  F1: $(assistant_status)"
+  expect_first_predicted_pair_removed 206
+
+  press F2
+  expect_board_cleared_and_told "$assistant" "the board at $dpi DPI"
+  log "  F2: $(assistant_status)"
+  expect_clean_clicks 2
+}
+
+name=${1:?usage: e2e.sh CASE [ARG...]}
+"case_$name" "${@:2}"
 expect_kept_within_bounds
-echo "PASS: $name"
+echo "PASS: $name ${*:2}"

@@ -12,10 +12,15 @@
 //   wintool find game|message|cover|assistant|hint
 //                                   prints the window handle; exit 1 if none
 //   wintool window game|hint        prints "visible 0|1 exstyle 0xHEX rect L T R B",
-//                                   the outer rectangle in screen pixels
+//                                   the outer rectangle in screen pixels (stretched,
+//                                   for a window the system stretches)
 //   wintool text message            prints the message box's text as UTF-8
 //   wintool close game|message|cover   posts WM_CLOSE to it
-//   wintool capture game OUT.bmp    writes the game window's snapshot
+//   wintool capture game OUT.bmp    writes the game window's snapshot, as the
+//                                   (DPI-aware) assistant takes it
+//   wintool capture-ways game DIR   writes the picture each way of capturing gives
+//                                   (game-context, print-window, window-dc, screen
+//                                   .bmp) and prints "WAY W H" for each
 //   wintool minimize|restore game   and waits until the window is so
 //   wintool resize game W H         gives it an outer size of W x H, its corner kept
 //   wintool origin game             prints "X Y", its outer top-left corner on the screen
@@ -73,6 +78,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "assistant/hotkeys.h"
 #include "game_messages_win32.h"
@@ -80,6 +86,7 @@
 #include "gamewin/window_handle_win32.h"
 #include "gamewin/window_locator.h"
 #include "gamewin/window_locator_win32.h"
+#include "image/image.h"
 #include "layout.h"
 #include "ui/hint_overlay_win32.h"
 #include "ui/main_window_win32.h"
@@ -95,6 +102,7 @@ constexpr int kUsage = 2;
 constexpr char kUsageText[] =
     "usage: wintool find|text|close|minimize|restore game|message|cover|assistant\n"
     "       wintool capture game OUT.bmp\n"
+    "       wintool capture-ways game DIR\n"
     "       wintool resize game W H\n"
     "       wintool origin game\n"
     "       wintool new-round game SEED [full|sparse|stuck|tricky]\n"
@@ -505,6 +513,7 @@ int Run(int argc, wchar_t** argv) {
                : kNotFound;
   }
   if (verb == L"window") {
+    ::SetProcessDPIAware();  // where a stretched window lies on the screen
     RECT outer{};
     ::GetWindowRect(target, &outer);
     std::printf("visible %d exstyle 0x%lx rect %ld %ld %ld %ld\n",
@@ -549,7 +558,26 @@ int Run(int argc, wchar_t** argv) {
   if (verb == L"close") {
     return ::PostMessageW(target, WM_CLOSE, 0, 0) ? kFound : kNotFound;
   }
+  if (verb == L"capture-ways" && argc == 4) {
+    ::SetProcessDPIAware();  // sees the screen as the assistant does
+    using marlovex::win32::CaptureWay;
+    const std::pair<CaptureWay, const wchar_t*> ways[] = {
+        {CaptureWay::kGameContext, L"game-context"},
+        {CaptureWay::kPrintWindow, L"print-window"},
+        {CaptureWay::kWindowDc, L"window-dc"},
+        {CaptureWay::kScreen, L"screen"}};
+    for (const auto& [way, name] : ways) {
+      const std::string bmp = marlovex::win32::CaptureWindow(target, way, nullptr);
+      marlovex::Image picture;
+      static_cast<void>(picture.Load(bmp));
+      std::printf("%s %d %d\n", marlovex::win32::Utf8(name).c_str(), picture.width(),
+                  picture.height());
+      if (!bmp.empty()) WriteFile((std::wstring(argv[3]) + L"\\" + name + L".bmp").c_str(), bmp);
+    }
+    return kFound;
+  }
   if (verb == L"capture" && argc == 4) {
+    ::SetProcessDPIAware();  // sees the screen as the assistant does
     marlovex::win32::Win32SnapshotSource source;
     const std::string bmp = source.WindowSnapshot(marlovex::win32::FromHwnd(target));
     return !bmp.empty() && WriteFile(argv[3], bmp) ? kFound : kNotFound;

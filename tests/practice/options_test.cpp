@@ -63,6 +63,12 @@ TEST(PracticeOptionsTest, AcceptedCommandLines) {
   const ParsedOptions inside = ParseOptions({"--frame", "inside"});
   ASSERT_TRUE(std::holds_alternative<Options>(inside));
   EXPECT_EQ(std::get<Options>(inside).selection_frame, SelectionFrame::kInside);
+  // DPI-aware unless asked: the end-to-end cases see its pixels one to one.
+  EXPECT_FALSE(std::get<Options>(ParseOptions({})).dpi_unaware);
+  const ParsedOptions unaware = ParseOptions({"--seed", "3", "--dpi-unaware"});
+  ASSERT_TRUE(std::holds_alternative<Options>(unaware));
+  EXPECT_TRUE(std::get<Options>(unaware).dpi_unaware);
+  EXPECT_EQ(std::get<Options>(unaware).seed, 3u);
 }
 
 TEST(PracticeOptionsTest, EffectsAfterARemoval) {

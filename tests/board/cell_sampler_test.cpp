@@ -1,0 +1,280 @@
+// Reading the practice game's board from pictures a scaled display shows:
+// stretched by repeating pixels or by smoothing, at the common scales.
+#include "board/cell_sampler.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/geometry.h"
+#include "board/live_check.h"
+#include "board/recognition.h"
+#include "support/stretched_board.h"
+
+namespace marlovex {
+namespace {
+
+using practice::LayoutKind;
+using testing::PracticeBoardPicture;
+using testing::Smoothing;
+using testing::StretchedPicture;
+
+struct Scaled {
+  std::int32_t percent;
+  Smoothing smoothing;
+};
+
+std::string Name(const Scaled& s) {
+  return std::to_string(s.percent) +
+         (s.smoothing == Smoothing::kNearest ? "% repeated" : "% smoothed");
+}
+
+// Systems smooth what they stretch (Windows, and Wine 10: README,
+// "Display scales"); at 200 % a system may double each pixel instead.
+const Scaled kScales[] = {{125, Smoothing::kBilinear},
+                          {150, Smoothing::kBilinear},
+                          {175, Smoothing::kBilinear},
+                          {200, Smoothing::kNearest},
+                          {200, Smoothing::kBilinear}};
+
+// The full board of seed 7 at each scale, drawn once for all the tests.
+const Image& StretchedFullBoard(const Scaled& scaled) {
+  static std::map<std::pair<std::int32_t, Smoothing>, Image> drawn;
+  const auto key = std::make_pair(scaled.percent, scaled.smoothing);
+  auto found = drawn.find(key);
+  if (found == drawn.end()) {
+    found = drawn
+                .emplace(key, StretchedPicture(PracticeBoardPicture(7, LayoutKind::kFull),
+                                               scaled.percent, scaled.smoothing))
+                .first;
+  }
+  return found->second;
+}
+
+// The board read from the game's own pixels, the reference every stretched
+// read must give.
+Board ReadOwn(const Image& own) {
+  Board board;
+  RecognitionState state;
+  ReadBoard(board, state, own);
+  return board;
+}
+
+TEST(StretchTest, TheResolutionSaysTheStretchOnlyWithinTheScalesOfDisplays) {
+  const struct {
+    Image::Resolution resolution;
+    PictureStretch stretch;
+  } kCases[] = {
+      {{0, 0}, {}},
+      {{2835, 2835}, {}},  // 72 DPI, as many programs write
+      {{3780, 3780}, {}},
+      {{4725, 4725}, {{5, 4}, {5, 4}}},
+      {{5670, 5670}, {{3, 2}, {3, 2}}},
+      {{7560, 7560}, {{2, 1}, {2, 1}}},
+      {{5670, 3780}, {}},    // one side unstretched: no display scales so
+      {{23622, 23622}, {}},  // 600 DPI: a scan, not a display
+      {{-5670, -5670}, {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.resolution.x);
+    Image picture;
+    picture.Create(4, 4, 24);
+    picture.SetResolution(c.resolution);
+    EXPECT_EQ(StretchOf(picture), c.stretch);
+    Image loaded;
+    ASSERT_EQ(loaded.Load(picture.Serialize()), BmpError::kNone);
+    EXPECT_EQ(StretchOf(loaded), c.stretch) << "the stretch survives a file";
+  }
+}
+
+TEST(StretchTest, UnstretchingExactDoublingGivesBackEveryCellByte) {
+  const Image own = PracticeBoardPicture(3, LayoutKind::kFull);
+  const Image seen = StretchedPicture(own, 200, Smoothing::kNearest);
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    ASSERT_EQ(CellPicture(seen, PosOf(k)), own.Cut(CaptureRect(PosOf(k))).Serialize()) << k;
+  }
+}
+
+TEST(StretchTest, AreaAveragingWeighsEachPixelByHowMuchOfItIsCovered) {
+  // 4 pixels stretched to 5 (125 %): game pixel 1 covers the last 3/4 of
+  // picture pixel 1 and the first half of picture pixel 2.
+  Image seen;
+  seen.Create(5, 1, 24);
+  const std::uint8_t reds[] = {0, 40, 200, 0, 0};
+  for (std::int32_t x = 0; x < 5; ++x) seen.SetPixel(x, 0, Rgb(reds[x], 0, 0));
+  const Image own = Unstretch(seen, {1, 0, 1, 1}, {{5, 4}, {1, 1}});
+  EXPECT_EQ(own.pixel(0, 0), Rgb((3 * 40 + 2 * 200 + 2) / 5, 0, 0));
+}
+
+// Home on a stretched full board reads what the game's own pixels read:
+// 208 tiles of 26 kinds, every cell of the same type.
+TEST(StretchedReadTest, EveryScaleReadsTheBoardOfTheGamesOwnPixels) {
+  const Board expected = ReadOwn(PracticeBoardPicture(7, LayoutKind::kFull));
+  ASSERT_EQ(expected.TileCount(), 208);
+  for (const Scaled& scaled : kScales) {
+    SCOPED_TRACE(Name(scaled));
+    Board board;
+    RecognitionState state;
+    const ReadResult read = ReadBoard(board, state, StretchedFullBoard(scaled));
+    EXPECT_TRUE(read.summary.Plausible());
+    EXPECT_EQ(read.summary.tiles, 208);
+    EXPECT_EQ(read.last_type, 26);
+    for (CellIndex k = 1; k <= kCellCount; ++k) {
+      ASSERT_EQ(board.at(k).type, expected.at(k).type) << "cell " << k;
+    }
+  }
+}
+
+// 72 tiles, most kinds a single pair: few tiles lie at the same fraction
+// of a screen pixel as another of their kind.
+TEST(StretchedReadTest, ASparseBoardReadsAsItsOwnPixels) {
+  const Image own = PracticeBoardPicture(5, LayoutKind::kSparse);
+  const Board expected = ReadOwn(own);
+  for (const Scaled& scaled : kScales) {
+    SCOPED_TRACE(Name(scaled));
+    Board board;
+    RecognitionState state;
+    ReadBoard(board, state, StretchedPicture(own, scaled.percent, scaled.smoothing));
+    for (CellIndex k = 1; k <= kCellCount; ++k) {
+      ASSERT_EQ(board.at(k).type, expected.at(k).type) << "cell " << k;
+    }
+  }
+}
+
+// A board whose tiles do not pair stays a doubt when stretched: one tile
+// drawn as another kind leaves two kinds with odd counts.
+TEST(StretchedReadTest, AnUnpairedTileIsStillADoubt) {
+  const practice::Kinds kinds = practice::MakeLayout(7, LayoutKind::kFull);
+  practice::Kinds changed = kinds;
+  changed[0] = kinds[0] == 1 ? 2 : 1;
+  const Image own = PracticeBoardPicture(7, changed);
+  for (const Scaled& scaled :
+       {Scaled{150, Smoothing::kBilinear}, Scaled{200, Smoothing::kNearest}}) {
+    SCOPED_TRACE(Name(scaled));
+    Board board;
+    RecognitionState state;
+    const ReadResult read =
+        ReadBoard(board, state, StretchedPicture(own, scaled.percent, scaled.smoothing));
+    EXPECT_FALSE(read.summary.Plausible());
+    EXPECT_TRUE(state.blank_template.empty()) << "a doubtful first read keeps no template";
+  }
+}
+
+// Tiles that all differ are no kinds at all: the widest gap is then the one
+// from 0 to the nearest two tiles, and nothing is grouped.
+TEST(StretchedReadTest, TilesAllDifferentStayApart) {
+  practice::Kinds kinds{};
+  for (std::size_t i = 0; i < 26; ++i) kinds[i * 7] = static_cast<int>(i + 1);
+  const Image own = PracticeBoardPicture(7, kinds);
+  for (const Scaled& scaled :
+       {Scaled{150, Smoothing::kBilinear}, Scaled{200, Smoothing::kNearest}}) {
+    SCOPED_TRACE(Name(scaled));
+    Board board;
+    RecognitionState state;
+    const ReadResult read =
+        ReadBoard(board, state, StretchedPicture(own, scaled.percent, scaled.smoothing));
+    EXPECT_EQ(read.summary.tiles, 26);
+    EXPECT_EQ(read.last_type, 26);
+    EXPECT_FALSE(read.summary.Plausible());
+  }
+}
+
+TEST(GroupTilesTest, TheBoundLiesBetweenTheSpreadOfAKindAndTheNearestTwoKinds) {
+  const Board expected = ReadOwn(PracticeBoardPicture(7, LayoutKind::kFull));
+  for (const Scaled& scaled :
+       {Scaled{125, Smoothing::kBilinear}, Scaled{150, Smoothing::kBilinear}}) {
+    SCOPED_TRACE(Name(scaled));
+    const Image& seen = StretchedFullBoard(scaled);
+    std::vector<CellImage> cells;
+    std::vector<const CellImage*> tiles;
+    for (CellIndex k = 1; k <= kCellCount; ++k) cells.push_back(CellPicture(seen, PosOf(k)));
+    CellImage blank;
+    for (CellIndex k = 1; k <= kCellCount; ++k) {
+      const CellImage& cell = cells[static_cast<std::size_t>(k - 1)];
+      if (expected.at(k).type == kBlank) {
+        if (blank.empty()) blank = cell;
+      } else {
+        tiles.push_back(&cell);
+      }
+    }
+    const std::int32_t bound = GroupTiles(tiles, blank).bound;
+    // Every tile lies within the bound of another of its kind, and every two
+    // tiles of different kinds beyond it.
+    std::int32_t within = 0;
+    std::int32_t between = kMaxMeanDifference;
+    for (CellIndex i = 1; i <= kCellCount; ++i) {
+      if (expected.at(i).type == kBlank) continue;
+      std::int32_t partner = kMaxMeanDifference;
+      for (CellIndex j = 1; j <= kCellCount; ++j) {
+        if (j == i || expected.at(j).type == kBlank) continue;
+        const std::int32_t d = MeanDifference(cells[static_cast<std::size_t>(i - 1)],
+                                              cells[static_cast<std::size_t>(j - 1)]);
+        if (expected.at(i).type == expected.at(j).type) {
+          partner = std::min(partner, d);
+        } else {
+          between = std::min(between, d);
+        }
+      }
+      within = std::max(within, partner);
+    }
+    EXPECT_GE(bound, within);
+    EXPECT_LT(bound, between);
+  }
+}
+
+// The look at a stretched game, cell by cell, with the model of its Home
+// read: unchanged cells, a pair the model cleared that the game still
+// shows, and that pair gone on both sides, as on an unstretched picture.
+TEST(StretchedLookTest, SamePendingAndChangedAsUnstretched) {
+  const practice::Kinds kinds = practice::MakeLayout(7, LayoutKind::kFull);
+  // A pair of one kind, and a third cell of another kind.
+  CellIndex first = 0, second = 0, other = 0;
+  for (CellIndex k = 1; k <= kCellCount && second == 0; ++k) {
+    const int kind = kinds[static_cast<std::size_t>(k - 1)];
+    if (kind == 0) continue;
+    if (first == 0) {
+      first = k;
+    } else if (kind == kinds[static_cast<std::size_t>(first - 1)]) {
+      second = k;
+    } else if (other == 0) {
+      other = k;
+    }
+  }
+  practice::Kinds without = kinds;
+  without[static_cast<std::size_t>(first - 1)] = 0;
+  without[static_cast<std::size_t>(second - 1)] = 0;
+  practice::Kinds swapped = kinds;
+  std::swap(swapped[static_cast<std::size_t>(first - 1)],
+            swapped[static_cast<std::size_t>(other - 1)]);
+
+  for (const Scaled& scaled :
+       {Scaled{150, Smoothing::kBilinear}, Scaled{200, Smoothing::kNearest}}) {
+    SCOPED_TRACE(Name(scaled));
+    const auto stretched = [&](const practice::Kinds& k) {
+      return StretchedPicture(PracticeBoardPicture(7, k), scaled.percent, scaled.smoothing);
+    };
+    Board model;
+    RecognitionState state;
+    const ReadResult home = ReadBoard(model, state, StretchedFullBoard(scaled));
+    ASSERT_TRUE(home.summary.Plausible());
+    EXPECT_EQ(CompareWithModel(model, home.blank, StretchedFullBoard(scaled)).verdict,
+              LiveVerdict::kSame);
+
+    model.SetType(PosOf(first), kBlank);  // the model clears the pair
+    model.SetType(PosOf(second), kBlank);
+    const LiveComparison before = CompareWithModel(model, home.blank, StretchedFullBoard(scaled));
+    EXPECT_EQ(before.verdict, LiveVerdict::kPendingOnly);
+    EXPECT_EQ(before.pending, (std::vector<CellPos>{PosOf(first), PosOf(second)}));
+    EXPECT_EQ(CompareWithModel(model, home.blank, stretched(without)).verdict, LiveVerdict::kSame);
+
+    const LiveComparison moved = CompareWithModel(model, home.blank, stretched(swapped));
+    EXPECT_EQ(moved.verdict, LiveVerdict::kChanged);
+    EXPECT_EQ(moved.changed, (std::vector<CellPos>{PosOf(first), PosOf(other)}));
+  }
+}
+
+}  // namespace
+}  // namespace marlovex

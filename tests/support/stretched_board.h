@@ -1,0 +1,32 @@
+// Pictures of the practice game's board as a scaled display shows them: the
+// game's own 640 x 600 frame (its tile art, dealt from a seed) stretched to
+// the display's scale by repeating pixels or by smoothing between them, as
+// a system may stretch a DPI-unaware window, and marked with its stretch as
+// the snapshot of such a window is.
+#pragma once
+
+#include <cstdint>
+
+#include "image/image.h"
+#include "layout.h"
+
+namespace marlovex::testing {
+
+enum class Smoothing {
+  kNearest,   // each screen pixel takes the game pixel under its centre
+  kBilinear,  // each screen pixel blends the four game pixels round its centre
+};
+
+// The practice game's client area (which is its whole window) for the
+// board of `seed` and `layout`, as a 24-bit picture.
+Image PracticeBoardPicture(std::uint64_t seed, practice::LayoutKind layout);
+
+// The same with the tiles of `kinds` (reading order), drawn in the art of
+// `seed`.
+Image PracticeBoardPicture(std::uint64_t seed, const practice::Kinds& kinds);
+
+// `own` stretched to `percent` % of its size (sides rounded down), marked
+// with that stretch.
+Image StretchedPicture(const Image& own, std::int32_t percent, Smoothing smoothing);
+
+}  // namespace marlovex::testing
