@@ -2,8 +2,7 @@
 
 #include <windows.h>
 
-#include <algorithm>
-
+#include "ui/diagnostic_files_win32.h"
 #include "ui/settings_file_win32.h"
 #include "win32/handles_win32.h"
 
@@ -27,16 +26,7 @@ bool RunLogFile::Append(std::string_view bytes) {
   const UniqueFile file(CreateFileW(path_.c_str(), FILE_APPEND_DATA,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) return false;
-  while (!bytes.empty()) {
-    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 20));
-    DWORD written = 0;
-    if (!WriteFile(file.Get(), bytes.data(), chunk, &written, nullptr) || written == 0) {
-      return false;
-    }
-    bytes.remove_prefix(written);
-  }
-  return true;
+  return file && WriteAllBytes(file.Get(), bytes);
 }
 
 bool RunLogFile::Roll() {

@@ -13,6 +13,7 @@
 #include "assistant/commands.h"
 #include "solver/planner.h"
 #include "support/assistant_fixture.h"
+#include "support/run_fixture.h"
 #include "support/stuck_board.h"
 
 namespace marlovex {
@@ -24,10 +25,8 @@ using testing::kF1;
 using testing::kF2;
 using testing::kHome;
 
-class DrawingTest : public AssistantTest {
+class DrawingTest : public testing::RunFixture {
  protected:
-  FakeGame& Game() { return *snapshots.live; }
-
   // A fresh assistant and a game that shows `board` and draws each removal
   // for `effect_ms`, Home read.
   void Start(const Board& board, std::int64_t effect_ms, bool line, bool fade, bool framed) {
@@ -41,38 +40,6 @@ class DrawingTest : public AssistantTest {
     Game().frame_selection = framed;
     Game().now = [this] { return clock.now_ms; };
     OnHotkey(state, platform, kHome);
-  }
-
-  void Flush() {
-    Game().presses_per_picture = static_cast<std::size_t>(-1);
-    Game().Picture(poster.messages);
-  }
-
-  // Every press from `from` on hit a tile, two of one kind in a row.
-  void ExpectCleanClicks(std::size_t from) {
-    Flush();
-    const auto& presses = Game().presses;
-    ASSERT_EQ((presses.size() - from) % 2, 0u);
-    for (std::size_t i = from; i < presses.size(); i += 2) {
-      SCOPED_TRACE(::testing::Message() << "click pair " << (i - from) / 2);
-      EXPECT_NE(presses[i].type, kBlank);
-      EXPECT_EQ(presses[i + 1].type, presses[i].type);
-    }
-  }
-
-  static Board Reshuffled(const Board& board, unsigned seed) {
-    std::vector<TileType> tiles;
-    for (CellIndex k = 1; k <= kCellCount; ++k) {
-      if (board.at(k).type != kBlank) tiles.push_back(board.at(k).type);
-    }
-    std::mt19937 random(seed);
-    std::shuffle(tiles.begin(), tiles.end(), random);
-    Board out;
-    std::size_t next = 0;
-    for (CellIndex k = 1; k <= kCellCount; ++k) {
-      if (board.at(k).type != kBlank) out.at(k).type = tiles[next++];
-    }
-    return out;
   }
 };
 

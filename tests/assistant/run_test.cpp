@@ -16,6 +16,7 @@
 #include "assistant/text.h"
 #include "solver/planner.h"
 #include "support/assistant_fixture.h"
+#include "support/run_fixture.h"
 #include "support/stuck_board.h"
 #include "support/text_board.h"
 
@@ -29,10 +30,8 @@ using testing::kF1;
 using testing::kF2;
 using testing::kHome;
 
-class RunTest : public AssistantTest {
+class RunTest : public testing::RunFixture {
  protected:
-  FakeGame& Game() { return *snapshots.live; }
-
   // F2, then firings until the run stops.
   void AutoRun() {
     OnHotkey(state, platform, kF2);
@@ -41,45 +40,10 @@ class RunTest : public AssistantTest {
     Flush();
   }
 
-  // Lets the game play every click posted so far.
-  void Flush() {
-    Game().presses_per_picture = static_cast<std::size_t>(-1);
-    Game().Picture(poster.messages);
-  }
-
-  // The presses the game received since `from`: pairs, each on two tiles of
-  // one kind.
-  void ExpectCleanClicks(std::size_t from = 0) {
-    Flush();
-    const auto& presses = Game().presses;
-    ASSERT_EQ((presses.size() - from) % 2, 0u);
-    for (std::size_t i = from; i < presses.size(); i += 2) {
-      SCOPED_TRACE(::testing::Message() << "click pair " << (i - from) / 2);
-      EXPECT_NE(presses[i].type, kBlank);
-      EXPECT_EQ(presses[i + 1].type, presses[i].type);
-    }
-  }
-
   // No handler ran inside another, and the run is over.
   void ExpectFlatAndStopped() {
     EXPECT_EQ(state.deepest_handlers, 1);
     EXPECT_FALSE(RunInProgress(state));
-  }
-
-  // The tiles of `board` permuted among the cells that hold one.
-  static Board Reshuffled(const Board& board, unsigned seed) {
-    std::vector<TileType> tiles;
-    for (CellIndex k = 1; k <= kCellCount; ++k) {
-      if (board.at(k).type != kBlank) tiles.push_back(board.at(k).type);
-    }
-    std::mt19937 random(seed);
-    std::shuffle(tiles.begin(), tiles.end(), random);
-    Board out;
-    std::size_t next = 0;
-    for (CellIndex k = 1; k <= kCellCount; ++k) {
-      if (board.at(k).type != kBlank) out.at(k).type = tiles[next++];
-    }
-    return out;
   }
 
   // The tiles the plan leaves of `board`.
