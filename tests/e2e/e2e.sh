@@ -1216,7 +1216,25 @@ case_framed_reshuffle_late_in_burst() {
   expect_board_cleared_and_told "$assistant" "the board reshuffled at press 190"
   [[ $(status_value shuffles) -eq 1 ]] || fail "the game counts $(status_value shuffles) shuffles, not 1"
   expect_clean_clicks 0 190
-  expect_clean_clicks 208
+  expect_clicks_complete_the_selection 208
+}
+
+# expect_clicks_complete_the_selection FROM: after the game's first FROM
+# presses, with a tile left selected by clicks meant for the board before
+# a change, every press hits a tile and each pair removed took two presses,
+# but for one pair that took one (completing the selection the game held)
+# or three (a press on another kind first, moving the selection off a
+# tile that would pair with the next press by chance).
+expect_clicks_complete_the_selection() {
+  local counts presses_after removed_after on_no_tile
+  counts=$(awk -v from="$1" '
+    $1 == "press" { n++; if (n > from) { p++; if ($2 == "none" || $4 == 0) bad++ } }
+    $1 == "removed" && n > from { r++ }
+    END { print p + 0, r + 0, bad + 0 }' "$(game_log)")
+  read -r presses_after removed_after on_no_tile <<<"$counts"
+  ((on_no_tile == 0)) || fail "$on_no_tile presses after press $1 hit no tile"
+  ((presses_after >= 2 * removed_after - 1 && presses_after <= 2 * removed_after + 1)) ||
+    fail "$presses_after presses after press $1 for $removed_after pairs removed"
 }
 
 # At 144 DPI the assistant's window, scaled by half, reaches over the first

@@ -149,8 +149,10 @@ expect_kept_within_bounds() {
   done
   [[ -d $folder/marlovex-pictures ]] || return 0
   local sets bytes
-  sets=$(ls "$folder/marlovex-pictures" | grep -E '^[0-9]{6}-[a-z-]+\.bmp$' |
-    grep -cvE -- '-(model|blank)\.bmp$')
+  # awk, not grep -c: a count of none is no failure under pipefail.
+  sets=$(ls "$folder/marlovex-pictures" |
+    awk '/^[0-9][0-9][0-9][0-9][0-9][0-9]-[a-z-]+\.bmp$/ && !/-(model|blank)\.bmp$/ { n++ }
+         END { print n + 0 }')
   bytes=$(du -sb "$folder/marlovex-pictures" | cut -f1)
   ((sets <= 4 && (sets <= 1 || bytes <= 12582912 + 4096))) ||
     fail "the pictures kept are $sets sets, $bytes bytes"
