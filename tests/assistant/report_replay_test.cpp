@@ -116,9 +116,11 @@ TEST_F(ReportReplayTest, AFileMissingCutShortOrForeignIsOneErrorNamingIt) {
        "/" + set + "-model.bmp: ", ""},
       {"a blank that is a whole window",
        [&] {
+         // Removed first: MinGW's copy_file refuses to overwrite whatever
+         // the options say.
+         fs::remove(pictures / "000002-doubtful-read-blank.bmp");
          fs::copy_file(pictures / "000002-doubtful-read.bmp",
-                       pictures / "000002-doubtful-read-blank.bmp",
-                       fs::copy_options::overwrite_existing);
+                       pictures / "000002-doubtful-read-blank.bmp");
        },
        "/" + set + "-blank.bmp: ", ""},
       {"types that are not a grid",
