@@ -27,9 +27,7 @@ class KnownPictures {
   // Adds every tile picture of `board`, as FromBoard takes them.
   void AddBoard(const Board& board, const CellImage& blank);
 
-  bool Contains(std::string_view picture) const {
-    return pictures_.find(std::string(picture)) != pictures_.end();
-  }
+  bool Contains(const CellImage& picture) const { return pictures_.count(picture) != 0; }
   bool empty() const { return pictures_.empty(); }
   std::size_t size() const { return pictures_.size(); }
 

@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
-
 #include "assistant/commands.h"
 #include "ui/settings_file_win32.h"
 #include "win32/handles_win32.h"
@@ -15,16 +13,6 @@ bool WriteWholeFile(const std::wstring& path, std::string_view bytes) {
   const UniqueFile file(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                     CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   return file && WriteAllBytes(file.Get(), bytes);
-}
-
-bool WriteAllBytes(HANDLE file, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 20));
-    DWORD written = 0;
-    if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
-    bytes.remove_prefix(written);
-  }
-  return true;
 }
 
 std::vector<FileOnDisk> ListFiles(const std::wstring& folder) {

@@ -23,10 +23,6 @@ inline constexpr std::wstring_view kKeptFolderName = L"marlovex-pictures";
 // Writes `bytes` as the whole of the file at `path`, replacing it.
 bool WriteWholeFile(const std::wstring& path, std::string_view bytes);
 
-// Writes all of `bytes` to the open `file` at its pointer (or its end, for
-// a file opened to append), a megabyte a call; false when a write fails.
-bool WriteAllBytes(HANDLE file, std::string_view bytes);
-
 // The files directly in `folder`, with their sizes (names as UTF-8).
 std::vector<FileOnDisk> ListFiles(const std::wstring& folder);
 

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "ui/diagnostic_files_win32.h"
 #include "ui/settings_file_win32.h"
 #include "win32/handles_win32.h"
 

@@ -52,10 +52,11 @@ class TemporaryFile {
   std::wstring path_;
 };
 
-bool WriteAll(HANDLE file, std::string_view bytes) {
+}  // namespace
+
+bool WriteAllBytes(HANDLE file, std::string_view bytes) {
   while (!bytes.empty()) {
-    // WriteFile takes a DWORD count; settings are far below that, but the
-    // loop does not rely on it.
+    // WriteFile takes a DWORD count: a larger buffer goes a megabyte a call.
     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 20));
     DWORD written = 0;
     if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
@@ -63,8 +64,6 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
   }
   return true;
 }
-
-}  // namespace
 
 bool FolderIsWritable(const std::wstring& folder) {
   const TemporaryFile probe(NewTemporaryFile(folder));
@@ -162,7 +161,7 @@ bool WriteFileAtomically(const std::wstring& path, std::string_view bytes) {
     if (!file) return false;
     // FlushFileBuffers: the bytes are on the disk before the name moves, so
     // a crash after the rename cannot leave the new name on empty blocks.
-    if (!WriteAll(file.Get(), bytes) || !FlushFileBuffers(file.Get())) return false;
+    if (!WriteAllBytes(file.Get(), bytes) || !FlushFileBuffers(file.Get())) return false;
   }
   // MOVEFILE_WRITE_THROUGH: MoveFileExW "does not return until the file is
   // actually moved on the disk".

@@ -3,6 +3,8 @@
 // is decided by assistant/settings.h.
 #pragma once
 
+#include <windows.h>
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -60,6 +62,10 @@ FileBytes ReadSettingsFile(const std::wstring& path, std::size_t limit = kMaxSet
 // a rename within one volume). A crash leaves the old file or the new one,
 // never a mix. False, with the old file untouched, when any step fails.
 bool WriteFileAtomically(const std::wstring& path, std::string_view bytes);
+
+// Writes all of `bytes` to the open `file` at its pointer (or its end, for
+// a file opened to append), a megabyte a call; false when a write fails.
+bool WriteAllBytes(HANDLE file, std::string_view bytes);
 
 // One settings file, read once at start and written on each change.
 class SettingsStore {
