@@ -26,7 +26,9 @@ class NoPictures final : public SnapshotSource {
 };
 class NoClicks final : public MessagePoster {
  public:
-  void Post(WindowHandle, std::uint32_t, std::uint64_t, std::int64_t) override {}
+  PostResult Post(WindowHandle, std::uint32_t, std::uint64_t, std::int64_t) override {
+    return PostResult::kPosted;
+  }
 };
 class NoTimer final : public RunTimer {
  public:

@@ -38,8 +38,6 @@ struct AssistantState {
   bool keys_paused = false;            // "暂停热键" from the notification icon's menu
   SpeedSetting speed = kSpeedInitial;  // the slider's position
   bool planning = true;                // the full-clear planning checkbox
-  // Reads in a row that found the game as it was at the read before.
-  int unanswered_reads = 0;
   // Handlers on the stack now, and the most there ever were: one, since no
   // handler waits or pumps messages.
   int handler_depth = 0;

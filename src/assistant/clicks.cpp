@@ -13,15 +13,18 @@ bool Links(const Board& board, CellPos a, CellPos b) {
 
 }  // namespace
 
-void ClickPair(MessagePoster& poster, WindowHandle game, RemovedPair pair) {
-  ClickCells(poster, game, {pair.first, pair.second});
+PostResult ClickPair(MessagePoster& poster, WindowHandle game, RemovedPair pair) {
+  return ClickCells(poster, game, {pair.first, pair.second});
 }
 
-void ClickCells(MessagePoster& poster, WindowHandle game, const std::vector<CellPos>& cells) {
+PostResult ClickCells(MessagePoster& poster, WindowHandle game, const std::vector<CellPos>& cells) {
   for (const CellPos cell : cells) {
     const PixelPoint at = ClickPoint(cell);
-    PostLeftClick(poster, game, at.x, at.y);
+    if (PostLeftClick(poster, game, at.x, at.y) == PostResult::kRefused) {
+      return PostResult::kRefused;
+    }
   }
+  return PostResult::kPosted;
 }
 
 std::vector<CellPos> PressesForPair(const Board& before, std::optional<CellPos> selected,
@@ -36,11 +39,10 @@ std::vector<CellPos> PressesForPair(const Board& before, std::optional<CellPos> 
   const bool second_links = Links(before, *selected, pair.second);
   if (!first_links) return plain;
   if (!second_links) return {pair.second, pair.first};
-  for (CellIndex k = 1; k <= kCellCount; ++k) {
-    const TileType t = before.at(k).type;
-    if (t != kBlank && t != kind) return {PosOf(k), pair.first, pair.second};
-  }
-  return plain;  // every tile is of the selection's kind: nothing moves it
+  // Both link with it: the first press removes it with the pair's first
+  // tile. A tile of another kind is never pressed just to move the
+  // selection away: the look after the burst sees what the game made of it.
+  return plain;
 }
 
 }  // namespace marlovex

@@ -12,10 +12,12 @@
 namespace marlovex {
 
 // Left clicks at the click points of the pair's cells, the earlier first.
-void ClickPair(MessagePoster& poster, WindowHandle game, RemovedPair pair);
+// Stops at the first click the system refuses.
+PostResult ClickPair(MessagePoster& poster, WindowHandle game, RemovedPair pair);
 
-// Left clicks at the click points of `cells`, in order.
-void ClickCells(MessagePoster& poster, WindowHandle game, const std::vector<CellPos>& cells);
+// Left clicks at the click points of `cells`, in order, up to the first the
+// system refuses.
+PostResult ClickCells(MessagePoster& poster, WindowHandle game, const std::vector<CellPos>& cells);
 
 // The cells to press to remove `pair` from a game that holds `selected`
 // selected, `before` being the board before the pair goes. A game takes a
@@ -26,8 +28,8 @@ void ClickCells(MessagePoster& poster, WindowHandle game, const std::vector<Cell
 // - neither of the pair links with the selection, or the selection is of
 //   another kind: the pair, the earlier first, as ever;
 // - the earlier links with it and the later not: the later first;
-// - both link with it: first a tile of another kind, which only moves the
-//   selection, then the pair.
+// - both link with it: the pair as ever (the look after sees what became of
+//   it); a tile of another kind is never pressed to move the selection.
 std::vector<CellPos> PressesForPair(const Board& before, std::optional<CellPos> selected,
                                     RemovedPair pair);
 

@@ -9,6 +9,7 @@
 #include "assistant/hint.h"
 #include "assistant/live_board.h"
 #include "assistant/log_events.h"
+#include "assistant/next_step.h"
 #include "assistant/placement.h"
 #include "assistant/text.h"
 #include "board/geometry.h"
@@ -66,43 +67,47 @@ void StartSettling(AssistantState& state, Platform& platform, SettleFor why) {
   WaitIn(state, platform, RunState::kSettling, kSettleStepMs);
 }
 
-// The model has no pair left: the slider's pause, then the game's settled
-// picture decides whether the run is over.
-void PauseForNoPair(AssistantState& state, Platform& platform) {
-  WaitIn(state, platform, RunState::kPausing, state.speed);
+// The game refused a click: it runs with higher rights than the assistant,
+// and will refuse every other. The run ends and says how to fix it.
+void StopRefused(AssistantState& state, Platform& platform) {
+  EndRun(state, platform);
+  state.status = {StatusKind::kGameElevated};
 }
 
 // Takes the next pair off the model and clicks it. While the game holds a
 // tile selected, the pair's presses are ordered so as never to pair with it
 // by chance; the pair's clicks leave the game with no selection.
-std::optional<RemovedPair> ClickNextPair(AssistantState& state, Platform& platform) {
+std::optional<RemovedPair> ClickNextPair(AssistantState& state, Platform& platform, bool& refused) {
+  std::optional<RemovedPair> pair;
+  PostResult posted = PostResult::kPosted;
   if (state.game_selection) {
     const std::optional<RemovedPair> next = NextPair(state.board, state.plan);
     if (!next) return std::nullopt;
     const std::vector<CellPos> presses = PressesForPair(state.board, state.game_selection, *next);
-    const std::optional<RemovedPair> pair = EliminatePlannedPair(state.board, state.plan);
-    ClickCells(platform.poster, state.run.window, presses);
+    pair = EliminatePlannedPair(state.board, state.plan);
+    posted = ClickCells(platform.poster, state.run.window, presses);
     state.game_selection.reset();
-    return pair;
+  } else {
+    pair = EliminatePlannedPair(state.board, state.plan);
+    if (pair) posted = ClickPair(platform.poster, state.run.window, *pair);
   }
-  const std::optional<RemovedPair> pair = EliminatePlannedPair(state.board, state.plan);
-  if (pair) ClickPair(platform.poster, state.run.window, *pair);
+  refused = posted == PostResult::kRefused;
   return pair;
 }
 
-// F2's step: up to kPassesPerTick pairs clicked from the model, with no
-// picture taken between them; they are the burst in flight.
-void ClickBurst(AssistantState& state, Platform& platform) {
+// Up to `most` pairs clicked from the model, with no picture taken between
+// them: the burst in flight. False when the game refused them.
+bool ClickPairs(AssistantState& state, Platform& platform, int most) {
   Run& run = state.run;
   run.in_flight.clear();
-  for (int pass = 0; pass < kPassesPerTick; ++pass) {
-    const std::optional<RemovedPair> pair = ClickNextPair(state, platform);
-    if (!pair) {
-      PauseForNoPair(state, platform);
-      // A timer that would not start has ended the run.
-      if (run.state == RunState::kIdle) return;
-      break;
+  for (int pass = 0; pass < most; ++pass) {
+    bool refused = false;
+    const std::optional<RemovedPair> pair = ClickNextPair(state, platform, refused);
+    if (refused) {
+      StopRefused(state, platform);
+      return false;
     }
+    if (!pair) break;
     run.in_flight.push_back(*pair);
   }
   if (!run.in_flight.empty()) {
@@ -110,24 +115,54 @@ void ClickBurst(AssistantState& state, Platform& platform) {
     run.full_look_ms = run.burst_posted_ms;
     LogBurst(state, platform);
   }
-  if (run.state != RunState::kTicking && run.state != RunState::kPausing) {
+  return true;
+}
+
+// The model has no pair left: the slider's pause, then the game's settled
+// picture decides whether the run is over.
+void PauseForNoPair(AssistantState& state, Platform& platform) {
+  WaitIn(state, platform, RunState::kPausing, state.speed);
+}
+
+// F2's step: up to kPassesPerTick pairs; the game's answer is looked at on
+// the next firings.
+void ClickBurst(AssistantState& state, Platform& platform) {
+  const int most = state.run.probing ? 1 : kPassesPerTick;
+  if (!ClickPairs(state, platform, most)) return;
+  const bool exhausted =
+      static_cast<int>(state.run.in_flight.size()) < most && !NextPair(state.board, state.plan);
+  if (exhausted) {
+    PauseForNoPair(state, platform);
+    return;
+  }
+  if (state.run.state != RunState::kTicking) {
     WaitIn(state, platform, RunState::kTicking, kTickPeriodMs);
   }
 }
 
-// F1's step: one pair (one more for each F1 pressed while this one waited),
-// or the pause and the game's word when none is left.
+// F1's step. Its pair is in flight like a burst's: the status names a pair
+// only once a look has seen the game take it. Each F1 pressed while the
+// run waited asks for one more.
 void ClickOnePair(AssistantState& state, Platform& platform) {
-  int clicked = 0;
-  for (; clicked < state.run.pairs_wanted; ++clicked) {
-    if (!ClickNextPair(state, platform)) break;
+  Run& run = state.run;
+  if (run.pairs_seen >= run.pairs_wanted) {
+    state.status = {
+        StatusKind::kPairRemoved, {}, run.pairs_seen, state.board.TileCount(), run.reread};
+    EndRun(state, platform);
+    return;
   }
-  if (clicked == 0) {
+  if (!ClickPairs(state, platform, run.pairs_wanted - run.pairs_seen)) return;
+  if (run.in_flight.empty()) {
+    if (run.pairs_seen > 0) {
+      state.status = {
+          StatusKind::kPairRemoved, {}, run.pairs_seen, state.board.TileCount(), run.reread};
+      EndRun(state, platform);
+      return;
+    }
     PauseForNoPair(state, platform);
     return;
   }
-  state.status = {StatusKind::kPairRemoved, {}, clicked, state.board.TileCount(), state.run.reread};
-  EndRun(state, platform);
+  if (run.state != RunState::kTicking) WaitIn(state, platform, RunState::kTicking, kTickPeriodMs);
 }
 
 // F3's step: the pair F1 would remove next, only looked at, so F1 after it
@@ -167,49 +202,16 @@ void Act(AssistantState& state, Platform& platform) {
   }
 }
 
-// Reads the game again from `capture` and goes on from the board read. A
-// doubtful read is tried again on a settled picture, a bounded number of
-// times: a game caught mid-redraw reads as nonsense, a covered one stays so.
-void ReadAgainAndGoOn(AssistantState& state, Platform& platform, std::string capture) {
-  ReadAgainResult read = ReadAgain(state, platform, std::move(capture));
-  switch (read.outcome) {
-    case ReadAgainOutcome::kTaken:
-      state.run.doubtful_reads = 0;
-      state.run.unclear_since_ms = 0;
-      state.run.drawing_since_ms = 0;
-      Act(state, platform);
-      return;
-    case ReadAgainOutcome::kUnclear: {
-      // The game is still drawing over some cells: read again once it has
-      // settled, for a while; what stays unclear is said, never clicked.
-      const std::int64_t now = platform.clock.NowMs();
-      if (state.run.unclear_since_ms == 0) state.run.unclear_since_ms = now;
-      if (now - state.run.unclear_since_ms >= kUnclearWaitLimitMs) {
-        state.status = {StatusKind::kRereadUnclear, read.summary, read.unknown, read.placed_tiles};
-        KeepPicture(state, platform, KeepReason::kDoubtfulRead, std::move(read.capture),
-                    read.summary);
-        EndRun(state, platform);
-        return;
-      }
-      StartSettling(state, platform, SettleFor::kReadAgain);
-      return;
-    }
-    case ReadAgainOutcome::kDoubtful:
-      if (++state.run.doubtful_reads >= kDoubtfulReadLimit) {
-        state.status = {StatusKind::kRereadDoubtful, read.summary, 0, read.summary.tiles};
-        EndRun(state, platform);
-        return;
-      }
-      StartSettling(state, platform, SettleFor::kReadAgain);
-      return;
-    case ReadAgainOutcome::kStop:
-      EndRun(state, platform);
-      return;
-  }
-}
-
 bool BurstWaitOver(const AssistantState& state, const Platform& platform) {
   return platform.clock.NowMs() - state.run.burst_posted_ms >= kBurstWaitLimitMs;
+}
+
+// Whether a wait that began at `since` (0: not begun; this call begins it)
+// has lasted `limit`.
+bool Outlasted(std::int64_t& since, const Platform& platform, std::int64_t limit) {
+  const std::int64_t now = platform.clock.NowMs();
+  if (since == 0) since = now;
+  return now - since >= limit;
 }
 
 // Whether the game still shows a tile, or is still drawing its removal, in
@@ -232,14 +234,6 @@ bool LastPairStillShown(const AssistantState& state, Platform& platform) {
   return false;
 }
 
-// Whether the game has been drawing for longer than any removal takes; the
-// first call of a wait starts its clock.
-bool DrawingOutlasted(AssistantState& state, const Platform& platform) {
-  const std::int64_t now = platform.clock.NowMs();
-  if (state.run.drawing_since_ms == 0) state.run.drawing_since_ms = now;
-  return now - state.run.drawing_since_ms >= kDrawWaitLimitMs;
-}
-
 // A wait on the game, for a key that acted at once: the run timer's firings
 // look again.
 void KeepLooking(AssistantState& state, Platform& platform) {
@@ -248,7 +242,183 @@ void KeepLooking(AssistantState& state, Platform& platform) {
   }
 }
 
-// One look at the game, then act, wait or read again.
+// The model has no pair left and the game shows its board: the run ends
+// and says what is left.
+void EndAtModelBoard(AssistantState& state, Platform& platform) {
+  Run& run = state.run;
+  const int tiles = state.board.TileCount();
+  if (run.goal == RunGoal::kClearAll) {
+    state.status = {StatusKind::kAutoRunStopped, {}, run.pairs_seen, tiles};
+  } else if (run.goal == RunGoal::kOnePair && run.pairs_seen > 0) {
+    state.status = {StatusKind::kPairRemoved, {}, run.pairs_seen, tiles, run.reread};
+  } else {
+    state.status = {StatusKind::kNoPair, {}, 0, tiles, run.reread};
+  }
+  EndRun(state, platform);
+}
+
+// The burst in flight has gone from the screen whole: the game took it.
+void CountBurstSeen(AssistantState& state, const Platform& platform) {
+  Run& run = state.run;
+  if (!run.in_flight.empty()) {
+    run.last_progress_ms = platform.clock.NowMs();
+    run.probing = false;
+  }
+  run.pairs_seen += static_cast<int>(run.in_flight.size());
+  run.in_flight.clear();
+}
+
+// The model is the game's board: act on it, or, at the run's end, stop.
+void PlayOn(AssistantState& state, Platform& platform, bool run_end) {
+  CountBurstSeen(state, platform);
+  state.run.doubtful_reads = 0;
+  state.run.drawing_since_ms = 0;
+  state.run.unclear_since_ms = 0;
+  if (run_end) {
+    EndAtModelBoard(state, platform);
+    return;
+  }
+  Act(state, platform);
+}
+
+void LookAt(AssistantState& state, Platform& platform, std::string capture, bool settled,
+            bool run_end);
+
+void StartSettling(AssistantState& state, Platform& platform, bool run_end) {
+  StartSettling(state, platform, run_end ? SettleFor::kRunEnd : SettleFor::kReadAgain);
+}
+
+// The game's board read again, and the run goes on as the decision says.
+void ReadThenDecide(AssistantState& state, Platform& platform, const LookSeen& look,
+                    RunProgress progress, std::string capture) {
+  Run& run = state.run;
+  // The run's end check asked for this read's picture.
+  const bool asked = state.kept.TakeAsk();
+  std::optional<GameRead> read = ReadGameAgain(state, platform, std::move(capture));
+  if (!read) {
+    EndRun(state, platform);
+    return;
+  }
+  const bool doubtful =
+      read->seen.unknown == 0 && !read->seen.placed_plausible && !read->seen.cleared;
+  progress.doubtful_outlasted = doubtful && run.doubtful_reads + 1 >= kDoubtfulReadLimit;
+  progress.unclear_outlasted =
+      read->seen.unknown > 0 && Outlasted(run.unclear_since_ms, platform, kUnclearWaitLimitMs);
+  progress.no_response_outlasted =
+      platform.clock.NowMs() - run.last_progress_ms >= kNoResponseLimitMs;
+  const Decision decision = NextStep(look, progress, read->seen);
+  LogDecision(state, platform, decision);
+  const BoardSummary& placed = read->placed_read.read.summary;
+  if (doubtful) KeepPicture(state, platform, KeepReason::kDoubtfulRead, read->capture, placed);
+  switch (decision.step) {
+    case Step::kTakeRead:
+    case Step::kTakeNewBoard:
+    case Step::kRetryClicks: {
+      const bool fresh = decision.step == Step::kTakeNewBoard;
+      if (asked) {
+        KeepPicture(state, platform, KeepReason::kUnlikeModel, read->capture, placed);
+      }
+      TakeGameRead(state, platform, *read, fresh);
+      run.doubtful_reads = 0;
+      run.unclear_since_ms = 0;
+      run.drawing_since_ms = 0;
+      if (fresh) run.last_progress_ms = platform.clock.NowMs();
+      // Untaken clicks are tried again one pair at a time, so that a game
+      // pausing for a while is not sent burst after burst meanwhile.
+      run.probing = decision.step == Step::kRetryClicks;
+      if (run.probing) state.status = {StatusKind::kAwaitingGame};
+      Act(state, platform);
+      return;
+    }
+    case Step::kKeepModel:
+      KeepModel(state, platform, *read);
+      run.unclear_since_ms = 0;
+      run.drawing_since_ms = 0;
+      PlayOn(state, platform, progress.run_end && !NextPair(state.board, state.plan));
+      return;
+    case Step::kSettle:
+      if (doubtful) ++run.doubtful_reads;
+      StartSettling(state, platform, false);
+      return;
+    case Step::kStop:
+      switch (decision.why) {
+        case StopReason::kDoubtful:
+          state.status = {StatusKind::kRereadDoubtful, placed, 0, placed.tiles};
+          break;
+        case StopReason::kUnclear:
+          KeepPicture(state, platform, KeepReason::kDoubtfulRead, read->capture, placed);
+          state.status = {StatusKind::kRereadUnclear, placed, read->seen.unknown,
+                          read->placed_read.known};
+          break;
+        case StopReason::kNoResponse:
+        case StopReason::kNone:
+          // The game's board is what it shows: the clicks did nothing.
+          KeepPicture(state, platform, KeepReason::kNoResponse, read->capture, placed);
+          TakeGameRead(state, platform, *read, false);
+          state.status = {StatusKind::kNoResponse, placed, 0, placed.tiles};
+          break;
+      }
+      EndRun(state, platform);
+      return;
+    case Step::kPlayOn:
+    case Step::kWait:
+    case Step::kReadAgain:
+      // Not decisions on a read; never given for one.
+      EndRun(state, platform);
+      return;
+  }
+}
+
+// One look at `capture` (a picture of the game, settled or not) against the
+// model, and the run goes on as the decision says.
+void LookAt(AssistantState& state, Platform& platform, std::string capture, bool settled,
+            bool run_end) {
+  Run& run = state.run;
+  // A capture that gave no picture (the window went, or shows nothing) is
+  // held against the model as such: it matches only a model read from none,
+  // and otherwise the read again says what became of the game.
+  Image picture;
+  const bool loaded = picture.Load(capture) == BmpError::kNone;
+  if (!loaded) picture = Image{};
+  const LiveComparison seen =
+      CompareWithModel(state.board, state.model_blank, state.known, picture);
+  LogLook(state, platform, seen);
+  const LookSeen look = CountLook(state.board, seen, loaded);
+  // The game's selection is the one tile it frames, once its answer to our
+  // presses shows it; a frame on several tiles is a mark of the game's own
+  // (a hint), and is no selection.
+  if (look.changed == 0 && seen.framed_count <= 1) state.game_selection = seen.framed;
+  if (look.drawn == 0) run.drawing_since_ms = 0;
+  RunProgress progress;
+  progress.in_flight = !run.in_flight.empty();
+  progress.burst_wait_over = BurstWaitOver(state, platform);
+  progress.settled = settled;
+  progress.run_end = run_end;
+  progress.drawing_outlasted =
+      look.drawn > 0 && Outlasted(run.drawing_since_ms, platform, kDrawWaitLimitMs);
+  const Decision decision = NextStep(look, progress);
+  LogDecision(state, platform, decision);
+  switch (decision.step) {
+    case Step::kPlayOn:
+      PlayOn(state, platform, run_end);
+      return;
+    case Step::kWait:
+      KeepLooking(state, platform);
+      return;
+    case Step::kSettle:
+      StartSettling(state, platform, run_end);
+      return;
+    case Step::kReadAgain:
+      if (run_end) state.kept.AskForNextRead();
+      ReadThenDecide(state, platform, look, progress, std::move(capture));
+      return;
+    default:
+      EndRun(state, platform);  // never: a look alone decides none of the others
+      return;
+  }
+}
+
+// One look at the game from the run's timer, then act, wait or read again.
 void LookThenAct(AssistantState& state, Platform& platform) {
   Run& run = state.run;
   if (!run.in_flight.empty() && !BurstWaitOver(state, platform) &&
@@ -257,87 +427,7 @@ void LookThenAct(AssistantState& state, Platform& platform) {
     return;
   }
   run.full_look_ms = platform.clock.NowMs();
-  // A capture that gave no picture (the window went, or shows nothing) is
-  // held against the model as such: it matches only a model read from none,
-  // and otherwise the read again says what became of the game.
-  Image picture;
-  if (picture.Load(CaptureBoardArea(platform, run.window)) != BmpError::kNone) picture = Image{};
-  const LiveComparison seen =
-      CompareWithModel(state.board, state.model_blank, state.known, picture);
-  LogLook(state, platform, seen);
-  if (seen.verdict != LiveVerdict::kChanged) state.game_selection = seen.framed;
-  if (seen.verdict != LiveVerdict::kDrawing) run.drawing_since_ms = 0;
-  switch (seen.verdict) {
-    case LiveVerdict::kSame:
-      run.pairs_seen += static_cast<int>(run.in_flight.size());
-      run.in_flight.clear();
-      Act(state, platform);
-      return;
-    case LiveVerdict::kDrawing:
-      // The game is still drawing removals (its own or an earlier key's):
-      // the next clicks wait for the board they would land on.
-      if (!DrawingOutlasted(state, platform)) {
-        KeepLooking(state, platform);
-        return;
-      }
-      StartSettling(state, platform, SettleFor::kReadAgain);
-      return;
-    case LiveVerdict::kPendingOnly:
-      // Removals the game has yet to draw. With no burst of this run in
-      // flight they are an earlier key's, and the model is the game's board;
-      // the run's own burst must show whole before the next one goes, so
-      // that a change the game makes meanwhile is seen before another click.
-      if (run.in_flight.empty()) {
-        Act(state, platform);
-        return;
-      }
-      if (!BurstWaitOver(state, platform)) return;
-      break;
-    case LiveVerdict::kChanged:
-      // Mid-burst, the game is still handling the clicks it was sent: its
-      // board is read once it has settled.
-      if (!run.in_flight.empty()) {
-        StartSettling(state, platform, SettleFor::kReadAgain);
-        return;
-      }
-      break;
-  }
-  ReadAgainAndGoOn(state, platform, std::move(picture).Serialize());
-}
-
-// The model has no pair left and the game's picture has settled: the run
-// ends when the game shows the model's board, and goes on from the board
-// read again otherwise.
-void CheckRunEnd(AssistantState& state, Platform& platform, std::string capture) {
-  Run& run = state.run;
-  Image picture;
-  if (picture.Load(capture) != BmpError::kNone) picture = Image{};  // none, as in LookThenAct
-  {
-    const LiveComparison seen =
-        CompareWithModel(state.board, state.model_blank, state.known, picture);
-    LogLook(state, platform, seen);
-    if (seen.verdict == LiveVerdict::kSame) {
-      run.pairs_seen += static_cast<int>(run.in_flight.size());
-      run.in_flight.clear();
-      const int tiles = state.board.TileCount();
-      state.status = run.goal == RunGoal::kClearAll
-                         ? StatusEvent{StatusKind::kAutoRunStopped, {}, run.pairs_seen, tiles}
-                         : StatusEvent{StatusKind::kNoPair, {}, 0, tiles, run.reread};
-      EndRun(state, platform);
-      return;
-    }
-    if (seen.verdict == LiveVerdict::kPendingOnly && !run.in_flight.empty() &&
-        !BurstWaitOver(state, platform)) {
-      StartSettling(state, platform, SettleFor::kRunEnd);
-      return;
-    }
-    if (seen.verdict == LiveVerdict::kDrawing && !DrawingOutlasted(state, platform)) {
-      StartSettling(state, platform, SettleFor::kRunEnd);
-      return;
-    }
-  }
-  state.kept.AskForNextRead();
-  ReadAgainAndGoOn(state, platform, std::move(capture));
+  LookAt(state, platform, CaptureBoardArea(platform, run.window), false, false);
 }
 
 void OnSettleStep(AssistantState& state, Platform& platform) {
@@ -351,10 +441,10 @@ void OnSettleStep(AssistantState& state, Platform& platform) {
   run.last_capture.clear();
   switch (run.settle_for) {
     case SettleFor::kReadAgain:
-      ReadAgainAndGoOn(state, platform, std::move(picture));
+      LookAt(state, platform, std::move(picture), true, false);
       return;
     case SettleFor::kRunEnd:
-      CheckRunEnd(state, platform, std::move(picture));
+      LookAt(state, platform, std::move(picture), true, true);
       return;
     case SettleFor::kHome:
       ReadHome(state, platform);
@@ -395,7 +485,6 @@ void ReadHome(AssistantState& state, Platform& platform, const std::vector<Windo
   state.game_selection = selected;
   state.plan.Reset(std::move(plan));
   state.binding = std::move(binding);
-  state.unanswered_reads = 0;
   LogHome(state, platform, candidates, home.outcome, home.read.summary, state.binding);
   if (home.outcome == HomeOutcome::kRead) LogRead(state, platform, "home", home.read.summary);
   switch (home.outcome) {
@@ -457,6 +546,7 @@ std::optional<WindowHandle> FindBoundGame(AssistantState& state,
 void StartRun(AssistantState& state, Platform& platform, RunGoal goal, WindowHandle game) {
   state.run.goal = goal;
   state.run.window = game;
+  state.run.last_progress_ms = platform.clock.NowMs();
   if (goal == RunGoal::kClearAll) {
     state.status = {StatusKind::kAutoRunStarted};
     WaitIn(state, platform, RunState::kTicking, kTickPeriodMs);

@@ -5,7 +5,6 @@
 
 #include "assistant/log_events.h"
 #include "board/geometry.h"
-#include "board/placed_read.h"
 #include "board/recognition.h"
 #include "solver/planner.h"
 
@@ -21,6 +20,38 @@ bool SamePictures(const Board& read, const Board& model) {
   return true;
 }
 
+bool InFlight(const Run& run, CellPos p) {
+  return std::any_of(run.in_flight.begin(), run.in_flight.end(),
+                     [&](const RemovedPair& pair) { return pair.first == p || pair.second == p; });
+}
+
+bool PairGone(const Board& read, const RemovedPair& pair) {
+  return read.IsBlank(pair.first) && read.IsBlank(pair.second);
+}
+
+int PairsGoneIn(const Run& run, const Board& read) {
+  return static_cast<int>(std::count_if(run.in_flight.begin(), run.in_flight.end(),
+                                        [&](const RemovedPair& p) { return PairGone(read, p); }));
+}
+
+// Whether `read` holds tiles just where the model does: a cell the model
+// emptied may still show its tile (a removal not yet drawn) or, while its
+// pair is in flight, anything the game draws as it goes.
+bool SameLayout(const Run& run, const Board& model, const Board& read) {
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    const BoardCell& held = model.at(k);
+    const bool shown = !read.IsBlank(PosOf(k));
+    if (held.type != kBlank) {
+      if (!shown) return false;
+      continue;
+    }
+    if (!shown) continue;
+    if (read.at(k).image == held.image || InFlight(run, PosOf(k))) continue;
+    return false;
+  }
+  return true;
+}
+
 // How the run's count of pairs changes with `read`: the burst's pairs that
 // it shows gone. A board with more tiles than the model had before the
 // burst is a new round: its pairs are counted from its start, and the
@@ -28,18 +59,27 @@ bool SamePictures(const Board& read, const Board& model) {
 int PairsGone(const Run& run, const Board& model, const Board& read, const BoardSummary& summary) {
   const int before_burst = model.TileCount() + 2 * static_cast<int>(run.in_flight.size());
   if (summary.tiles > before_burst) return -run.pairs_seen;
-  const auto gone =
-      std::count_if(run.in_flight.begin(), run.in_flight.end(), [&](const RemovedPair& pair) {
-        return read.IsBlank(pair.first) && read.IsBlank(pair.second);
-      });
-  return static_cast<int>(gone);
+  return PairsGoneIn(run, read);
 }
 
-// Whether a read shows a round dealt from pictures this round never showed:
-// hardly a tile of it known. Passing drawing covers a few cells; a new tile
-// set covers the board.
-bool IsNewTileSet(const PlacedRead& placed) {
-  return placed.unknown > 0 && placed.unknown >= 3 * placed.known;
+// The tile a removal took off cell `p`, put back: its kind is that of a
+// tile still held with the same picture, or a kind of its own.
+void PutBack(Board& board, CellPos p, TileType own_kind) {
+  BoardCell& cell = board.at(p);
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    const BoardCell& other = board.at(k);
+    if (other.type != kBlank && other.image == cell.image) {
+      cell.type = other.type;
+      return;
+    }
+  }
+  cell.type = own_kind;
+}
+
+TileType LastKind(const Board& board) {
+  TileType last = kBlank;
+  for (CellIndex k = 1; k <= kCellCount; ++k) last = std::max(last, board.at(k).type);
+  return last;
 }
 
 }  // namespace
@@ -53,77 +93,122 @@ std::string CaptureBoardArea(Platform& platform, WindowHandle window) {
   return platform.snapshots.AreaSnapshot(window, kBoardArea);
 }
 
-ReadAgainResult ReadAgain(AssistantState& state, Platform& platform, std::string snapshot) {
-  // The run's end check asked for this read's picture.
-  const bool asked = state.kept.TakeAsk();
+LookSeen CountLook(const Board& model, const LiveComparison& seen, bool picture) {
+  LookSeen look;
+  look.picture = picture;
+  look.changed = static_cast<int>(seen.changed.size());
+  look.pending = static_cast<int>(seen.pending.size());
+  for (const CellPos p : seen.drawn) {
+    if (model.at(p).type != kBlank) {
+      ++look.marked;
+    } else {
+      ++look.drawn;
+    }
+  }
+  return look;
+}
+
+std::optional<GameRead> ReadGameAgain(AssistantState& state, Platform& platform,
+                                      std::string snapshot) {
   // Never a read of a window Home did not bind.
   const std::vector<WindowEntry> candidates =
       platform.locator.FindWindowsByFilters(kGameTitleFragment);
   const std::optional<WindowEntry> bound = PlayableWindow(state.binding, candidates);
   if (!bound) {
     state.status = {candidates.empty() ? StatusKind::kNoGame : StatusKind::kWindowChanged};
-    return {};
+    return std::nullopt;
   }
   if (!CanHoldBoard(*bound)) {
     state.status = {bound->minimised ? StatusKind::kMinimised : StatusKind::kTooSmall};
-    return {};
+    return std::nullopt;
   }
 
-  // Read into objects of their own, taken only once the read is judged, so
-  // a doubtful read (or running out of memory) leaves the model as it was.
-  Board board;
-  RecognitionState recognition = state.recognition;
-  // The picture takes the snapshot's buffer, and gives it back to be kept.
+  // Read into objects of their own, taken only once the run has decided, so
+  // a read not taken (or running out of memory) leaves the model as it was.
+  std::optional<GameRead> result(std::in_place);
+  GameRead& read = *result;
   Image picture;
   static_cast<void>(picture.Load(std::move(snapshot)));  // not a picture: none, read so
-  PlacedRead placed = ReadPlaced(board, recognition, state.known, picture);
-  ReadResult& read = placed.read;
-  LogRead(state, platform, "again", read.summary);
-  const bool new_pictures = IsNewTileSet(placed);
-  if (placed.unknown > 0 && !new_pictures) {
-    return {ReadAgainOutcome::kUnclear, read.summary, placed.known, placed.unknown,
-            std::move(picture).Serialize()};
-  }
-  // A new tile set: a tile the game holds selected reads as a kind of one,
-  // as at Home, and is put in its kind as Home puts it.
-  if (new_pictures && (placed.framed = PlaceFramedTile(board))) {
-    read.summary = Summarise(board);
-    if (read.summary.Plausible() && recognition.blank_template.empty()) {
-      recognition.blank_template = read.blank;
-    }
-  }
+  read.placed_recognition = state.recognition;
+  read.placed_read = ReadPlaced(read.placed, read.placed_recognition, state.known, picture);
+  const PlacedRead& placed = read.placed_read;
+  LogRead(state, platform, "again", placed.read.summary);
+
+  ReadSeen& seen = read.seen;
+  seen.unknown = placed.unknown;
+  seen.placed_plausible = placed.read.summary.Plausible() || OnlyOneTileAmiss(read.placed);
   // A picture with no tile left, every cell the empty cell's picture, is a
   // cleared game, not a doubtful one: the game removed the last pairs.
-  const bool cleared = read.summary.tiles == 0 && !read.blank.empty() && picture.width() > 0;
-  if (!read.summary.Plausible() && !OnlyOneTileAmiss(board) && !cleared) {
-    KeepPicture(state, platform, KeepReason::kDoubtfulRead, std::move(picture).Serialize(),
-                read.summary);
-    return {ReadAgainOutcome::kDoubtful, read.summary, placed.known, placed.unknown, {}};
+  seen.cleared =
+      placed.read.summary.tiles == 0 && !placed.read.blank.empty() && picture.width() > 0;
+  seen.same_layout = SameLayout(state.run, state.board, read.placed);
+  seen.unanswered = SamePictures(read.placed, state.board);
+  seen.burst_failed = !state.run.in_flight.empty() && PairsGoneIn(state.run, read.placed) == 0;
+  seen.unknown_on_tiles_only = true;
+  if (placed.unknown > 0) {
+    for (CellIndex k = 1; k <= kCellCount; ++k) {
+      const BoardCell& cell = read.placed.at(k);
+      if (cell.type == kBlank || state.known.Contains(cell.image)) continue;
+      if (placed.framed && *placed.framed == PosOf(k)) continue;
+      if (state.board.at(k).type == kBlank) seen.unknown_on_tiles_only = false;
+    }
+    // The same picture as Home reads one, for a round of pictures unseen.
+    read.fresh_recognition = state.recognition;
+    read.fresh_read = ReadBoard(read.fresh, read.fresh_recognition, picture);
+    if ((read.fresh_framed = PlaceFramedTile(read.fresh))) {
+      read.fresh_read.summary = Summarise(read.fresh);
+      if (read.fresh_read.summary.Plausible() && read.fresh_recognition.blank_template.empty()) {
+        read.fresh_recognition.blank_template = read.fresh_read.blank;
+      }
+    }
+    seen.fresh_plausible = read.fresh_read.summary.Plausible();
   }
+  read.capture = std::move(picture).Serialize();
+  return result;
+}
 
-  const bool unanswered = SamePictures(board, state.board);
-  if (asked || (unanswered && state.unanswered_reads + 1 >= kUnansweredReadLimit)) {
-    KeepPicture(state, platform, asked ? KeepReason::kUnlikeModel : KeepReason::kNoResponse,
-                std::move(picture).Serialize(), read.summary);
-  }
+void TakeGameRead(AssistantState& state, Platform& platform, GameRead& read, bool fresh) {
+  Board& board = fresh ? read.fresh : read.placed;
+  ReadResult& result = fresh ? read.fresh_read : read.placed_read.read;
   std::vector<RemovedPair> plan = PlanFor(state.planning, board);
-  state.run.pairs_seen += PairsGone(state.run, state.board, board, read.summary);
+  const int gone = PairsGone(state.run, state.board, board, result.summary);
+  if (gone > 0) {
+    state.run.last_progress_ms = platform.clock.NowMs();
+    state.run.probing = false;
+  }
+  state.run.pairs_seen += gone;
   state.run.in_flight.clear();
   state.run.reread = true;
-  state.unanswered_reads = unanswered ? state.unanswered_reads + 1 : 0;
   state.board = std::move(board);
-  state.recognition = std::move(recognition);
-  state.model_blank = std::move(read.blank);
+  state.recognition = std::move(fresh ? read.fresh_recognition : read.placed_recognition);
+  state.model_blank = std::move(result.blank);
   state.plan.Reset(std::move(plan));
-  if (new_pictures) state.known.Clear();
+  // A new board starts the round's pictures afresh; a read within the round
+  // adds what it placed.
+  if (fresh) state.known.Clear();
   state.known.AddBoard(state.board, state.model_blank);
-  state.game_selection = placed.framed;
-  if (state.unanswered_reads >= kUnansweredReadLimit) {
-    state.status = {StatusKind::kNoResponse, read.summary, 0, read.summary.tiles};
-    return {ReadAgainOutcome::kStop, read.summary, placed.known, placed.unknown, {}};
+  state.game_selection = fresh ? read.fresh_framed : read.placed_read.framed;
+  state.status = {StatusKind::kBoardChanged, result.summary, 0, result.summary.tiles};
+}
+
+void KeepModel(AssistantState& state, const Platform& platform, const GameRead& read) {
+  Run& run = state.run;
+  TileType own_kind = LastKind(state.board);
+  bool put_back = false;
+  for (const RemovedPair& pair : run.in_flight) {
+    if (PairGone(read.placed, pair)) {
+      ++run.pairs_seen;
+      run.last_progress_ms = platform.clock.NowMs();
+      continue;
+    }
+    if (read.placed.IsBlank(pair.first) || read.placed.IsBlank(pair.second)) continue;
+    ++own_kind;
+    PutBack(state.board, pair.first, own_kind);
+    PutBack(state.board, pair.second, own_kind);
+    put_back = true;
   }
-  state.status = {StatusKind::kBoardChanged, read.summary, 0, read.summary.tiles};
-  return {ReadAgainOutcome::kTaken, read.summary, placed.known, placed.unknown, {}};
+  run.in_flight.clear();
+  if (put_back) state.plan.Reset(PlanFor(state.planning, state.board));
 }
 
 }  // namespace marlovex

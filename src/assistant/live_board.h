@@ -1,9 +1,10 @@
 // The assistant never acts on an old picture. The game changes under it (a
 // new round, a reshuffle, the player's own clicks, clicks it did not act
 // on), so before F1, F3 and every auto-run tick the bound window is captured
-// again and held against the model; a game that no longer shows the model's
-// board is read again, as Home reads it, and the run goes on from that board.
-// Nothing here waits: the run decides when to look and when to wait.
+// again and held against the model; what the look cannot explain is read
+// again, and the run's decision (next_step.h) says which read, if any, is
+// the game's board. Nothing here waits: the run decides when to look and
+// when to wait.
 #pragma once
 
 #include <optional>
@@ -11,8 +12,10 @@
 #include <vector>
 
 #include "assistant/assistant_state.h"
+#include "assistant/next_step.h"
 #include "assistant/platform.h"
 #include "board/live_check.h"
+#include "board/placed_read.h"
 #include "board/plausibility.h"
 #include "solver/eliminate.h"
 
@@ -27,34 +30,45 @@ std::vector<RemovedPair> PlanFor(bool planning, const Board& board);
 // off the screen than the whole window. Empty when there is no picture.
 std::string CaptureBoardArea(Platform& platform, WindowHandle window);
 
-enum class ReadAgainOutcome {
-  kTaken,     // the model is the game's board now, planned again
-  kDoubtful,  // the board read is doubtful: the model is left as it was
-  kUnclear,   // some cells show pictures this round never showed: the model is left as it was
-  kStop,      // nothing to read or nothing more to do: state.status says why
-};
+// What the look saw, as the decision counts it: a cell the model holds a
+// tile in that shows a picture of no tile of the round is a face marked
+// (a selection drawn otherwise, a hint, a card back); elsewhere such a
+// picture is drawing.
+LookSeen CountLook(const Board& model, const LiveComparison& seen, bool picture);
 
-struct ReadAgainResult {
-  ReadAgainOutcome outcome = ReadAgainOutcome::kStop;
-  BoardSummary summary;  // what the read found
-  int placed_tiles = 0;  // tiles of pictures this round has shown
-  int unknown = 0;       // cells of pictures it has not
-  // kUnclear: the picture read, kept should the run give up on it.
+// The bound game read again from a picture, two ways, kept apart from the
+// model until the run decides: with this round's pictures placed (a framed
+// tile in its kind, anything else counted as unknown), and, when some cell
+// shows a picture the round has not, as Home reads a new board.
+struct GameRead {
+  Board placed;
+  RecognitionState placed_recognition;
+  PlacedRead placed_read;
+  Board fresh;
+  RecognitionState fresh_recognition;
+  ReadResult fresh_read;
+  std::optional<CellPos> fresh_framed;
+  ReadSeen seen;
+  // The picture read, kept should the run give up on it.
   std::string capture;
 };
 
 // Reads the bound window again from `snapshot` (just taken of it), as Home
 // reads it: only the window Home bound, with no other window carrying the
 // title come above it; never a minimised one or one too small for the
-// board; the same plausibility and blank-template rules. Each cell must show
-// blank or a tile picture of this round (a framed one is placed in its
-// kind); a few cells of other pictures are the game still drawing, and the
-// read is not taken (kUnclear). A board of nearly all new pictures is a new
-// round of a new tile set, read as Home reads one. A board whose only
-// fault is one tile drawn selected is taken. The pairs of the burst in
-// flight that the board read shows gone are counted to the run (none when
-// it is a new round). A game found twice in a row as it was before (the
-// clicks had no effect) stops with kNoResponse.
-ReadAgainResult ReadAgain(AssistantState& state, Platform& platform, std::string snapshot);
+// board. Nothing, with state.status saying why, when there is no such
+// window to read.
+std::optional<GameRead> ReadGameAgain(AssistantState& state, Platform& platform,
+                                      std::string snapshot);
+
+// Takes the read as the model: the placed read, or the fresh one for a new
+// board. The pairs of the burst in flight that the read shows gone are
+// counted to the run (none when it is a new round).
+void TakeGameRead(AssistantState& state, Platform& platform, GameRead& read, bool fresh);
+
+// The model's layout stands: the burst's pairs the read shows gone are
+// counted; those it still shows whole were not taken by the game, and go
+// back on the model to be pressed again.
+void KeepModel(AssistantState& state, const Platform& platform, const GameRead& read);
 
 }  // namespace marlovex

@@ -133,6 +133,10 @@ std::string_view StatusCode(StatusKind kind) {
       return "reread-unclear";
     case StatusKind::kNoResponse:
       return "no-response";
+    case StatusKind::kAwaitingGame:
+      return "awaiting-game";
+    case StatusKind::kGameElevated:
+      return "game-elevated";
     case StatusKind::kHintShown:
       return "hint-shown";
     case StatusKind::kNoHint:
@@ -205,6 +209,12 @@ void LogLook(AssistantState& state, const Platform& platform, const LiveComparis
     line.Field("in-flight", static_cast<std::int64_t>(run.in_flight.size()));
     line.Field("after", platform.clock.NowMs() - run.burst_posted_ms);
   }
+  Add(state, platform, line);
+}
+
+void LogDecision(AssistantState& state, const Platform& platform, const Decision& decision) {
+  LogLine line;
+  line.Word("decide").Word(StepCode(decision.step));
   Add(state, platform, line);
 }
 

@@ -13,6 +13,7 @@
 #include "assistant/assistant_state.h"
 #include "assistant/game_binding.h"
 #include "assistant/key_binding.h"
+#include "assistant/next_step.h"
 #include "assistant/platform.h"
 #include "assistant/run.h"
 #include "board/live_check.h"
@@ -46,6 +47,9 @@ void LogLook(AssistantState& state, const Platform& platform, const LiveComparis
 
 // A burst of pairs clicked.
 void LogBurst(AssistantState& state, const Platform& platform);
+
+// What the run decided on a look or a read.
+void LogDecision(AssistantState& state, const Platform& platform, const Decision& decision);
 
 // The run waits in `next`, the timer firing every `period_ms`.
 void LogWait(AssistantState& state, const Platform& platform, RunState next,

@@ -67,10 +67,10 @@ inline constexpr std::int64_t kUnclearWaitLimitMs = 2000;
 // Settled reads that stay doubtful (a covered game) before a run gives up.
 inline constexpr int kDoubtfulReadLimit = 3;
 
-// Reads that find the game showing just what it showed at the read before
-// (so nothing clicked in between took effect) before a run gives up: the
-// first pair is then clicked twice with no effect.
-inline constexpr int kUnansweredReadLimit = 2;
+// A game may take no click for a while (a pause of its own, an animation
+// between rounds): the run clicks again each time it finds the clicks
+// untaken, and gives up only when no pair has gone for this long.
+inline constexpr std::int64_t kNoResponseLimitMs = 10000;
 
 enum class RunState {
   kIdle,      // nothing to do until a key
@@ -121,6 +121,11 @@ struct Run {
   // Pairs of this run the game was seen to remove: counted from the looks,
   // never from the clicks posted; a new round counts from its start.
   int pairs_seen = 0;
+  // When the run began, or the game was last seen to take a pair of it.
+  std::int64_t last_progress_ms = 0;
+  // The game took none of the last clicks: one pair at a time is clicked,
+  // until the game is seen to take one.
+  bool probing = false;
   // The game's board was read again since the key: its status says so.
   bool reread = false;
 };

@@ -72,6 +72,10 @@ std::u16string StatusText(const StatusEvent& event, const KeyBindings& keys) {
              u" 格看不清，已停止";
     case StatusKind::kNoResponse:
       return u"游戏没有响应，已停止，" + TilesLeft(event.tiles_left);
+    case StatusKind::kAwaitingGame:
+      return u"游戏暂未响应，稍后重试…";
+    case StatusKind::kGameElevated:
+      return u"游戏以管理员身份运行，请以管理员身份运行本助手";
     case StatusKind::kHintShown:
       return Reread(event) + u"已标出下一对，按 " + KeyName(keys[KeyAction::kOnePair]) + u" 消除";
     case StatusKind::kNoHint:

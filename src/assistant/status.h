@@ -28,6 +28,8 @@ enum class StatusKind {
   kRereadUnclear,   // ... and some cells stayed unlike any tile of the round (pairs: those
                     // cells, tiles_left: the tiles placed)
   kNoResponse,      // the game showed the same board after the run's clicks (tiles_left)
+  kAwaitingGame,    // the game took none of the run's last clicks: waiting, then again
+  kGameElevated,    // the game refused the clicks: it runs as administrator and we do not
   kHintShown,       // F3 drew the next pair over the game
   kNoHint,          // F3 found no pair to show
   kTimerFailed,     // F2: the run's timer could not be started

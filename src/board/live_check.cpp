@@ -64,6 +64,7 @@ LiveComparison CompareWithModel(const Board& model, const CellImage& blank,
         break;
       case LiveCell::kFramed:
         result.framed = p;
+        ++result.framed_count;
         break;
       case LiveCell::kPending:
         result.pending.push_back(p);

@@ -43,8 +43,10 @@ struct LiveComparison {
   std::vector<CellPos> pending;  // in CellIndex order
   std::vector<CellPos> drawn;    // in CellIndex order
   std::vector<CellPos> changed;  // in CellIndex order
-  // The model's tile the game shows selected, if any.
+  // The model's tile the game shows selected, if any, and how many tiles
+  // wear the frame (more than one is no selection).
   std::optional<CellPos> framed;
+  int framed_count = 0;
 };
 
 // How cell p of `picture` (a picture of the whole game window) stands against

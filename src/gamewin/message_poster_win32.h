@@ -7,8 +7,8 @@ namespace marlovex::win32 {
 
 class Win32MessagePoster final : public MessagePoster {
  public:
-  void Post(WindowHandle window, std::uint32_t message, std::uint64_t wparam,
-            std::int64_t lparam) override;
+  PostResult Post(WindowHandle window, std::uint32_t message, std::uint64_t wparam,
+                  std::int64_t lparam) override;
 };
 
 }  // namespace marlovex::win32

@@ -15,7 +15,9 @@ constexpr std::int64_t PackPointParam(std::int32_t x, std::int32_t y) {
 }
 
 // Posts, back to back: a move (wParam 2), a left button down (wParam 1) and a
-// left button up (wParam 0), all at client point (x, y).
-void PostLeftClick(MessagePoster& poster, WindowHandle window, std::int32_t x, std::int32_t y);
+// left button up (wParam 0), all at client point (x, y). Stops at the first
+// message refused.
+PostResult PostLeftClick(MessagePoster& poster, WindowHandle window, std::int32_t x,
+                         std::int32_t y);
 
 }  // namespace marlovex

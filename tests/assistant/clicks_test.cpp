@@ -51,11 +51,9 @@ TEST(PressesForPairTest, NeverPairsWithTheSelectionByChance) {
        right,
        {{5, 1}, {3, 1}}},
       {"neither links with it", Walled("A#A.A", ""), CellPos{1, 1}, right, {{3, 1}, {5, 1}}},
-      {"both link: a tile of another kind first",
-       both,
-       CellPos{2, 2},
-       top,
-       {{4, 1}, {1, 1}, {3, 1}}},
+      // Never a press on a tile of another kind just to move the selection:
+      // in a game that deselects on it, that press would cost the pair.
+      {"both link: the pair as ever", both, CellPos{2, 2}, top, {{1, 1}, {3, 1}}},
       {"both link and no other kind is left",
        BoardFromText({"A.A", ".A."}),
        CellPos{2, 2},

@@ -57,12 +57,17 @@ TEST_F(AssistantTest, F1StopsTheAutoRunThenLooksAndRemovesOnePair) {
   Read(FullBoard());
   OnHotkey(state, platform, kF2);
   OnHotkey(state, platform, kF1);
-  EXPECT_FALSE(timer.Running());
-  EXPECT_FALSE(RunInProgress(state));
   EXPECT_EQ(snapshots.windows, std::vector<WindowHandle>{kGame});
   EXPECT_EQ(PairsClicked(), 1);
   EXPECT_EQ(poster.messages.front().window, kGame);
   EXPECT_EQ(state.board.TileCount(), 206);
+  // The pair is in flight until a look sees the game take it: only then
+  // does the status name it.
+  EXPECT_TRUE(RunInProgress(state));
+  EXPECT_EQ(Status(), u"正在消除…");
+  FireUntilStopped();
+  EXPECT_FALSE(timer.Running());
+  EXPECT_EQ(PairsClicked(), 1);
   EXPECT_EQ(Status(), u"已消除 1 对，剩 206 块");
 }
 
@@ -379,11 +384,11 @@ TEST_F(PlanningTest, WithPlanningOffTheAssistantClicksTheFixedOrder) {
 
 TEST_F(PlanningTest, TogglingTakesEffectAtTheNextPair) {
   OnHotkey(state, platform, kHome);
-  for (int i = 0; i < 10; ++i) OnHotkey(state, platform, kF1);
+  for (int i = 0; i < 10; ++i) PressF1();
   // Off: the very next pair is the fixed order's on the board as it is.
   OnPlanningToggled(state, false);
   const std::optional<RemovedPair> first = FindFirstPair(state.board);
-  OnHotkey(state, platform, kF1);
+  PressF1();
   ASSERT_TRUE(first);
   EXPECT_EQ(PairsFromClicks().back(), *first);
   // On again: a new plan from the model, which still clears the board.

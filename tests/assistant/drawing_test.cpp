@@ -126,7 +126,8 @@ TEST_F(DrawingTest, F1WaitsForTheLastRemovalToBeDrawn) {
   ExpectCleanClicks(0);
   EXPECT_EQ(PairsClicked(), 3);
   EXPECT_EQ(Game().Tiles().TileCount(), 202);
-  EXPECT_EQ(Status(), u"已消除 2 对，剩 202 块");
+  // Every pair of the presses, the first included, seen gone.
+  EXPECT_EQ(Status(), u"已消除 3 对，剩 202 块");
 }
 
 // Drawing that never ends (something the game keeps showing over an empty

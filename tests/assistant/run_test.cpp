@@ -70,7 +70,7 @@ TEST_F(RunTest, F1ReadsTheNextRoundAndRemovesItsFirstPair) {
   AutoRun();
   Game().Deal(testing::StuckButClearableBoard());
   const std::size_t from = Game().presses.size();
-  OnHotkey(state, platform, kF1);
+  PressF1();
   ExpectCleanClicks(from);
   EXPECT_EQ(Game().presses.size() - from, 2u);
   EXPECT_EQ(Game().Tiles().TileCount(), 206);
@@ -159,7 +159,7 @@ TEST_F(RunTest, PairsThePlayerTookByHandAreNeitherClickedNorCounted) {
     Game().Press(pair->second);
   }
   const std::size_t from = Game().presses.size();
-  OnHotkey(state, platform, kF1);
+  PressF1();
   ExpectCleanClicks(from);
   EXPECT_EQ(Game().Tiles().TileCount(), 198);
   EXPECT_EQ(Status(), u"棋盘已变化，已重新读取；已消除 1 对，剩 198 块");
@@ -197,15 +197,40 @@ TEST_F(RunTest, ATileSelectedAtHomeDoesNotSpoilTheGame) {
   }
 }
 
-TEST_F(RunTest, AGameThatIgnoresClicksStopsTheRunAfterTheSecondTry) {
+// A game that takes no click is tried again, one pair at a time, and given
+// up on only when no pair has gone for kNoResponseLimitMs.
+TEST_F(RunTest, AGameThatIgnoresClicksIsTriedOnePairAtATimeThenGivenUp) {
   Read(FullBoard());
   Game().responds = false;
+  const std::int64_t started = clock.now_ms;
   AutoRun();
-  // The first burst clicked twice, waited for each time; no more.
-  EXPECT_EQ(PairsClicked(), 2 * 88);
+  EXPECT_GE(clock.now_ms - started, kNoResponseLimitMs);
+  const int probes = PairsClicked() - 88;
+  EXPECT_GE(probes, 2);
+  EXPECT_LE(probes, static_cast<int>(kNoResponseLimitMs / kBurstWaitLimitMs));
   EXPECT_EQ(Status(), u"游戏没有响应，已停止，剩 208 块");
   EXPECT_EQ(state.board.TileCount(), 208);
   ExpectFlatAndStopped();
+}
+
+// A game that pauses for a while (between rounds, an animation of its own)
+// is waited for, and the run goes on when the game does, saying meanwhile
+// that it waits.
+TEST_F(RunTest, AGamePausingForAWhileIsWaitedForAndCleared) {
+  Read(FullBoard());
+  Game().responds = false;
+  OnHotkey(state, platform, kF2);
+  const std::int64_t resume_at = clock.now_ms + kNoResponseLimitMs / 2;
+  bool waited_said = false;
+  while (timer.Running()) {
+    if (clock.now_ms >= resume_at) Game().responds = true;
+    Fire();
+    waited_said = waited_said || Status() == u"游戏暂未响应，稍后重试…";
+  }
+  EXPECT_TRUE(waited_said);
+  ExpectCleanClicks();
+  EXPECT_EQ(Game().Tiles().TileCount(), 0);
+  EXPECT_EQ(Status(), u"已消除 104 对，棋盘已清空");
 }
 
 TEST_F(RunTest, ABoardThatStaysDoubtfulIsNotClickedAndTheRunSaysWhy) {

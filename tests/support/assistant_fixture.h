@@ -161,6 +161,13 @@ class AssistantTest : public ::testing::Test {
     return fired;
   }
 
+  // F1, and the run it starts played out: its pair is in flight until a
+  // look sees the game take it.
+  void PressF1() {
+    OnHotkey(state, platform, kF1);
+    FireUntilStopped();
+  }
+
   std::u16string Status() const { return StatusText(state.status); }
 
   AssistantState state;

@@ -19,11 +19,15 @@ struct PostedMessage {
 
 class RecordingPoster final : public MessagePoster {
  public:
-  void Post(WindowHandle window, std::uint32_t message, std::uint64_t wparam,
-            std::int64_t lparam) override {
+  PostResult Post(WindowHandle window, std::uint32_t message, std::uint64_t wparam,
+                  std::int64_t lparam) override {
+    if (refuse) return PostResult::kRefused;
     messages.push_back({window, message, wparam, lparam});
+    return PostResult::kPosted;
   }
   std::vector<PostedMessage> messages;
+  // A game run with higher rights than the assistant's: every post refused.
+  bool refuse = false;
 };
 
 }  // namespace marlovex::testing
