@@ -1,6 +1,7 @@
 #include "assistant/live_board.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "assistant/log_events.h"
@@ -27,6 +28,22 @@ bool InFlight(const Run& run, CellPos p) {
 
 bool PairGone(const Board& read, const RemovedPair& pair) {
   return read.IsBlank(pair.first) && read.IsBlank(pair.second);
+}
+
+// Whether `read`, its `unknown` faces aside, holds each kind of the round
+// an even number of times but for at most one kind per unknown face: the
+// faces it could not place are tiles of those kinds.
+bool PlayableBut(const Board& read, const KnownPictures& known, int unknown) {
+  std::array<int, kCellCount + 1> count{};
+  int tiles = 0;
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    const BoardCell& cell = read.at(k);
+    if (cell.type == kBlank || cell.type > kCellCount) continue;
+    ++tiles;
+    if (known.Contains(cell.image)) ++count[static_cast<std::size_t>(cell.type)];
+  }
+  const auto odd = std::count_if(count.begin(), count.end(), [](int n) { return n % 2 != 0; });
+  return tiles >= 2 && odd <= unknown;
 }
 
 int PairsGoneIn(const Run& run, const Board& read) {
@@ -162,6 +179,7 @@ std::optional<GameRead> ReadGameAgain(AssistantState& state, Platform& platform,
       }
     }
     seen.fresh_plausible = read.fresh_read.summary.Plausible();
+    seen.placed_playable = PlayableBut(read.placed, state.known, placed.unknown);
   }
   read.capture = std::move(picture).Serialize();
   return result;

@@ -53,8 +53,13 @@ Decision FromRead(const LookSeen& look, const RunProgress& progress, const ReadS
   if (read.same_layout && look.changed == 0 && !progress_failed) return {Step::kKeepModel};
   if (read.fresh_plausible) return {Step::kTakeNewBoard};
   // Tiles of the round rearranged, a face or so drawn otherwise: the read
-  // with this round's pictures placed is the board.
-  if (read.placed_plausible && read.unknown_on_tiles_only) return {Step::kTakeRead};
+  // with this round's pictures placed is the board, the faces it cannot
+  // place tiles of their own, never paired by chance. Where the faces lie
+  // off the model's tiles they may be drawing still, so it is taken once
+  // the drawing has had its time.
+  if (read.placed_playable && (read.unknown_on_tiles_only || progress.unclear_outlasted)) {
+    return {Step::kTakeRead};
+  }
   if (!progress.unclear_outlasted) return {Step::kSettle};
   return {Step::kStop, StopReason::kUnclear};
 }

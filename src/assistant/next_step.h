@@ -85,6 +85,9 @@ struct ReadSeen {
   bool unanswered = false;        // the game shows what it showed at the read before
   bool burst_failed = false;      // none of the burst's pairs went
   bool unknown_on_tiles_only = false;  // every unknown cell is one the model holds a tile in
+  // The placed read is a board but for its unknown faces: no more kinds of
+  // the round left odd than there are faces it could not place.
+  bool placed_playable = false;
 };
 
 Decision NextStep(const LookSeen& look, const RunProgress& progress,

@@ -115,10 +115,11 @@ TEST(NextStepTest, ReadsNeverStopAPlayableRound) {
   ReadSeen failed_same = Unseen(208, true, true);
   failed_same.burst_failed = true;
   ReadSeen one_face_after_reshuffle = Unseen(1, false, true);
-  one_face_after_reshuffle.placed_plausible = true;
+  one_face_after_reshuffle.placed_playable = true;
   one_face_after_reshuffle.unknown_on_tiles_only = true;
-  ReadSeen ghost_off_the_layout = Unseen(2, false, false);
-  ghost_off_the_layout.placed_plausible = true;
+  ReadSeen one_face_off_the_model = Unseen(1, false, false);
+  one_face_off_the_model.placed_playable = true;
+  ReadSeen ghost_off_the_layout = Unseen(3, false, false);
 
   const std::vector<Case> cases = {
       {"a cleared game", Changed(2), Settled(), cleared, {Step::kTakeRead}},
@@ -169,6 +170,16 @@ TEST(NextStepTest, ReadsNeverStopAPlayableRound) {
        Changed(90),
        Settled(),
        one_face_after_reshuffle,
+       {Step::kTakeRead}},
+      {"a face off the model's tiles may be drawing",
+       Changed(90),
+       Settled(),
+       one_face_off_the_model,
+       {Step::kSettle}},
+      {"... and once drawing has had its time it is a tile",
+       Changed(90),
+       unclear_long,
+       one_face_off_the_model,
        {Step::kTakeRead}},
       {"unclear cells off the layout",
        Changed(3),

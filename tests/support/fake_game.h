@@ -74,7 +74,7 @@ class FakeGame {
     }
     const std::int64_t time = now ? now() : 0;
     std::erase_if(drawing_, [&](const Removal& r) { return time >= r.at_ms + effect_ms; });
-    if ((!frame_selection || !HasSelection()) && drawing_.empty()) {
+    if ((!frame_selection || !HasSelection()) && drawing_.empty() && !decorate) {
       return tools::BoardSnapshot(Tiles());
     }
     Image picture = tools::DrawBoard(Tiles());
@@ -95,6 +95,7 @@ class FakeGame {
       const practice::Cell selected = *game_.selection();
       tools::FrameCell(picture, {selected.col, selected.row});
     }
+    if (decorate) decorate(picture, *this);
     return std::move(picture).Serialize();
   }
 
@@ -126,6 +127,15 @@ class FakeGame {
   // Called after each posted press played, with how many have been.
   std::function<void(std::size_t)> after_press;
   bool frame_selection = false;  // the selected tile drawn on its own pixels
+  // Whatever else the game draws over its board as the picture is taken: a
+  // selection shown another way, a hint, card backs.
+  std::function<void(Image&, const FakeGame&)> decorate;
+  // The tile held selected, if any.
+  std::optional<CellPos> Selection() const {
+    const std::optional<practice::Cell> s = game_.selection();
+    if (!s) return std::nullopt;
+    return CellPos{s->col, s->row};
+  }
   // How a removal is drawn, for effect_ms after the press that made it (0:
   // at once): its path as a line, its tiles fading out. Time is `now`.
   std::int64_t effect_ms = 0;
