@@ -201,10 +201,13 @@ void TakeGameRead(AssistantState& state, Platform& platform, GameRead& read, boo
   state.recognition = std::move(fresh ? read.fresh_recognition : read.placed_recognition);
   state.model_blank = std::move(result.blank);
   state.plan.Reset(std::move(plan));
-  // A new board starts the round's pictures afresh; a read within the round
-  // adds what it placed.
-  if (fresh) state.known.Clear();
-  state.known.AddBoard(state.board, state.model_blank);
+  // A new board starts the round's pictures afresh. A read within the round
+  // placed only pictures the round has shown; the faces it could not place
+  // are never learnt as tiles, or a mark drawn for good would become a kind.
+  if (fresh) {
+    state.known.Clear();
+    state.known.AddBoard(state.board, state.model_blank);
+  }
   state.game_selection = fresh ? read.fresh_framed : read.placed_read.framed;
   state.status = {StatusKind::kBoardChanged, result.summary, 0, result.summary.tiles};
 }

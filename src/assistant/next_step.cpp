@@ -37,6 +37,11 @@ Decision FromLook(const LookSeen& look, const RunProgress& progress) {
 // A settled read of the picture, when the look could not explain it.
 Decision FromRead(const LookSeen& look, const RunProgress& progress, const ReadSeen& read) {
   if (read.cleared) return {Step::kTakeRead};
+  // However the picture reads, a game that has taken no pair for this long
+  // is given up on.
+  if (progress.no_response_outlasted && (read.unanswered || read.burst_failed)) {
+    return {Step::kStop, StopReason::kNoResponse};
+  }
   if (read.unknown == 0) {
     if (read.placed_plausible) {
       if (!read.unanswered) return {Step::kTakeRead};

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assistant/commands.h"
+#include "assistant/log_events.h"
 #include "solver/planner.h"
 #include "support/assistant_fixture.h"
 #include "support/run_fixture.h"
@@ -131,9 +132,11 @@ TEST_F(DrawingTest, F1WaitsForTheLastRemovalToBeDrawn) {
 }
 
 // Drawing that never ends (something the game keeps showing over an empty
-// cell) is waited for within its bound, then read: what cannot be placed
-// is said, and nothing is clicked on it.
-TEST_F(DrawingTest, DrawingThatNeverEndsIsSaidNotClicked) {
+// cell, a tile faded for good) is waited for within its bound, then played
+// around, as a blind run would play: the faces it cannot place are never
+// clicked. This game is a still picture, so it takes none of the clicks,
+// and the run says so.
+TEST_F(DrawingTest, DrawingThatNeverEndsIsWaitedForThenPlayedAround) {
   Start(FullBoard(), 0, false, false, false);
   // A picture of no tile over the board's empty cell, for good.
   Board shown = FullBoard();
@@ -148,9 +151,15 @@ TEST_F(DrawingTest, DrawingThatNeverEndsIsSaidNotClicked) {
   snapshots.picture = std::move(picture).Serialize();
   OnHotkey(state, platform, kF2);
   FireUntilStopped();
-  EXPECT_EQ(PairsClicked(), 0);
+  EXPECT_GT(PairsClicked(), 0);
+  for (const auto& message : poster.messages) {
+    const std::optional<CellPos> cell = testing::CellClickedAt(message.lparam);
+    ASSERT_TRUE(cell);
+    const bool unplaced = *cell == CellPos{1, 1} || *cell == empty;
+    EXPECT_FALSE(unplaced) << cell->col << "," << cell->row;
+  }
   EXPECT_FALSE(RunInProgress(state));
-  EXPECT_NE(Status().find(u"看不清"), std::u16string::npos);
+  EXPECT_NE(Status().find(u"游戏没有响应"), std::u16string::npos) << StatusCode(state.status.kind);
 }
 
 // A new round dealt early in a slow burst is seen within a fraction of the
