@@ -47,8 +47,6 @@ class PracticeBoardLookTest : public ::testing::Test {
   std::unique_ptr<Frame> shown_;
 };
 
-std::uint8_t Channel(Rgb c, int i) { return i == 0 ? c.r : i == 1 ? c.g : c.b; }
-
 // Each style changes the selected tile's own pixels as it says and no other
 // pixel of the window.
 TEST_F(PracticeBoardLookTest, EachStyleMarksTheSelectedTileAlone) {
