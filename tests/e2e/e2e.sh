@@ -1042,9 +1042,13 @@ expect_assistant_runs() {
 }
 
 # The auto-run has ended one way or another: with its report, or saying
-# why it stopped (a board read again that could not be believed ends it).
+# why it stopped (a board read again that could not be believed ends it;
+# any text that says it stopped ends with 已停止).
 auto_run_ended() {
-  [[ $(wintool status assistant) =~ ^(已消除\ [0-9]+\ 对|游戏没有响应|请按\ Home|游戏窗口已变|未找到游戏窗口|棋盘已变化，重新读取) ]]
+  local text
+  text=$(wintool status assistant)
+  [[ $text =~ ^(已消除\ [0-9]+\ 对|游戏没有响应|请按\ Home|游戏窗口已变|未找到游戏窗口|棋盘已变化，重新读取) ||
+    $text == *已停止 ]]
 }
 
 run_over() { auto_run_ended || ! assistant_runs "$1"; }

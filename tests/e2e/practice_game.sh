@@ -204,15 +204,15 @@ wait_until 10 shows_board_in_force || fail "the effects stay after their time"
 [[ $(pixel $((left + 13)) $((top + 15))) == "$kBackground" ]] || fail "the line stays"
 
 # A game that marks the selected tile by inverting it and rings a pair by
-# itself after 1.5 s without a press: the selected tile's pixels
+# itself after 3 s without a press: the selected tile's pixels
 # are inverted, the ring comes round the pair the log names, and the next
 # press takes it down.
 wintool close game || fail "could not close the game"
 wait_until 20 exited "$game" || fail "the game did not close"
-start_game game 7 full game --selection invert --hint-after-ms 1500
+start_game game 7 full game --selection invert --hint-after-ms 3000
 grep -qx 'effects frame invert link-line-ms 0 fade-ms 0 fade faded' "$(game_log)" ||
   fail "no effects line naming the style in the log"
-grep -qx 'interruptions hint-after-ms 1500 freeze-ms 2000 hide-ms 2000' "$(game_log)" ||
+grep -qx 'interruptions hint-after-ms 3000 freeze-ms 2000 hide-ms 2000' "$(game_log)" ||
   fail "no interruptions line in the log"
 inverted() { printf '%06X' $((16#FFFFFF - 16#$1)); }
 read -r c1 r1 c2 r2 < <(first_pair)
@@ -227,7 +227,7 @@ shows_inverted() {
 }
 wait_until 10 shows_inverted || fail "the selected tile is not drawn inverted: $(pixel $((left + 1)) $((top + 1))), tile $corner"
 rung() { grep -q '^hint ' "$(game_log)"; }
-wait_until 10 rung || fail "the game rang no pair after 1.5 s"
+wait_until 10 rung || fail "the game rang no pair after 3 s"
 read -r h1 _ < <(awk '$1 == "hint" { print $2, $3 }' "$(game_log)" | tail -n1)
 IFS=, read -r hc hr <<<"$h1"
 ring_x=$((14 + 31 * (hc - 1) - 1)) ring_y=$((185 + 35 * (hr - 1) + 15))
