@@ -1581,10 +1581,11 @@ case_hint_ring_f1() {
   start_assistant assistant
   start_game game 7 full game --hint-after-ms 300 --fade-ms 300
   press_home
-  local round rung tiles first from
+  local round rung=0 tiles first from
   for round in 1 2 3 4 5; do
-    rung=$(log_lines hint)
+    # The ring of the board as F1 $round finds it, 300 ms after the last press.
     wait_until 10 log_lines_above hint "$rung" || fail "the game rang no pair before F1 $round"
+    rung=$(log_lines hint)
     tiles=$(status_value tiles)
     first=$(planned_in_force | head -n1)
     from=$(press_count)

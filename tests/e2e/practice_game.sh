@@ -241,28 +241,30 @@ wait_until 10 ring_shown "$kBackground" || fail "the ring stays after a press"
 
 # A freeze asked by another program: presses are logged as ignored and
 # change nothing until it is over; then they act again.
-game_freeze 2000 || fail "could not freeze the game"
-grep -Eq '^freeze ms 2000 at [0-9]+$' "$(game_log)" || fail "no freeze line in the log"
+# Long enough for a click through Wine, however slow.
 read -r c1 r1 c2 r2 < <(first_pair)
+game_freeze 6000 || fail "could not freeze the game"
+grep -Eq '^freeze ms 6000 at [0-9]+$' "$(game_log)" || fail "no freeze line in the log"
 player_click "$c1" "$r1" || fail "the game did not receive the click during the freeze"
 [[ $(tail -n1 "$(game_log)") =~ ^ignored\ $c1,$r1\ kind\ [0-9]+\ at\ [0-9]+\ frozen$ ]] ||
   fail "the press during the freeze was logged as '$(tail -n1 "$(game_log)")'"
 expect_status selected none
 thawed() { grep -q '^freeze over at ' "$(game_log)"; }
-wait_until 10 thawed || fail "the freeze did not end"
+wait_until 15 thawed || fail "the freeze did not end"
 player_click "$c1" "$r1" && player_click "$c2" "$r2" || fail "the game did not receive the clicks"
 [[ $(removals | tail -n1) == "$c1,$r1 $c2,$r2" ]] || fail "the pair was not removed after the freeze"
 
 # Hidden faces: every tile shows one picture (marlovex-cli reads a single
 # kind), a pair still goes when clicked, and the faces come back.
-game_hide_faces 2000 || fail "could not hide the faces"
+read -r c1 r1 c2 r2 < <(first_pair)
+game_hide_faces 6000 || fail "could not hide the faces"
 [[ $(shown_board | tr ' ' '\n' | sort -u | tr '\n' ' ') == "0 1 " ]] ||
   fail "the picture face down shows more than one kind"
-read -r c1 r1 c2 r2 < <(first_pair)
 player_click "$c1" "$r1" && player_click "$c2" "$r2" || fail "the game did not receive the clicks face down"
 [[ $(removals | tail -n1) == "$c1,$r1 $c2,$r2" ]] || fail "the pair was not removed face down"
 faces_back() { grep -q '^hide-faces over at ' "$(game_log)"; }
-wait_until 10 faces_back || fail "the faces did not come back"
+! faces_back || fail "the faces came back before the clicks were made: the check proves nothing"
+wait_until 15 faces_back || fail "the faces did not come back"
 wait_until 10 shows_board_in_force || fail "the picture does not show the faces again"
 
 echo "PASS: practice_game"
