@@ -8,7 +8,8 @@
 namespace marlovex::practice {
 namespace {
 
-constexpr std::string_view kForms = "new-round[:SEED[:LAYOUT]] or reshuffle[:SEED]";
+constexpr std::string_view kForms =
+    "new-round[:SEED[:LAYOUT]], reshuffle[:SEED], freeze or hide-faces";
 
 // The text up to the next ':' (or the end), and what follows that colon.
 std::string_view TakeField(std::string_view& rest, bool& more) {
@@ -30,6 +31,12 @@ std::variant<BoardChange, std::string> ParseBoardChange(std::string_view text) {
     change.kind = BoardChangeKind::kNewRound;
   } else if (name == "reshuffle") {
     change.kind = BoardChangeKind::kReshuffle;
+  } else if (name == "freeze" || name == "hide-faces") {
+    // Their time is the command line's (--freeze-ms, --hide-ms), the same for every press.
+    if (name != text)
+      return "--at-press: " + std::string(name) + " takes nothing after it, not " + Quoted(text);
+    change.kind = name == "freeze" ? BoardChangeKind::kFreeze : BoardChangeKind::kHideFaces;
+    return change;
   } else {
     return "--at-press needs " + std::string(kForms) + ", not " + Quoted(text);
   }

@@ -1,11 +1,13 @@
-// A change of the whole board the game makes by itself once it has handled
-// a given number of presses (WM_LBUTTONDOWN), so that a new round or a
-// reshuffle lands at a known point of a burst of clicks whose rest is still
-// waiting in the game's queue. It is the same change another program asks
-// for with the window messages: a new round from a seed, or the tiles left
-// permuted with a seed.
+// A change the game makes by itself once it has handled a given number of
+// presses (WM_LBUTTONDOWN), so that it lands at a known point of a burst of
+// clicks whose rest is still waiting in the game's queue. It is the same
+// change another program asks for with the window messages: a new round
+// from a seed, the tiles left permuted with a seed, a freeze of the presses
+// or the faces hidden (each for the time the command line gives).
 //   --at-press N new-round[:SEED[:LAYOUT]]
 //   --at-press N reshuffle[:SEED]
+//   --at-press N freeze
+//   --at-press N hide-faces
 #pragma once
 
 #include <cstdint>
@@ -19,7 +21,7 @@
 
 namespace marlovex::practice {
 
-enum class BoardChangeKind { kNewRound, kReshuffle };
+enum class BoardChangeKind { kNewRound, kReshuffle, kFreeze, kHideFaces };
 
 struct BoardChange {
   BoardChangeKind kind = BoardChangeKind::kNewRound;
@@ -43,7 +45,7 @@ struct PressTrigger {
 inline constexpr std::int64_t kMaxTriggerPress = 1000000;
 
 // "new-round", "new-round:9", "new-round:9:sparse", "reshuffle",
-// "reshuffle:5"; or one line saying what is wrong.
+// "reshuffle:5", "freeze", "hide-faces"; or one line saying what is wrong.
 std::variant<BoardChange, std::string> ParseBoardChange(std::string_view text);
 
 // The change due right after the press-th press, if any.

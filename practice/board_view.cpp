@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "card_back.h"
+
 namespace marlovex::practice {
 namespace {
 
@@ -13,14 +15,27 @@ std::size_t Offset(int x, int y) {
 constexpr int kRingGap = 1;
 constexpr int kRingWidth = 2;
 
-void DrawPicture(Frame& frame, Cell c, const TilePicture& picture, bool faded) {
+// selected: the style the tile is drawn selected in, if it is.
+void DrawPicture(Frame& frame, Cell c, const TilePicture& picture, bool faded,
+                 std::optional<SelectionStyle> selected) {
   const PixelRect r = TileRect(c);
   for (int y = 0; y < kTileHeight; ++y) {
     for (int x = 0; x < kTileWidth; ++x) {
-      const Rgb p = PixelAt(picture, x, y);
-      frame.Set(r.x + x, r.y + y, faded ? HalfFaded(p) : p);
+      Rgb p = PixelAt(picture, x, y);
+      if (faded) p = HalfFaded(p);
+      if (selected) p = SelectedPixel(*selected, p, x, y);
+      frame.Set(r.x + x, r.y + y, p);
     }
   }
+}
+
+// The border, width pixels wide, just inside the rectangle outer; what lies
+// within is left as it is.
+void DrawRing(Frame& frame, const PixelRect& outer, int width, Rgb colour) {
+  frame.Fill(PixelRect{outer.x, outer.y, outer.width, width}, colour);
+  frame.Fill(PixelRect{outer.x, outer.y + outer.height - width, outer.width, width}, colour);
+  frame.Fill(PixelRect{outer.x, outer.y, width, outer.height}, colour);
+  frame.Fill(PixelRect{outer.x + outer.width - width, outer.y, width, outer.height}, colour);
 }
 
 // One straight piece between two cells of a row or a column, square-ended
@@ -71,6 +86,12 @@ PixelRect SelectionRingOuter(Cell c) {
   return PixelRect{tile.x - kOut, tile.y - kOut, tile.width + 2 * kOut, tile.height + 2 * kOut};
 }
 
+PixelRect HintRingOuter(Cell c) {
+  const PixelRect tile = TileRect(c);
+  return PixelRect{tile.x - kHintRingWidth, tile.y - kHintRingWidth,
+                   tile.width + 2 * kHintRingWidth, tile.height + 2 * kHintRingWidth};
+}
+
 PixelPoint CellCentre(Cell c) {
   const PixelRect r = TileRect(c);
   return PixelPoint{r.x + r.width / 2, r.y + r.height / 2};
@@ -84,43 +105,50 @@ Rgb HalfFaded(Rgb tile) {
 }
 
 void RenderBoard(const GameBoard& board, const TileArt& art, Frame& frame,
-                 SelectionFrame selection_frame) {
-  RenderBoard(board, art, frame, selection_frame, RemovalEffects(), 0);
+                 SelectionStyle selection) {
+  RenderBoard(board, art, frame, selection, RemovalEffects(), 0);
 }
 
-void RenderBoard(const GameBoard& board, const TileArt& art, Frame& frame,
-                 SelectionFrame selection_frame, const RemovalEffects& effects,
-                 std::int64_t now_ms) {
+void RenderBoard(const GameBoard& board, const TileArt& art, Frame& frame, SelectionStyle selection,
+                 const RemovalEffects& effects, std::int64_t now_ms) {
+  BoardLook look;
+  look.selection = selection;
+  RenderBoard(board, art, frame, look, effects, now_ms);
+}
+
+void RenderBoard(const GameBoard& board, const TileArt& art, Frame& frame, const BoardLook& look,
+                 const RemovalEffects& effects, std::int64_t now_ms) {
   frame.Fill(PixelRect{0, 0, kWindowWidth, kWindowHeight}, kBackground);
   const std::optional<Cell> selected = board.selection();
-  if (selected && selection_frame == SelectionFrame::kOutside) {
-    const PixelRect outer = SelectionRingOuter(*selected);
-    frame.Fill(outer, kSelectionColour);
-    const PixelRect inner{outer.x + kRingWidth, outer.y + kRingWidth, outer.width - 2 * kRingWidth,
-                          outer.height - 2 * kRingWidth};
-    frame.Fill(inner, kBackground);
+  if (selected && look.selection == SelectionStyle::kOutside) {
+    DrawRing(frame, SelectionRingOuter(*selected), kRingWidth, kSelectionColour);
   }
+  if (look.hint) {
+    for (const Cell c : {look.hint->first, look.hint->second}) {
+      DrawRing(frame, HintRingOuter(c), kHintRingWidth, kHintRingColour);
+    }
+  }
+  auto picture_of = [&](TileKind kind) -> const TilePicture& {
+    return look.faces_hidden ? CardBack() : art.Of(kind);
+  };
   for (int slot = 0; slot < kCellCount; ++slot) {
     const Cell c = CellOfSlot(slot);
-    if (!board.IsBlank(c)) DrawPicture(frame, c, art.Of(board.At(c)), false);
+    if (board.IsBlank(c)) continue;
+    const bool marked = c == selected && look.selection != SelectionStyle::kOutside;
+    DrawPicture(frame, c, picture_of(board.At(c)), false,
+                marked ? std::optional(look.selection) : std::nullopt);
   }
   // A removed tile goes on showing in its cell while the cell stays blank;
   // the board alone says what lies there.
   for (const LiveRemoval& removal : effects.live()) {
-    const RemovedTileLook look = effects.TileLook(removal, now_ms);
-    if (look == RemovedTileLook::kGone) continue;
+    const RemovedTileLook tile_look = effects.TileLook(removal, now_ms);
+    if (tile_look == RemovedTileLook::kGone) continue;
     for (const Cell c : {removal.path.front(), removal.path.back()}) {
       if (board.IsBlank(c)) {
-        DrawPicture(frame, c, art.Of(removal.kind), look == RemovedTileLook::kFaded);
+        DrawPicture(frame, c, picture_of(removal.kind), tile_look == RemovedTileLook::kFaded,
+                    std::nullopt);
       }
     }
-  }
-  if (selected && selection_frame == SelectionFrame::kInside) {
-    const PixelRect r = TileRect(*selected);
-    frame.Fill(PixelRect{r.x, r.y, r.width, kRingWidth}, kSelectionColour);
-    frame.Fill(PixelRect{r.x, r.y + r.height - kRingWidth, r.width, kRingWidth}, kSelectionColour);
-    frame.Fill(PixelRect{r.x, r.y, kRingWidth, r.height}, kSelectionColour);
-    frame.Fill(PixelRect{r.x + r.width - kRingWidth, r.y, kRingWidth, r.height}, kSelectionColour);
   }
   for (const LiveRemoval& removal : effects.live()) {
     if (!effects.LineShown(removal, now_ms)) continue;

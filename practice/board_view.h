@@ -1,17 +1,21 @@
 // Renders the practice window's client area into a frame of 32-bit pixels:
-// the background everywhere, each tile's picture in exactly its tile
-// rectangle, and the selection as a ring that keeps one pixel clear of the
-// tile, so a picture taken while a tile is selected shows the same tile
-// pixels as one taken before. While removals' effects live, their removed
-// tiles are drawn faded or flashing in their blank cells and their link
-// lines over everything.
+// the background everywhere, each tile's picture (or, while the faces are
+// hidden, the card back) in exactly its tile rectangle, the selection in
+// its style (by default a ring that keeps one pixel clear of the tile, so
+// a picture taken while a tile is selected shows the same tile pixels as
+// one taken before), and the game's own hint ring. While removals' effects
+// live, their removed tiles are drawn faded or flashing in their blank
+// cells and their link lines over everything.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game_board.h"
+#include "hint_ring.h"
 #include "removal_effects.h"
+#include "selection_style.h"
 #include "tile_art.h"
 
 namespace marlovex::practice {
@@ -21,8 +25,6 @@ inline constexpr int kWindowHeight = 600;
 
 // The band above the board where the window writes its caption and score.
 inline constexpr int kHeaderHeight = 170;
-
-inline constexpr Rgb kSelectionColour{0xFF, 0xD2, 0x00};
 
 // Bright and fully saturated: unlike the background, the tiles' pale faces
 // and dark glyphs, the black and white bars and the selection's yellow.
@@ -57,11 +59,8 @@ class TileArt {
 // The ring drawn round a selected tile, two pixels wide, one pixel out.
 PixelRect SelectionRingOuter(Cell c);
 
-// Where the selection frame goes. Outside, the tile's own pixels never
-// change; inside, over the tile's two outermost rows and columns, as games
-// that draw the selection on the tile do, so that a picture taken while a
-// tile is selected shows that tile unlike its partners.
-enum class SelectionFrame { kOutside, kInside };
+// The ring the game draws round each tile of its hint, touching the tile.
+PixelRect HintRingOuter(Cell c);
 
 // The pixel a link line runs through in cell c: the middle of its tile.
 struct PixelPoint {
@@ -74,13 +73,22 @@ PixelPoint CellCentre(Cell c);
 // A tile's pixel halfway to the background, as a half-faded tile shows it.
 Rgb HalfFaded(Rgb tile);
 
+// What is drawn besides the board's tiles and the removals' effects.
+struct BoardLook {
+  SelectionStyle selection = SelectionStyle::kOutside;
+  std::optional<HintPair> hint;  // the game's own ring round a pair
+  bool faces_hidden = false;     // every tile, removed ones fading included, as the card back
+};
+
 // The board with no removal being drawn.
 void RenderBoard(const GameBoard& board, const TileArt& art, Frame& frame,
-                 SelectionFrame selection_frame = SelectionFrame::kOutside);
+                 SelectionStyle selection = SelectionStyle::kOutside);
 
 // The board with the effects of its live removals as they look at now_ms.
-void RenderBoard(const GameBoard& board, const TileArt& art, Frame& frame,
-                 SelectionFrame selection_frame, const RemovalEffects& effects,
-                 std::int64_t now_ms);
+void RenderBoard(const GameBoard& board, const TileArt& art, Frame& frame, SelectionStyle selection,
+                 const RemovalEffects& effects, std::int64_t now_ms);
+
+void RenderBoard(const GameBoard& board, const TileArt& art, Frame& frame, const BoardLook& look,
+                 const RemovalEffects& effects, std::int64_t now_ms);
 
 }  // namespace marlovex::practice

@@ -31,16 +31,40 @@ std::string StartLines(std::uint64_t seed, LayoutKind layout, const Kinds& kinds
   return out + BoardLines(kinds, "layout ");
 }
 
-std::string EffectsLine(SelectionFrame frame, const EffectSettings& effects) {
-  return std::string("effects frame ") + (frame == SelectionFrame::kInside ? "inside" : "outside") +
-         " link-line-ms " + std::to_string(effects.link_line_ms) + " fade-ms " +
-         std::to_string(effects.fade_ms) + " fade " +
-         (effects.fade == FadeStyle::kFlash ? "flash" : "faded") + "\n";
+std::string EffectsLine(SelectionStyle selection, const EffectSettings& effects) {
+  return "effects frame " + std::string(NameOf(selection)) + " link-line-ms " +
+         std::to_string(effects.link_line_ms) + " fade-ms " + std::to_string(effects.fade_ms) +
+         " fade " + (effects.fade == FadeStyle::kFlash ? "flash" : "faded") + "\n";
+}
+
+std::string InterruptionsLine(const InterruptionSettings& settings) {
+  return "interruptions hint-after-ms " + std::to_string(settings.hint_after_ms) + " freeze-ms " +
+         std::to_string(settings.freeze_ms) + " hide-ms " + std::to_string(settings.hide_ms) + "\n";
 }
 
 std::string PressLine(std::optional<Cell> cell, TileKind kind, std::int64_t time_ms) {
   const std::string what = cell ? CellText(*cell) + " kind " + std::to_string(kind) : "none";
   return "press " + what + " at " + std::to_string(time_ms) + "\n";
+}
+
+std::string IgnoredPressLine(std::optional<Cell> cell, TileKind kind, std::int64_t time_ms) {
+  // The same words as the press line's, so one reader splits both.
+  std::string line = "ignored" + PressLine(cell, kind, time_ms).substr(5);
+  line.insert(line.size() - 1, " frozen");
+  return line;
+}
+
+std::string HintLine(const HintPair& pair, std::int64_t time_ms) {
+  return "hint " + CellText(pair.first) + " " + CellText(pair.second) + " at " +
+         std::to_string(time_ms) + "\n";
+}
+
+std::string SpellStartLine(std::string_view what, int ms, std::int64_t time_ms) {
+  return std::string(what) + " ms " + std::to_string(ms) + " at " + std::to_string(time_ms) + "\n";
+}
+
+std::string SpellOverLine(std::string_view what, std::int64_t time_ms) {
+  return std::string(what) + " over at " + std::to_string(time_ms) + "\n";
 }
 
 std::string RoundLines(std::uint64_t seed, LayoutKind layout, const Kinds& kinds,

@@ -5,11 +5,16 @@
 //   start 1718000000123 seed 7 layout full tiles 208
 //   layout 3 17 0 5 ...            (11 lines, row 1 first, 19 kinds each, 0 blank)
 //   effects frame outside link-line-ms 0 fade-ms 0 fade faded
+//   interruptions hint-after-ms 0 freeze-ms 2000 hide-ms 2000
 //   press 17,1 kind 5 at 1718000000450      (or: press none at ..., off every tile)
 //   press 17,2 kind 5 at 1718000000456
 //   removed 17,1 17,2 at 1718000000456 tiles 206 mouse 12
 //   round seed 9 layout sparse at 1718000000500 tiles 72     (and 11 layout lines)
 //   shuffle seed 4 at 1718000000600 tiles 72                 (and 11 layout lines)
+//   hint 3,2 9,2 at 1718000000700           (the game's own ring round a pair)
+//   freeze ms 3000 at 1718000000800         ... freeze over at 1718000003800
+//   ignored 17,1 kind 5 at 1718000000900 frozen   (a press during the freeze)
+//   hide-faces ms 3000 at 1718000001000     ... hide-faces over at 1718000004000
 //   closed at 1718000009000 tiles 0 mouse 624     (when the window goes)
 // The last 11 layout lines are always the board in force.
 // The status, rewritten whole:
@@ -21,9 +26,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "board_view.h"
 #include "game_board.h"
+#include "hint_ring.h"
+#include "interruptions.h"
 #include "layout.h"
 #include "removal_effects.h"
 
@@ -54,8 +62,23 @@ std::string StartLines(std::uint64_t seed, LayoutKind layout, const Kinds& kinds
                        std::int64_t time_ms);
 
 // What the game draws besides the tiles, once after the start lines: the
-// selection frame's place and each removal's effects (0 ms: none).
-std::string EffectsLine(SelectionFrame frame, const EffectSettings& effects);
+// selection's style (the word after "frame") and each removal's effects
+// (0 ms: none).
+std::string EffectsLine(SelectionStyle selection, const EffectSettings& effects);
+
+// Once, after the effects line: when the game rings a pair by itself (0:
+// never) and how long a freeze and hidden faces last.
+std::string InterruptionsLine(const InterruptionSettings& settings);
+
+std::string HintLine(const HintPair& pair, std::int64_t time_ms);
+
+// A press the game does not act on, frozen: the cell and kind it hit, as
+// PressLine says them.
+std::string IgnoredPressLine(std::optional<Cell> cell, TileKind kind, std::int64_t time_ms);
+
+// what: "freeze" or "hide-faces"; its start, with its time, and its end.
+std::string SpellStartLine(std::string_view what, int ms, std::int64_t time_ms);
+std::string SpellOverLine(std::string_view what, std::int64_t time_ms);
 
 // Written before the press acts, so the kind is what the press hit: 0 for a
 // blank cell. cell is empty for a point off every tile.

@@ -74,10 +74,11 @@ int Run(HINSTANCE instance) {
   setup.kinds = MakeLayout(options.seed, options.layout);
   setup.x = options.x;
   setup.y = options.y;
-  setup.selection_frame = options.selection_frame;
+  setup.selection = options.selection;
   setup.at_press = options.at_press;
   setup.press_delay_ms = options.press_delay_ms;
   setup.effects = options.effects;
+  setup.interruptions = options.interruptions;
 
   if (options.print_layout) {
     Tell(STD_OUTPUT_HANDLE, BoardLines(setup.kinds, ""), MB_ICONINFORMATION);

@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include <charconv>
+#include <optional>
 
 #include "quoted.h"
 
@@ -17,6 +18,23 @@ constexpr int kMaxPressDelayMs = 1000;
 // Ten seconds of a line or a fade is already far beyond any game's.
 constexpr int kMaxEffectMs = 10000;
 
+// The options that take milliseconds: where each goes and its range.
+struct MsOption {
+  int* value;
+  int min;
+  int max;
+};
+std::optional<MsOption> MsOptionNamed(Options& o, std::string_view name) {
+  if (name == "--press-delay-ms") return MsOption{&o.press_delay_ms, 0, kMaxPressDelayMs};
+  if (name == "--link-line-ms") return MsOption{&o.effects.link_line_ms, 0, kMaxEffectMs};
+  if (name == "--fade-ms") return MsOption{&o.effects.fade_ms, 0, kMaxEffectMs};
+  if (name == "--hint-after-ms")
+    return MsOption{&o.interruptions.hint_after_ms, 0, kMaxHintAfterMs};
+  if (name == "--freeze-ms") return MsOption{&o.interruptions.freeze_ms, 1, kMaxSpellMs};
+  if (name == "--hide-ms") return MsOption{&o.interruptions.hide_ms, 1, kMaxSpellMs};
+  return std::nullopt;
+}
+
 template <typename Int>
 bool ParseDecimal(std::string_view text, Int& out) {
   if (text.empty()) return false;
@@ -29,10 +47,13 @@ bool ParseDecimal(std::string_view text, Int& out) {
 
 std::string_view Usage() {
   return "usage: practice-game [--seed N] [--layout full|sparse|stuck|tricky] [--log PATH]\n"
-         "                     [--x X] [--y Y] [--frame outside|inside] [--print-layout]\n"
-         "                     [--at-press N new-round[:SEED[:LAYOUT]]|reshuffle[:SEED]]...\n"
+         "                     [--x X] [--y Y] [--print-layout]\n"
+         "                     [--selection outside|inside|lighten|darken|invert|two-colour]\n"
+         "                     [--at-press N new-round[:SEED[:LAYOUT]]|reshuffle[:SEED]\n"
+         "                                   |freeze|hide-faces]...\n"
          "                     [--press-delay-ms MS] [--link-line-ms MS]\n"
-         "                     [--fade-ms MS] [--fade faded|flash] [--dpi-unaware]\n"
+         "                     [--fade-ms MS] [--fade faded|flash] [--hint-after-ms MS]\n"
+         "                     [--freeze-ms MS] [--hide-ms MS] [--dpi-unaware]\n"
          "                     [--help] [--version]\n";
 }
 
@@ -72,25 +93,18 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       options.at_press.push_back({press, std::get<BoardChange>(change)});
       continue;
     }
-    if (name != "--seed" && name != "--layout" && name != "--log" && name != "--x" &&
-        name != "--y" && name != "--frame" && name != "--press-delay-ms" &&
-        name != "--link-line-ms" && name != "--fade-ms" && name != "--fade") {
+    const std::optional<MsOption> ms = MsOptionNamed(options, name);
+    if (!ms && name != "--seed" && name != "--layout" && name != "--log" && name != "--x" &&
+        name != "--y" && name != "--frame" && name != "--selection" && name != "--fade") {
       return "unknown option " + Quoted(name);
     }
     if (i + 1 == args.size()) return std::string(name) + " needs a value";
     const std::string_view value = args[++i];
 
-    if (name == "--press-delay-ms") {
-      if (!ParseDecimal(value, options.press_delay_ms) || options.press_delay_ms < 0 ||
-          options.press_delay_ms > kMaxPressDelayMs) {
-        return "--press-delay-ms needs a whole number from 0 to " +
-               std::to_string(kMaxPressDelayMs) + ", not " + Quoted(value);
-      }
-    } else if (name == "--link-line-ms" || name == "--fade-ms") {
-      int& ms = name == "--link-line-ms" ? options.effects.link_line_ms : options.effects.fade_ms;
-      if (!ParseDecimal(value, ms) || ms < 0 || ms > kMaxEffectMs) {
-        return std::string(name) + " needs a whole number from 0 to " +
-               std::to_string(kMaxEffectMs) + ", not " + Quoted(value);
+    if (ms) {
+      if (!ParseDecimal(value, *ms->value) || *ms->value < ms->min || *ms->value > ms->max) {
+        return std::string(name) + " needs a whole number from " + std::to_string(ms->min) +
+               " to " + std::to_string(ms->max) + ", not " + Quoted(value);
       }
     } else if (name == "--fade") {
       if (value != "faded" && value != "flash") {
@@ -105,12 +119,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       const std::optional<LayoutKind> kind = ParseLayoutKind(value);
       if (!kind) return "--layout needs full, sparse, stuck or tricky, not " + Quoted(value);
       options.layout = *kind;
-    } else if (name == "--frame") {
-      if (value != "outside" && value != "inside") {
-        return "--frame needs outside or inside, not " + Quoted(value);
+    } else if (name == "--selection" || name == "--frame") {
+      const std::optional<SelectionStyle> style = ParseSelectionStyle(value);
+      if (!style) {
+        return std::string(name) +
+               " needs outside, inside, lighten, darken, invert or two-colour, not " +
+               Quoted(value);
       }
-      options.selection_frame =
-          value == "inside" ? SelectionFrame::kInside : SelectionFrame::kOutside;
+      options.selection = *style;
     } else if (name == "--log") {
       if (value.empty()) return "--log needs a file name";
       options.log_path = value;
@@ -127,7 +143,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   // new round deals another board than the first whatever --seed says;
   // the order of the options does not matter.
   for (PressTrigger& trigger : options.at_press) {
-    if (!trigger.change.seed) trigger.change.seed = options.seed + 1;
+    const bool dealt = trigger.change.kind == BoardChangeKind::kNewRound ||
+                       trigger.change.kind == BoardChangeKind::kReshuffle;
+    if (dealt && !trigger.change.seed) trigger.change.seed = options.seed + 1;
   }
   return options;
 }

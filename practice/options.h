@@ -1,12 +1,15 @@
 // The practice game's command line:
 //   practice-game --seed N --layout full|sparse|stuck|tricky --log PATH [--x X --y Y]
-//                 [--at-press N new-round[:SEED[:LAYOUT]]|reshuffle[:SEED]]... [--press-delay-ms
-//                 MS] [--link-line-ms MS] [--fade-ms MS] [--fade faded|flash] [--dpi-unaware]
+//                 [--at-press N new-round[:SEED[:LAYOUT]]|reshuffle[:SEED]|freeze|hide-faces]...
+//                 [--press-delay-ms MS] [--link-line-ms MS] [--fade-ms MS] [--fade faded|flash]
+//                 [--selection STYLE] [--hint-after-ms MS] [--freeze-ms MS] [--hide-ms MS]
+//                 [--dpi-unaware]
 //   practice-game --seed N --layout KIND --print-layout
 //   practice-game --help | --version
 // Every option may be left out: seed 1, layout full, no log, window at
-// (400, 160), no change of its own, no delay, each removal drawn at once. Arguments arrive as
-// UTF-8.
+// (400, 160), no change of its own, no delay, each removal drawn at once,
+// the selection framed outside the tile, no hint of its own. Arguments
+// arrive as UTF-8.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +20,7 @@
 
 #include "board_change.h"
 #include "board_view.h"
+#include "interruptions.h"
 #include "layout.h"
 #include "removal_effects.h"
 
@@ -28,7 +32,7 @@ struct Options {
   std::string log_path;  // empty: no log
   int x = 400;           // the window's top-left corner on the screen
   int y = 160;
-  SelectionFrame selection_frame = SelectionFrame::kOutside;  // --frame outside|inside
+  SelectionStyle selection = SelectionStyle::kOutside;  // --selection, or its older name --frame
   // --at-press: each with its seed filled in, at most one per press number.
   std::vector<PressTrigger> at_press;
   // Each press is handled this long after it arrives, so that a burst of
@@ -36,6 +40,8 @@ struct Options {
   int press_delay_ms = 0;
   // --link-line-ms, --fade-ms, --fade: what is drawn for a while after a removal.
   EffectSettings effects;
+  // --hint-after-ms, --freeze-ms, --hide-ms.
+  InterruptionSettings interruptions;
   bool print_layout = false;  // print the board and exit, no window
   bool help = false;
   bool version = false;  // print the version and exit

@@ -6,10 +6,13 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "board_view.h"
 #include "game_log.h"
 #include "game_messages_win32.h"
+#include "hint_ring.h"
+#include "interruptions.h"
 #include "reshuffle.h"
 #include "win32/handles_win32.h"
 
@@ -33,6 +36,16 @@ constexpr UINT kStatusRetryMilliseconds = 50;
 // is being drawn, so a game without effects paints only on a change.
 constexpr UINT_PTR kEffectsTimer = 2;
 constexpr UINT kEffectsTickMilliseconds = 15;
+
+// A freeze and hidden faces end on a timer of their own, which logs the end
+// (and, for the faces, shows them again); the game's own hint comes on a
+// timer restarted by every press it acts on.
+constexpr UINT_PTR kFreezeTimer = 3;
+constexpr UINT_PTR kHideTimer = 4;
+constexpr UINT_PTR kHintTimer = 5;
+
+constexpr std::string_view kFreezeName = "freeze";
+constexpr std::string_view kHideName = "hide-faces";
 
 // Effects are timed on the tick count: a change of the wall clock must not
 // stretch or cut a line short.
@@ -94,6 +107,12 @@ class PracticeWindow {
   LRESULT OnNewRound(WPARAM seed, LPARAM layout);
   LRESULT OnReshuffle(WPARAM seed);
   void MakeChange(const BoardChange& change);
+  LRESULT OnSpellMessage(UINT message, WPARAM ms);
+  void StartFreeze(int ms);
+  void HideFaces(int ms);
+  void OnSpellTimer(UINT_PTR id);
+  void RestartHintClock();
+  void OnHintDue();
   void ShowNewBoard();
   void OnStatusDue();
   void OnTimer(WPARAM id);
@@ -115,6 +134,9 @@ class PracticeWindow {
   TileArt art_;
   RemovalEffects effects_;
   bool effects_timer_on_ = false;
+  Spell frozen_;
+  Spell hidden_;
+  std::optional<HintPair> hint_;  // the ring the game draws by itself, while no press comes
   Frame frame_;
   GameLogFiles logs_;
   MouseCounts mouse_;
@@ -181,8 +203,12 @@ LRESULT PracticeWindow::Dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
       return OnNewRound(wparam, lparam);
     case kReshuffleMessage:
       return OnReshuffle(wparam);
+    case kFreezeMessage:
+    case kHideFacesMessage:
+      return OnSpellMessage(message, wparam);
     case WM_TIMER:
-      if (wparam != kStatusRetryTimer && wparam != kEffectsTimer) {
+      if (wparam != kStatusRetryTimer && wparam != kEffectsTimer && wparam != kFreezeTimer &&
+          wparam != kHideTimer && wparam != kHintTimer) {
         return ::DefWindowProcW(window_, message, wparam, lparam);
       }
       OnTimer(wparam);
@@ -228,8 +254,10 @@ bool PracticeWindow::OnCreate() {
 
   const std::int64_t now = NowMillis();
   logs_.Append(StartLines(setup_.seed, setup_.layout, board_.kinds(), now) +
-               EffectsLine(setup_.selection_frame, setup_.effects));
+               EffectsLine(setup_.selection, setup_.effects) +
+               InterruptionsLine(setup_.interruptions));
   WriteStatusNow();
+  RestartHintClock();
   return true;
 }
 
@@ -259,7 +287,12 @@ void PracticeWindow::OnPaint() {
 }
 
 void PracticeWindow::RedrawBackBuffer() {
-  RenderBoard(board_, art_, frame_, setup_.selection_frame, effects_, EffectsNow());
+  const std::int64_t now = EffectsNow();
+  BoardLook look;
+  look.selection = setup_.selection;
+  look.hint = hint_;
+  look.faces_hidden = hidden_.ActiveAt(now);
+  RenderBoard(board_, art_, frame_, look, effects_, now);
   // GDI may still be drawing into the section from last time; finish that
   // before writing its bits directly (CreateDIBSection remarks).
   ::GdiFlush();
@@ -303,7 +336,15 @@ void PracticeWindow::OnMouseMessage(UINT message, LPARAM lparam) {
     if (setup_.press_delay_ms > 0) ::Sleep(static_cast<DWORD>(setup_.press_delay_ms));
     // Client coordinates are signed 16-bit halves of lParam (GET_X_LPARAM);
     // anything, off the window included, is fine for the hit test.
-    OnPress(static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
+    const int x = static_cast<short>(LOWORD(lparam));
+    const int y = static_cast<short>(HIWORD(lparam));
+    if (frozen_.ActiveAt(EffectsNow())) {
+      // Nothing changes, the hint's clock included: the game did not see it.
+      const std::optional<Cell> cell = CellAt(x, y);
+      logs_.Append(IgnoredPressLine(cell, cell ? board_.At(*cell) : kBlank, NowMillis()));
+    } else {
+      OnPress(x, y);
+    }
     // Handled here, between two presses, the change meets whatever clicks
     // are still queued behind this one, as a round ending mid-burst would.
     if (const std::optional<BoardChange> change = ChangeAfterPress(setup_.at_press, mouse_.downs)) {
@@ -317,6 +358,7 @@ void PracticeWindow::OnPress(int x, int y) {
   const std::optional<Cell> cell = CellAt(x, y);
   const TileKind kind = cell ? board_.At(*cell) : kBlank;
   logs_.Append(PressLine(cell, kind, NowMillis()));
+  RestartHintClock();
   if (!cell) return;
   const PressResult result = board_.Press(*cell);
   if (result.outcome == PressOutcome::kIgnored) return;
@@ -372,16 +414,103 @@ LRESULT PracticeWindow::OnReshuffle(WPARAM seed) {
 // selection go exactly as when another program asks for the change.
 void PracticeWindow::MakeChange(const BoardChange& change) {
   const auto seed = static_cast<WPARAM>(change.seed.value_or(setup_.seed + 1));
-  if (change.kind == BoardChangeKind::kReshuffle) {
-    OnReshuffle(seed);
-  } else {
-    OnNewRound(seed, change.layout ? LayoutParam(*change.layout) : kLayoutInForce);
+  switch (change.kind) {
+    case BoardChangeKind::kReshuffle:
+      OnReshuffle(seed);
+      break;
+    case BoardChangeKind::kNewRound:
+      OnNewRound(seed, change.layout ? LayoutParam(*change.layout) : kLayoutInForce);
+      break;
+    case BoardChangeKind::kFreeze:
+      StartFreeze(setup_.interruptions.freeze_ms);
+      break;
+    case BoardChangeKind::kHideFaces:
+      HideFaces(setup_.interruptions.hide_ms);
+      break;
   }
+}
+
+// Any wParam is safe: 0 takes the command line's time, and a time beyond
+// what the command line accepts is refused.
+LRESULT PracticeWindow::OnSpellMessage(UINT message, WPARAM ms) {
+  const bool freeze = message == kFreezeMessage;
+  if (ms > static_cast<WPARAM>(kMaxSpellMs)) return kRefused;
+  const int time = ms != 0  ? static_cast<int>(ms)
+                   : freeze ? setup_.interruptions.freeze_ms
+                            : setup_.interruptions.hide_ms;
+  if (freeze) {
+    StartFreeze(time);
+  } else {
+    HideFaces(time);
+  }
+  return time;
+}
+
+// Nothing shows a freeze: the game simply does not act on presses, as a
+// game busy with an animation or waiting on its server does not.
+void PracticeWindow::StartFreeze(int ms) {
+  const std::int64_t now = EffectsNow();
+  frozen_.Start(now, ms);
+  logs_.Append(SpellStartLine(kFreezeName, ms, NowMillis()));
+  ::SetTimer(window_, kFreezeTimer, static_cast<UINT>(frozen_.EndsAt() - now), nullptr);
+}
+
+// Painted before returning, as a new board is, so a sender sees the backs
+// as soon as its message comes back.
+void PracticeWindow::HideFaces(int ms) {
+  const std::int64_t now = EffectsNow();
+  hidden_.Start(now, ms);
+  logs_.Append(SpellStartLine(kHideName, ms, NowMillis()));
+  ::SetTimer(window_, kHideTimer, static_cast<UINT>(hidden_.EndsAt() - now), nullptr);
+  view_dirty_ = true;
+  ::InvalidateRect(window_, nullptr, FALSE);
+  ::UpdateWindow(window_);
+}
+
+// A timer may come a little early, or the spell may have been made longer
+// meanwhile: it is then set again for what is left.
+void PracticeWindow::OnSpellTimer(UINT_PTR id) {
+  const Spell& spell = id == kFreezeTimer ? frozen_ : hidden_;
+  const std::int64_t now = EffectsNow();
+  if (spell.ActiveAt(now)) {
+    ::SetTimer(window_, id, static_cast<UINT>(spell.EndsAt() - now), nullptr);
+    return;
+  }
+  ::KillTimer(window_, id);
+  logs_.Append(SpellOverLine(id == kFreezeTimer ? kFreezeName : kHideName, NowMillis()));
+  if (id == kHideTimer) {
+    view_dirty_ = true;
+    ::InvalidateRect(window_, nullptr, FALSE);
+  }
+}
+
+// Every press the game acts on, and every new board, takes the ring down
+// and starts the wait for the next one afresh.
+void PracticeWindow::RestartHintClock() {
+  if (setup_.interruptions.hint_after_ms <= 0) return;
+  if (hint_) {
+    hint_.reset();
+    view_dirty_ = true;
+    ::InvalidateRect(window_, nullptr, FALSE);
+  }
+  ::SetTimer(window_, kHintTimer, static_cast<UINT>(setup_.interruptions.hint_after_ms), nullptr);
+}
+
+// The ring stays until the next press or board; with no pair left to link
+// there is none, and none comes until a press or a new board.
+void PracticeWindow::OnHintDue() {
+  ::KillTimer(window_, kHintTimer);
+  hint_ = PairToHint(board_);
+  if (!hint_) return;
+  logs_.Append(HintLine(*hint_, NowMillis()));
+  view_dirty_ = true;
+  ::InvalidateRect(window_, nullptr, FALSE);
 }
 
 // Painted before returning (UpdateWindow sends WM_PAINT at once), so the
 // sender may look at the window as soon as its message comes back.
 void PracticeWindow::ShowNewBoard() {
+  RestartHintClock();
   view_dirty_ = true;
   ::InvalidateRect(window_, nullptr, FALSE);
   ::UpdateWindow(window_);
@@ -391,6 +520,14 @@ void PracticeWindow::ShowNewBoard() {
 void PracticeWindow::OnTimer(WPARAM id) {
   if (id == kEffectsTimer) {
     OnEffectsTick();
+    return;
+  }
+  if (id == kFreezeTimer || id == kHideTimer) {
+    OnSpellTimer(id);
+    return;
+  }
+  if (id == kHintTimer) {
+    OnHintDue();
     return;
   }
   ::KillTimer(window_, kStatusRetryTimer);

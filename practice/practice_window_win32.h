@@ -10,6 +10,7 @@
 #include "board_change.h"
 #include "board_view.h"
 #include "game_board.h"
+#include "interruptions.h"
 #include "layout.h"
 #include "log_files_win32.h"
 #include "removal_effects.h"
@@ -22,10 +23,11 @@ struct GameSetup {
   Kinds kinds{};
   int x = 0;  // the window's top-left corner on the screen
   int y = 0;
-  SelectionFrame selection_frame = SelectionFrame::kOutside;
+  SelectionStyle selection = SelectionStyle::kOutside;
   std::vector<PressTrigger> at_press;  // every seed filled in
   int press_delay_ms = 0;
   EffectSettings effects;  // all off: each removal drawn at once
+  InterruptionSettings interruptions;
 };
 
 // Shows the window and runs the message loop until the window is closed.

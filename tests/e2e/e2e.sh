@@ -976,7 +976,8 @@ case_live_player_moves_f1() {
 
 # select_last_tile: the player selects the last tile in reading order, one
 # the assistant's first click does not pair with. The game frames it over
-# its own pixels (--frame inside), so Home reads it as a kind of its own.
+# its own pixels (--frame inside, unless the game's further options say
+# another style), so Home reads it as a kind of its own.
 select_last_tile() {
   local col row
   read -r col row < <(board_in_force | awk '{ for (i = 1; i <= NF; i++) if ($i != 0) { c = i; r = NR } }
@@ -985,12 +986,13 @@ select_last_tile() {
   [[ $(status_value selected) == "$col,$row" ]] || fail "the tile was not selected"
 }
 
-# with_tile_selected_at_home: the assistant and a game whose last tile the
-# player selected, then Home; FROM and LEAVES say where the assistant's
-# presses start and what the plan leaves.
+# with_tile_selected_at_home [OPTION...]: the assistant and a game (with
+# those further options) whose last tile the player selected, then Home;
+# FROM and LEAVES say where the assistant's presses start and what the plan
+# leaves.
 with_tile_selected_at_home() {
   start_assistant assistant
-  start_game game 7 full game --frame inside
+  start_game game 7 full game --frame inside "$@"
   select_last_tile
   from=$(press_count)
   leaves=$(plan_leaves)
@@ -1040,9 +1042,13 @@ expect_assistant_runs() {
 }
 
 # The auto-run has ended one way or another: with its report, or saying
-# why it stopped (a board read again that could not be believed ends it).
+# why it stopped (a board read again that could not be believed ends it;
+# any text that says it stopped ends with 已停止).
 auto_run_ended() {
-  [[ $(wintool status assistant) =~ ^(已消除\ [0-9]+\ 对|游戏没有响应|请按\ Home|游戏窗口已变|未找到游戏窗口|棋盘已变化，重新读取) ]]
+  local text
+  text=$(wintool status assistant)
+  [[ $text =~ ^(已消除\ [0-9]+\ 对|游戏没有响应|请按\ Home|游戏窗口已变|未找到游戏窗口|棋盘已变化，重新读取) ||
+    $text == *已停止 ]]
 }
 
 run_over() { auto_run_ended || ! assistant_runs "$1"; }
@@ -1467,6 +1473,252 @@ case_scaled_game() {
   expect_board_cleared_and_told "$assistant" "the board at $dpi DPI"
   log "  F2: $(assistant_status)"
   expect_clean_clicks 2
+}
+
+# The game marking, hinting, freezing and hiding as real games do. What a
+# player would check of each run: the board cleared, no two clicks of a pair
+# on two kinds among the presses the game acted on, and a status line that
+# tells the truth. Each case also makes sure the game did what it was asked
+# (rang a pair, ignored presses, showed its backs), or it has tested nothing.
+
+# expect_status_line_true: whatever the status line says of the game's
+# tiles is what the game shows.
+expect_status_line_true() {
+  local text tiles
+  text=$(assistant_status)
+  tiles=$(status_value tiles)
+  if [[ $text =~ 剩\ ([0-9]+)\ 块 ]]; then
+    ((BASH_REMATCH[1] == tiles)) || fail "the status line says '$text'; the game shows $tiles tiles"
+  fi
+  if [[ $text == *棋盘已清空* ]]; then
+    ((tiles == 0)) || fail "the status line says '$text'; the game shows $tiles tiles"
+  fi
+}
+
+# log_lines WORD: how many lines of the game's log start with WORD.
+log_lines() { awk -v word="$1" '$1 == word { n++ } END { print n + 0 }' "$(game_log)"; }
+
+# log_lines_above WORD N: more than N such lines, for wait_until.
+log_lines_above() { (($(log_lines "$1") > $2)); }
+
+# expect_game_did WORD WHAT: the game's log has a WORD line: it did WHAT.
+expect_game_did() {
+  (($(log_lines "$1") > 0)) || fail "the game never $2: the case tested nothing"
+}
+
+# A reshuffle after press 190 of 208, the selection drawn in STYLE: the
+# clicks still queued meet the new arrangement and may leave a tile marked
+# so (lightened, darkened, inverted, edged in two colours), which a look
+# must not take for a kind of its own.
+selection_reshuffle_late() {
+  local assistant game
+  mid_burst_game reshuffle:8 190 --selection "$1" "${@:2}"
+  run_ended
+  tell_run 0
+  expect_board_cleared_and_told "$assistant" "the board reshuffled at press 190, selection $1"
+  [[ $(status_value shuffles) -eq 1 ]] || fail "the game counts $(status_value shuffles) shuffles, not 1"
+  expect_clean_clicks 0 190
+  expect_clicks_complete_the_selection 208
+}
+case_selection_lighten_reshuffle_late() { selection_reshuffle_late lighten; }
+case_selection_darken_reshuffle_late() { selection_reshuffle_late darken --link-line-ms 300 --fade-ms 200; }
+case_selection_invert_reshuffle_late() { selection_reshuffle_late invert; }
+case_selection_two_colour_reshuffle_late() {
+  selection_reshuffle_late two-colour --fade-ms 300 --fade flash
+}
+
+# The player selects the last tile by hand, drawn in STYLE, then Home and F2.
+selected_by_hand_f2() {
+  local assistant game from leaves
+  with_tile_selected_at_home --selection "$@"
+  timed_f2
+  run_ended
+  tell_run "$from"
+  expect_board_cleared_and_told "$assistant" "F2 with a tile selected by hand, drawn $1"
+  expect_clean_clicks "$from"
+}
+case_selection_invert_by_hand_f2() { selected_by_hand_f2 invert; }
+case_selection_two_colour_by_hand_f2() { selected_by_hand_f2 two-colour --link-line-ms 400; }
+
+# The same, then F1 pressed again and again, queued at once.
+case_selection_lighten_by_hand_f1() {
+  local assistant game from leaves
+  with_tile_selected_at_home --selection lighten --fade-ms 200
+  [[ $(wintool hotkey assistant f1 115) == "posted 115" ]] || fail "could not post F1 to the assistant"
+  wait_until 120 status_is tiles "$leaves" || true
+  wait_until 60 steady_for downs 2 || fail "clicks still arriving"
+  tell_run "$from"
+  expect_tiles "$leaves" "F1 again and again with a tile selected by hand, drawn lightened"
+  expect_clean_clicks "$from"
+  wait_until 30 status_tells_tiles || expect_status_tells_tiles
+}
+
+# The game rings a pair by itself once 150 ms pass without a press: while
+# each burst's removals are still drawn and the assistant waits to look
+# again, and in the slider's pause, set to its longest.
+case_hint_ring_in_pause_f2() {
+  local assistant game
+  start_assistant assistant
+  start_game game 7 full game --hint-after-ms 150 --link-line-ms 600 --fade-ms 300
+  [[ $(wintool slider assistant 50) == *50* ]] || fail "could not move the slider to 50"
+  press_home
+  [[ $(assistant_status) =~ ^已读取\ 208\ 块 ]] || fail "Home read '$(assistant_status)'"
+  local rung_before
+  rung_before=$(log_lines hint)
+  timed_f2
+  run_ended
+  tell_run 0
+  log "pairs the game rang: $(log_lines hint) ($rung_before before F2)"
+  expect_board_cleared_and_told "$assistant" "the board whose game rings a pair after 150 ms"
+  expect_clean_clicks 0
+  (($(log_lines hint) > rung_before)) || fail "the game rang no pair during the run: the case tested nothing"
+}
+
+# F1 each time the game has rung a pair, five times, a fade on: each takes
+# exactly one pair, the plan's, whatever the ring is round.
+case_hint_ring_f1() {
+  local assistant game
+  start_assistant assistant
+  start_game game 7 full game --hint-after-ms 300 --fade-ms 300
+  press_home
+  local round rung=0 tiles first from
+  for round in 1 2 3 4 5; do
+    # The ring of the board as F1 $round finds it, 300 ms after the last press.
+    wait_until 10 log_lines_above hint "$rung" || fail "the game rang no pair before F1 $round"
+    rung=$(log_lines hint)
+    tiles=$(status_value tiles)
+    first=$(planned_in_force | head -n1)
+    from=$(press_count)
+    press_handled F1
+    wait_until 30 status_is tiles $((tiles - 2)) || fail "F1 $round removed no pair: '$(assistant_status)'"
+    steady_for downs 1.5 || fail "clicks still arriving after F1 $round"
+    log "F1 $round: '$(assistant_status)'"
+    expect_clean_clicks "$from"
+    [[ $(($(press_count) - from)) -eq 2 ]] || fail "F1 $round pressed $(($(press_count) - from)) times"
+    [[ $(removals | tail -n1) == "$first" ]] || fail "F1 $round removed $(removals | tail -n1), the plan's first pair is $first"
+    wait_until 10 status_tells_tiles || expect_status_tells_tiles
+  done
+}
+
+# The game ignores every press for 3 s from its 40th on: the rest of the
+# first burst goes unheard, and the run must see that and clear the board
+# once the game takes clicks again.
+case_freeze_at_click_f2() {
+  local assistant game
+  start_assistant assistant
+  start_game game 7 full game --at-press 40 freeze --freeze-ms 3000
+  press_home
+  [[ $(assistant_status) =~ ^已读取\ 208\ 块 ]] || fail "Home read '$(assistant_status)'"
+  timed_f2
+  run_ended
+  tell_run 0
+  log "presses ignored: $(log_lines ignored)"
+  expect_game_did ignored "ignored a press"
+  expect_board_cleared_and_told "$assistant" "the game frozen for 3 s at press 40"
+  expect_clean_clicks 0
+}
+
+# The same with the removals drawn, the freeze 4 s from press 100.
+case_freeze_at_click_effects_f2() {
+  local assistant game
+  start_assistant assistant
+  start_game game 7 full game --at-press 100 freeze --freeze-ms 4000 --link-line-ms 400 --fade-ms 300
+  press_home
+  timed_f2
+  run_ended
+  tell_run 0
+  log "presses ignored: $(log_lines ignored)"
+  expect_game_did ignored "ignored a press"
+  expect_board_cleared_and_told "$assistant" "the game, removals drawn, frozen for 4 s at press 100"
+  expect_clean_clicks 0
+}
+
+# F1 while the game is frozen for 3 s (another program asked): its clicks go
+# unheard and the status line must not claim a pair. F1 once the freeze is
+# over removes the plan's first pair.
+case_freeze_f1() {
+  local assistant game
+  start_assistant assistant
+  start_game game 7 full game --link-line-ms 300
+  press_home
+  local first
+  first=$(planned_in_force | head -n1)
+  game_freeze 3000 || fail "could not freeze the game"
+  press_handled F1
+  wait_until 10 steady_for downs 1 || true
+  log "F1 while frozen: '$(assistant_status)'; presses ignored $(log_lines ignored)"
+  expect_game_did ignored "ignored a press"
+  expect_status_line_true
+  wait_until 10 log_lines_above freeze 1 || fail "the freeze did not end"
+  local from tiles
+  from=$(press_count)
+  tiles=$(status_value tiles)
+  press_handled F1
+  wait_until 30 status_is tiles $((tiles - 2)) || fail "F1 after the freeze removed no pair: '$(assistant_status)'"
+  steady_for downs 1.5 || fail "clicks still arriving after F1"
+  log "F1 after the freeze: '$(assistant_status)'"
+  expect_clean_clicks "$from"
+  [[ $(removals) == "$first" ]] || fail "removed $(removals), the plan's first pair is $first"
+  wait_until 10 status_tells_tiles || expect_status_tells_tiles
+}
+
+# Every tile shows one card back for 3 s from press 40 on, clicks still
+# playing on the real board: what the assistant sees then is no board it
+# may read as one, and the run must clear the board all the same.
+case_hidden_faces_at_click_f2() {
+  local assistant game
+  start_assistant assistant
+  start_game game 7 full game --at-press 40 hide-faces --hide-ms 3000
+  press_home
+  [[ $(assistant_status) =~ ^已读取\ 208\ 块 ]] || fail "Home read '$(assistant_status)'"
+  timed_f2
+  run_ended
+  tell_run 0
+  expect_game_did hide-faces "hid its faces"
+  expect_board_cleared_and_told "$assistant" "the board face down for 3 s from press 40"
+  expect_clean_clicks 0
+}
+
+# The same with a fade, face down for 4 s from press 150 (the backs fade too).
+case_hidden_faces_at_click_effects_f2() {
+  local assistant game
+  start_assistant assistant
+  start_game game 7 full game --at-press 150 hide-faces --hide-ms 4000 --fade-ms 300 --link-line-ms 300
+  press_home
+  timed_f2
+  run_ended
+  tell_run 0
+  expect_game_did hide-faces "hid its faces"
+  expect_board_cleared_and_told "$assistant" "the board, removals drawn, face down for 4 s from press 150"
+  expect_clean_clicks 0
+}
+
+# F1 while the faces are hidden for 4 s (another program asked): whatever it
+# does, no click pair lands on two kinds and the status line is true; F1
+# once the faces are back removes the plan's first pair of the board then.
+case_hidden_faces_f1() {
+  local assistant game
+  start_assistant assistant
+  start_game game 7 full
+  press_home
+  game_hide_faces 4000 || fail "could not hide the game's faces"
+  press_handled F1
+  wait_until 10 steady_for downs 1 || true
+  log "F1 face down: '$(assistant_status)'; game tiles $(status_value tiles)"
+  expect_clean_clicks 0
+  expect_status_line_true
+  wait_until 10 log_lines_above hide-faces 1 || fail "the faces did not come back"
+  local from tiles first
+  from=$(press_count)
+  tiles=$(status_value tiles)
+  first=$(planned_in_force | head -n1)
+  press_handled F1
+  wait_until 30 status_is tiles $((tiles - 2)) || fail "F1 with the faces back removed no pair: '$(assistant_status)'"
+  steady_for downs 1.5 || fail "clicks still arriving after F1"
+  log "F1 faces back: '$(assistant_status)'"
+  expect_clean_clicks "$from"
+  [[ $(removals | tail -n1) == "$first" ]] || fail "removed $(removals | tail -n1), the plan's first pair is $first"
+  wait_until 10 status_tells_tiles || expect_status_tells_tiles
 }
 
 name=${1:?usage: e2e.sh CASE [ARG...]}

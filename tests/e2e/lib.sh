@@ -265,6 +265,25 @@ game_new_round() {
 # game_reshuffle SEED [NAME]: the tiles left permuted among their cells.
 game_reshuffle() { _change_board shuffles "${2:-game}" reshuffle game "$1"; }
 
+# game_freeze MS [NAME]: the game ignores every press for MS milliseconds
+# (0: its --freeze-ms). game_hide_faces MS [NAME]: it shows every tile
+# face down that long, presses still playing. Each returns once the game
+# has logged it (and painted the backs); asked again only when the log
+# shows it has not started, so that none is made twice.
+game_freeze() { _start_spell freeze "$1" "${2:-game}"; }
+game_hide_faces() { _start_spell hide-faces "$1" "${2:-game}"; }
+
+_start_spell() {
+  local what=$1 ms=$2 name=$3 before _
+  before=$(grep -c "^$what ms " "$(game_log "$name")" || true)
+  for _ in 1 2; do
+    [[ $(wintool "$what" game "$ms") == "ms "* ]] && return 0
+    [[ $(grep -c "^$what ms " "$(game_log "$name")" || true) == "$before" ]] || return 0
+    sleep 0.5
+  done
+  return 1
+}
+
 _change_board() {
   local counter=$1 name=$2
   shift 2

@@ -203,4 +203,68 @@ sleep 3
 wait_until 10 shows_board_in_force || fail "the effects stay after their time"
 [[ $(pixel $((left + 13)) $((top + 15))) == "$kBackground" ]] || fail "the line stays"
 
+# A game that marks the selected tile by inverting it and rings a pair by
+# itself after 3 s without a press: the selected tile's pixels
+# are inverted, the ring comes round the pair the log names, and the next
+# press takes it down.
+wintool close game || fail "could not close the game"
+wait_until 20 exited "$game" || fail "the game did not close"
+start_game game 7 full game --selection invert --hint-after-ms 3000
+grep -qx 'effects frame invert link-line-ms 0 fade-ms 0 fade faded' "$(game_log)" ||
+  fail "no effects line naming the style in the log"
+grep -qx 'interruptions hint-after-ms 3000 freeze-ms 2000 hide-ms 2000' "$(game_log)" ||
+  fail "no interruptions line in the log"
+inverted() { printf '%06X' $((16#FFFFFF - 16#$1)); }
+read -r c1 r1 c2 r2 < <(first_pair)
+left=$((14 + 31 * (c1 - 1))) top=$((185 + 35 * (r1 - 1)))
+wintool capture game "$(winepath -w "$E2E_WORK/now.bmp")" || fail "could not capture the game"
+corner=$(pixel $((left + 1)) $((top + 1)))
+player_click "$c1" "$r1" || fail "the game did not receive the click on $c1,$r1"
+expect_status selected "$c1,$r1"
+shows_inverted() {
+  wintool capture game "$(winepath -w "$E2E_WORK/now.bmp")" &&
+    [[ $(pixel $((left + 1)) $((top + 1))) == "$(inverted "$corner")" ]]
+}
+wait_until 10 shows_inverted || fail "the selected tile is not drawn inverted: $(pixel $((left + 1)) $((top + 1))), tile $corner"
+rung() { grep -q '^hint ' "$(game_log)"; }
+wait_until 10 rung || fail "the game rang no pair after 3 s"
+read -r h1 _ < <(awk '$1 == "hint" { print $2, $3 }' "$(game_log)" | tail -n1)
+IFS=, read -r hc hr <<<"$h1"
+ring_x=$((14 + 31 * (hc - 1) - 1)) ring_y=$((185 + 35 * (hr - 1) + 15))
+ring_shown() {
+  wintool capture game "$(winepath -w "$E2E_WORK/now.bmp")" && [[ $(pixel "$ring_x" "$ring_y") == "$1" ]]
+}
+wait_until 10 ring_shown FF00FF || fail "no ring left of $h1: $(pixel "$ring_x" "$ring_y")"
+player_click "$c2" "$r2" || fail "the game did not receive the click on $c2,$r2"
+[[ $(removals) == "$c1,$r1 $c2,$r2" ]] || fail "the pair was not removed with a ring on the board"
+wait_until 10 ring_shown "$kBackground" || fail "the ring stays after a press"
+
+# A freeze asked by another program: presses are logged as ignored and
+# change nothing until it is over; then they act again.
+# Long enough for a click through Wine, however slow.
+read -r c1 r1 c2 r2 < <(first_pair)
+game_freeze 6000 || fail "could not freeze the game"
+grep -Eq '^freeze ms 6000 at [0-9]+$' "$(game_log)" || fail "no freeze line in the log"
+player_click "$c1" "$r1" || fail "the game did not receive the click during the freeze"
+[[ $(tail -n1 "$(game_log)") =~ ^ignored\ $c1,$r1\ kind\ [0-9]+\ at\ [0-9]+\ frozen$ ]] ||
+  fail "the press during the freeze was logged as '$(tail -n1 "$(game_log)")'"
+expect_status selected none
+thawed() { grep -q '^freeze over at ' "$(game_log)"; }
+wait_until 15 thawed || fail "the freeze did not end"
+player_click "$c1" "$r1" && player_click "$c2" "$r2" || fail "the game did not receive the clicks"
+[[ $(removals | tail -n1) == "$c1,$r1 $c2,$r2" ]] || fail "the pair was not removed after the freeze"
+
+# Hidden faces: every tile shows one picture (marlovex-cli reads a single
+# kind), a pair still goes when clicked, and the faces come back.
+read -r c1 r1 c2 r2 < <(first_pair)
+game_hide_faces 6000 || fail "could not hide the faces"
+[[ $(shown_board | tr ' ' '\n' | sort -u | tr '\n' ' ') == "0 1 " ]] ||
+  fail "the picture face down shows more than one kind"
+player_click "$c1" "$r1" && player_click "$c2" "$r2" || fail "the game did not receive the clicks face down"
+[[ $(removals | tail -n1) == "$c1,$r1 $c2,$r2" ]] || fail "the pair was not removed face down"
+faces_back() { grep -q '^hide-faces over at ' "$(game_log)"; }
+! faces_back || fail "the faces came back before the clicks were made: the check proves nothing"
+wait_until 15 faces_back || fail "the faces did not come back"
+wait_until 10 shows_board_in_force || fail "the picture does not show the faces again"
+
 echo "PASS: practice_game"

@@ -31,6 +31,10 @@
 //   wintool reshuffle game SEED     permutes its tiles among their cells with that seed,
 //                                   and prints "tiles N" once it is logged and painted;
 //                                   both exit 1 when the game refuses or does not answer
+//   wintool freeze game MS          has it ignore every press for MS milliseconds (0: its
+//                                   --freeze-ms), and prints "ms N" once it is logged
+//   wintool hide-faces game MS      has it draw every tile face down for MS milliseconds
+//                                   (0: its --hide-ms), and prints "ms N" once painted
 //   wintool cover X Y W H LOG [TITLE] [--focusable]
 //                                   shows a plain window there until it is closed,
 //                                   appending a line to LOG for each mouse message
@@ -107,6 +111,7 @@ constexpr char kUsageText[] =
     "       wintool origin game\n"
     "       wintool new-round game SEED [full|sparse|stuck|tricky]\n"
     "       wintool reshuffle game SEED\n"
+    "       wintool freeze|hide-faces game MS\n"
     "       wintool cover X Y W H LOG [TITLE] [--focusable]\n"
     "       wintool status|clear-status|save-report assistant\n"
     "       wintool resources assistant\n"
@@ -204,6 +209,18 @@ int ChangeBoard(HWND target, UINT message, std::uint64_t seed, LPARAM lparam) {
     return kNotFound;
   }
   std::printf("tiles %lld\n", static_cast<long long>(tiles));
+  return kFound;
+}
+
+int StartSpell(HWND target, UINT message, int ms) {
+  DWORD_PTR applied = 0;
+  constexpr UINT kReplyMilliseconds = 10000;
+  if (::SendMessageTimeoutW(target, message, static_cast<WPARAM>(ms), 0,
+                            SMTO_BLOCK | SMTO_ABORTIFHUNG, kReplyMilliseconds, &applied) == 0 ||
+      static_cast<LRESULT>(applied) == marlovex::practice::kRefused) {
+    return kNotFound;
+  }
+  std::printf("ms %lld\n", static_cast<long long>(applied));
   return kFound;
 }
 
@@ -617,6 +634,14 @@ int Run(int argc, wchar_t** argv) {
     const std::optional<std::uint64_t> seed = ParseSeed(argv[3]);
     if (!seed) return kUsage;
     return ChangeBoard(target, marlovex::practice::kReshuffleMessage, *seed, 0);
+  }
+  if ((verb == L"freeze" || verb == L"hide-faces") && argc == 4) {
+    const std::optional<int> ms = ParseInt(argv[3]);
+    if (!ms || *ms < 0) return kUsage;
+    return StartSpell(target,
+                      verb == L"freeze" ? marlovex::practice::kFreezeMessage
+                                        : marlovex::practice::kHideFacesMessage,
+                      *ms);
   }
   if ((verb == L"click" || verb == L"checked") && argc == 4 &&
       std::wstring_view(argv[3]) == L"planning") {

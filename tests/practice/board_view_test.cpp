@@ -155,7 +155,7 @@ TEST_F(PracticeBoardViewTest, SelectingChangesNoTilePixel) {
 // while it is selected.
 TEST_F(PracticeBoardViewTest, AFrameInsideChangesTheSelectedTileAlone) {
   Frame inside;
-  RenderBoard(board_, art_, inside, SelectionFrame::kInside);
+  RenderBoard(board_, art_, inside, SelectionStyle::kInside);
   const Cell selected = *board_.selection();
   for (int y = 0; y < kWindowHeight; ++y) {
     for (int x = 0; x < kWindowWidth; ++x) {
@@ -253,7 +253,7 @@ TEST_F(PracticeEffectsViewTest, EachEffectShowsForItsTimeThenTheBoardAlone) {
     SCOPED_TRACE(c.what);
     RemovalEffects effects(c.settings);
     effects.Add(removal_.path, kRemovedKind, kRemovedAt);
-    RenderBoard(board_, art_, *shown_, SelectionFrame::kOutside, effects, kRemovedAt + c.age_ms);
+    RenderBoard(board_, art_, *shown_, SelectionStyle::kOutside, effects, kRemovedAt + c.age_ms);
     for (int y = 0; y < kWindowHeight; ++y) {
       for (int x = 0; x < kWindowWidth; ++x) {
         Rgb expected = after_->At(x, y);

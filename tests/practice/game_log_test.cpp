@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "layout.h"
@@ -64,17 +66,36 @@ TEST(PracticeLogTest, StartLinesCarryTheBoardAsAGrid) {
 // a script looks for them, whatever is on or off.
 TEST(PracticeLogTest, EffectsLineNamesEachEffect) {
   struct Case {
-    SelectionFrame frame;
+    SelectionStyle frame;
     EffectSettings effects;
     const char* line;
   };
   const Case cases[] = {
-      {SelectionFrame::kOutside, {}, "effects frame outside link-line-ms 0 fade-ms 0 fade faded\n"},
-      {SelectionFrame::kInside,
+      {SelectionStyle::kOutside, {}, "effects frame outside link-line-ms 0 fade-ms 0 fade faded\n"},
+      {SelectionStyle::kInside,
        {600, 300, FadeStyle::kFlash},
        "effects frame inside link-line-ms 600 fade-ms 300 fade flash\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(EffectsLine(c.frame, c.effects), c.line);
+  EXPECT_EQ(EffectsLine(SelectionStyle::kTwoColour, {}),
+            "effects frame two-colour link-line-ms 0 fade-ms 0 fade faded\n");
+}
+
+// The game's own doings each have a line of their own; an ignored press
+// reads as a press line does after its first word, so one reader splits
+// both, and the presses a script pairs up never include it.
+TEST(PracticeLogTest, InterruptionLines) {
+  const std::pair<std::string, const char*> cases[] = {
+      {InterruptionsLine({}), "interruptions hint-after-ms 0 freeze-ms 2000 hide-ms 2000\n"},
+      {InterruptionsLine({250, 3000, 1}),
+       "interruptions hint-after-ms 250 freeze-ms 3000 hide-ms 1\n"},
+      {HintLine({{3, 2}, {19, 11}}, 77), "hint 3,2 19,11 at 77\n"},
+      {IgnoredPressLine(Cell{17, 1}, 5, 900), "ignored 17,1 kind 5 at 900 frozen\n"},
+      {IgnoredPressLine(std::nullopt, 0, 901), "ignored none at 901 frozen\n"},
+      {SpellStartLine("freeze", 3000, 800), "freeze ms 3000 at 800\n"},
+      {SpellOverLine("hide-faces", 4000), "hide-faces over at 4000\n"},
+  };
+  for (const auto& [line, expected] : cases) EXPECT_EQ(line, expected);
 }
 
 // Every deal ends with the same 11 layout lines, so the last 11 in the log

@@ -55,14 +55,14 @@ TEST(PracticeOptionsTest, AcceptedCommandLines) {
     EXPECT_EQ(o.x, c.x);
     EXPECT_EQ(o.y, c.y);
     EXPECT_EQ(o.print_layout, c.print_layout);
-    EXPECT_EQ(o.selection_frame, SelectionFrame::kOutside);
+    EXPECT_EQ(o.selection, SelectionStyle::kOutside);
     EXPECT_TRUE(o.at_press.empty());
     EXPECT_EQ(o.press_delay_ms, 0);
     EXPECT_FALSE(o.effects.AnyOn());
   }
   const ParsedOptions inside = ParseOptions({"--frame", "inside"});
   ASSERT_TRUE(std::holds_alternative<Options>(inside));
-  EXPECT_EQ(std::get<Options>(inside).selection_frame, SelectionFrame::kInside);
+  EXPECT_EQ(std::get<Options>(inside).selection, SelectionStyle::kInside);
   // DPI-aware unless asked: the end-to-end cases see its pixels one to one.
   EXPECT_FALSE(std::get<Options>(ParseOptions({})).dpi_unaware);
   const ParsedOptions unaware = ParseOptions({"--seed", "3", "--dpi-unaware"});
@@ -133,13 +133,59 @@ TEST(PracticeOptionsTest, ChangesAtAPress) {
   }
 }
 
+// The selection's style under either name, and the game's own hint, freeze
+// and hidden faces with the press each starts at.
+TEST(PracticeOptionsTest, SelectionStylesAndInterruptions) {
+  using K = BoardChangeKind;
+  struct Case {
+    std::vector<std::string> args;
+    SelectionStyle selection;
+    InterruptionSettings interruptions;
+    std::vector<PressTrigger> at_press;
+  };
+  const Case cases[] = {
+      {{"--selection", "lighten"}, SelectionStyle::kLighten, {0, 2000, 2000}, {}},
+      {{"--selection", "two-colour", "--frame", "invert"}, SelectionStyle::kInvert, {}, {}},
+      {{"--frame", "darken", "--hint-after-ms", "60000"},
+       SelectionStyle::kDarken,
+       {60000, 2000, 2000},
+       {}},
+      {{"--at-press", "40", "freeze", "--freeze-ms", "3000", "--seed", "9"},
+       SelectionStyle::kOutside,
+       {0, 3000, 2000},
+       {{40, {K::kFreeze, std::nullopt, std::nullopt}}}},
+      {{"--hide-ms", "1", "--at-press", "2", "hide-faces", "--at-press", "1", "freeze"},
+       SelectionStyle::kOutside,
+       {0, 2000, 1},
+       {{2, {K::kHideFaces, std::nullopt, std::nullopt}},
+        {1, {K::kFreeze, std::nullopt, std::nullopt}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const ParsedOptions parsed = ParseOptions(c.args);
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<std::string>(parsed);
+    const Options& o = std::get<Options>(parsed);
+    EXPECT_EQ(o.selection, c.selection);
+    EXPECT_EQ(o.interruptions.hint_after_ms, c.interruptions.hint_after_ms);
+    EXPECT_EQ(o.interruptions.freeze_ms, c.interruptions.freeze_ms);
+    EXPECT_EQ(o.interruptions.hide_ms, c.interruptions.hide_ms);
+    EXPECT_EQ(o.at_press, c.at_press);
+  }
+  for (const SelectionStyle style : kAllSelectionStyles) {
+    const ParsedOptions parsed = ParseOptions({"--selection", std::string(NameOf(style))});
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << NameOf(style);
+    EXPECT_EQ(std::get<Options>(parsed).selection, style);
+  }
+}
+
 TEST(PracticeOptionsTest, RefusedCommandLinesSayWhatIsWrong) {
   struct Case {
     std::vector<std::string> args;
     std::string message_part;
   };
   const Case cases[] = {
-      {{"--frame", "over"}, "--frame needs outside or inside, not 'over'"},
+      {{"--frame", "over"},
+       "--frame needs outside, inside, lighten, darken, invert or two-colour, not 'over'"},
       {{"--speed", "3"}, "unknown option '--speed'"},
       {{"seed"}, "unknown option 'seed'"},
       {{"--seed"}, "--seed needs a value"},
@@ -157,7 +203,8 @@ TEST(PracticeOptionsTest, RefusedCommandLinesSayWhatIsWrong) {
       {{"--at-press", "0", "reshuffle"}, "press number from 1 to 1000000, not '0'"},
       {{"--at-press", "1000001", "reshuffle"}, "not '1000001'"},
       {{"--at-press", "sixty", "reshuffle"}, "not 'sixty'"},
-      {{"--at-press", "60", "deal"}, "new-round[:SEED[:LAYOUT]] or reshuffle[:SEED], not 'deal'"},
+      {{"--at-press", "60", "deal"},
+       "new-round[:SEED[:LAYOUT]], reshuffle[:SEED], freeze or hide-faces, not 'deal'"},
       {{"--at-press", "60", "new-round:"},
        "a seed from 0 to 18446744073709551615 after 'new-round:', not ''"},
       {{"--at-press", "60", "reshuffle:-1"}, "after 'reshuffle:', not '-1'"},
@@ -176,6 +223,15 @@ TEST(PracticeOptionsTest, RefusedCommandLinesSayWhatIsWrong) {
       {{"--fade-ms", "-5"}, "--fade-ms needs a whole number from 0 to 10000, not '-5'"},
       {{"--fade-ms", "0.5"}, "not '0.5'"},
       {{"--fade", "blink"}, "--fade needs faded or flash, not 'blink'"},
+      {{"--selection", "Invert"}, "--selection needs outside, inside, lighten, darken, invert"},
+      {{"--selection"}, "--selection needs a value"},
+      {{"--hint-after-ms", "60001"}, "--hint-after-ms needs a whole number from 0 to 60000"},
+      {{"--freeze-ms", "0"}, "--freeze-ms needs a whole number from 1 to 10000, not '0'"},
+      {{"--hide-ms", "10001"}, "--hide-ms needs a whole number from 1 to 10000, not '10001'"},
+      {{"--at-press", "5", "freeze:3000"}, "freeze takes nothing after it, not 'freeze:3000'"},
+      {{"--at-press", "5", "hide-faces:"}, "hide-faces takes nothing after it"},
+      {{"--at-press", "5", "freeze", "--at-press", "5", "hide-faces"},
+       "--at-press 5 is given twice"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
