@@ -69,14 +69,18 @@ bool SameLayout(const Run& run, const Board& model, const Board& read) {
   return true;
 }
 
-// How the run's count of pairs changes with `read`: the burst's pairs that
-// it shows gone. A board with more tiles than the model had before the
-// burst is a new round: its pairs are counted from its start, and the
-// burst's clicks were not its pairs.
+// How the run's count of pairs changes with `read`: the pairs the game
+// removed while the burst was in flight, each pair of the burst it shows
+// gone or, when a click paired with a selection the run could not see, the
+// pairs its tiles went by; never more than the burst's. A board with more
+// tiles than the model had before the burst is a new round: its pairs are
+// counted from its start, and the burst's clicks were not its pairs.
 int PairsGone(const Run& run, const Board& model, const Board& read, const BoardSummary& summary) {
-  const int before_burst = model.TileCount() + 2 * static_cast<int>(run.in_flight.size());
+  const int in_flight = static_cast<int>(run.in_flight.size());
+  const int before_burst = model.TileCount() + 2 * in_flight;
   if (summary.tiles > before_burst) return -run.pairs_seen;
-  return PairsGoneIn(run, read);
+  const int by_tiles = (before_burst - summary.tiles) / 2;
+  return std::min(in_flight, std::max(PairsGoneIn(run, read), by_tiles));
 }
 
 // The tile a removal took off cell `p`, put back: its kind is that of a

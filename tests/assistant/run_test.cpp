@@ -192,7 +192,8 @@ TEST_F(RunTest, ATileSelectedAtHomeDoesNotSpoilTheGame) {
     AutoRun();
     ExpectCleanClicks(from);
     EXPECT_EQ(Game().Tiles().TileCount(), 0);
-    EXPECT_NE(Status().find(u"棋盘已清空"), std::u16string::npos);
+    // The count is the game's: the pair the selection took is one of them.
+    EXPECT_EQ(Status(), u"已消除 104 对，棋盘已清空");
     ExpectFlatAndStopped();
   }
 }
