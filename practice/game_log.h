@@ -5,6 +5,9 @@
 //   start 1718000000123 seed 7 layout full tiles 208
 //   layout 3 17 0 5 ...            (11 lines, row 1 first, 19 kinds each, 0 blank)
 //   effects frame outside link-line-ms 0 fade-ms 0 fade faded
+//   art emoji picture-set 48       (or: picture-set off)
+//   pictures 17 3 40 ...           (with a picture set: each kind's picture,
+//                                   after the start's and each round's layout)
 //   press 17,1 kind 5 at 1718000000450      (or: press none at ..., off every tile)
 //   press 17,2 kind 5 at 1718000000456
 //   removed 17,1 17,2 at 1718000000456 tiles 206 mouse 12
@@ -21,11 +24,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "board_view.h"
 #include "game_board.h"
 #include "layout.h"
 #include "removal_effects.h"
+#include "tile_sets.h"
 
 namespace marlovex::practice {
 
@@ -56,6 +61,13 @@ std::string StartLines(std::uint64_t seed, LayoutKind layout, const Kinds& kinds
 // What the game draws besides the tiles, once after the start lines: the
 // selection frame's place and each removal's effects (0 ms: none).
 std::string EffectsLine(SelectionFrame frame, const EffectSettings& effects);
+
+// The tile pictures' style and picture set, once after the effects line.
+std::string ArtLine(const ArtChoice& art);
+
+// The picture each kind shows, kind 1 first: logged with a picture set,
+// after the layout lines of the start and of each round, which it goes with.
+std::string PicturesLine(const std::vector<int>& pictures);
 
 // Written before the press acts, so the kind is what the press hit: 0 for a
 // blank cell. cell is empty for a point off every tile.

@@ -78,6 +78,7 @@ int Run(HINSTANCE instance) {
   setup.at_press = options.at_press;
   setup.press_delay_ms = options.press_delay_ms;
   setup.effects = options.effects;
+  setup.art = options.art;
 
   if (options.print_layout) {
     Tell(STD_OUTPUT_HANDLE, BoardLines(setup.kinds, ""), MB_ICONINFORMATION);

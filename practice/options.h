@@ -2,6 +2,7 @@
 //   practice-game --seed N --layout full|sparse|stuck|tricky --log PATH [--x X --y Y]
 //                 [--at-press N new-round[:SEED[:LAYOUT]]|reshuffle[:SEED]]... [--press-delay-ms
 //                 MS] [--link-line-ms MS] [--fade-ms MS] [--fade faded|flash] [--dpi-unaware]
+//                 [--art blocks|emoji|tango|oxygen] [--picture-set N|off]
 //   practice-game --seed N --layout KIND --print-layout
 //   practice-game --help | --version
 // Every option may be left out: seed 1, layout full, no log, window at
@@ -19,6 +20,7 @@
 #include "board_view.h"
 #include "layout.h"
 #include "removal_effects.h"
+#include "tile_sets.h"
 
 namespace marlovex::practice {
 
@@ -36,6 +38,7 @@ struct Options {
   int press_delay_ms = 0;
   // --link-line-ms, --fade-ms, --fade: what is drawn for a while after a removal.
   EffectSettings effects;
+  ArtChoice art;              // --art, --picture-set
   bool print_layout = false;  // print the board and exit, no window
   bool help = false;
   bool version = false;  // print the version and exit
@@ -51,5 +54,9 @@ using ParsedOptions = std::variant<Options, std::string>;
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 
 std::string_view Usage();
+
+// The smallest picture set: every layout's kinds, for a new round may deal
+// any layout.
+int FewestInPictureSet();
 
 }  // namespace marlovex::practice

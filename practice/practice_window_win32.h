@@ -26,6 +26,7 @@ struct GameSetup {
   std::vector<PressTrigger> at_press;  // every seed filled in
   int press_delay_ms = 0;
   EffectSettings effects;  // all off: each removal drawn at once
+  ArtChoice art;           // blocks, kind k showing picture k
 };
 
 // Shows the window and runs the message loop until the window is closed.
