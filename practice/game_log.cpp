@@ -45,7 +45,10 @@ std::string ArtLine(const ArtChoice& art) {
 
 std::string PicturesLine(const std::vector<int>& pictures) {
   std::string out = "pictures";
-  for (const int picture : pictures) out += " " + std::to_string(picture);
+  for (const int picture : pictures) {
+    out += ' ';  // appended, not " " + ...: GCC 12 warns falsely (-Wrestrict) about that
+    out += std::to_string(picture);
+  }
   return out + "\n";
 }
 
