@@ -20,6 +20,7 @@ usage: make_tile_sets.py --lists DIR --cpp OUT.cpp --atlas-dir DIR --depfile OUT
 import argparse
 import colorsys
 import os
+import re
 import sys
 
 try:
@@ -74,6 +75,9 @@ def read_list(path):
             if not line:
                 continue
             source, variant, like = line[0], None, None
+            # Written into the generated source as a string, and a path.
+            if not re.fullmatch(r"[A-Za-z0-9_+.-]+(/[A-Za-z0-9_+.-]+)*", source) or ".." in source:
+                raise ListError(f"{path}:{number}: {source!r} is no icon name")
             for word in line[1:]:
                 key, _, value = word.partition("=")
                 if key == "hue" and value.lstrip("-").isdigit():
@@ -302,12 +306,8 @@ def write_cpp(path, sets):
         out.append(f"const IconSetData k{cap}Set{{k{cap}Pixels, k{cap}Notes, {len(tiles)}}};")
     out += ["", "}  // namespace marlovex::practice", ""]
     text = "\n".join(out)
-    # Rewritten only when it changes, so a rebuild of the same pictures does
-    # not recompile them.
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            if f.read() == text:
-                return
+    # Put in place whole, so a build stopped halfway leaves no half a file
+    # that looks newer than its inputs.
     with open(path + ".tmp", "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
     os.replace(path + ".tmp", path)
