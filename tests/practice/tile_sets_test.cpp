@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "board/board.h"
 #include "board/recognition.h"
 #include "board_view.h"
 #include "game_log.h"
@@ -103,6 +105,35 @@ TEST(PracticeTileSetsTest, EverySetHoldsLookAlikes) {
     EXPECT_GE(on_first_board, 2);
   }
   EXPECT_EQ(NoteOf(ArtStyle::kBlocks, 7).look_alike, LookAlike::kNone);
+}
+
+// The assistant reads a board of icons as the game dealt it: every tile,
+// and two tiles alike exactly when the game dealt them of one kind.
+TEST(PracticeTileSetsTest, TheAssistantReadsABoardOfIcons) {
+  for (const ArtStyle style : kIconStyles) {
+    for (const int picture_set : {0, PictureCount(style)}) {
+      SCOPED_TRACE(std::string(NameOf(style)) + " picture set " + std::to_string(picture_set));
+      const Kinds dealt = MakeLayout(11, LayoutKind::kFull);
+      Board board;
+      RecognitionState state;
+      const ReadResult read =
+          ReadBoard(board, state,
+                    marlovex::testing::IconBoardPicture(style, 11, LayoutKind::kFull, picture_set));
+      EXPECT_TRUE(read.summary.Plausible());
+      EXPECT_EQ(read.summary.tiles, 208);
+      EXPECT_EQ(read.last_type, HighestKind(LayoutKind::kFull));
+      std::map<TileKind, TileType> read_as;
+      for (CellIndex k = 1; k <= kCellCount; ++k) {
+        const CellPos pos = PosOf(k);
+        const TileKind kind = dealt[static_cast<std::size_t>(SlotOf({pos.col, pos.row}))];
+        ASSERT_EQ(board.at(k).type == 0, kind == kBlank) << "cell " << k;
+        if (kind != kBlank) {
+          ASSERT_EQ(read_as.emplace(kind, board.at(k).type).first->second, board.at(k).type)
+              << "cell " << k << " read as another kind than its partners";
+        }
+      }
+    }
+  }
 }
 
 TEST(PracticeTileSetsTest, StylesByName) {
