@@ -70,9 +70,15 @@ void Frame::Fill(const PixelRect& r, Rgb c) {
   }
 }
 
-TileArt::TileArt(std::uint64_t seed, TileKind highest) {
-  assert(highest >= 0 && highest <= kMaxKind);
-  for (TileKind kind = 1; kind <= highest; ++kind) pictures_.push_back(MakeTilePicture(seed, kind));
+TileArt::TileArt(std::uint64_t seed, TileKind highest)
+    : TileArt(ArtChoice{}, seed, seed, highest) {}
+
+TileArt::TileArt(const ArtChoice& choice, std::uint64_t seed, std::uint64_t round_seed,
+                 TileKind highest)
+    : numbers_(PicturesOfKinds(choice.picture_set, highest, round_seed)) {
+  assert(highest >= 0 && highest <= PictureCount(choice.style));
+  assert(choice.picture_set <= PictureCount(choice.style));
+  for (const int picture : numbers_) pictures_.push_back(PictureOf(choice.style, picture, seed));
 }
 
 const TilePicture& TileArt::Of(TileKind kind) const {

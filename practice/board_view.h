@@ -17,6 +17,7 @@
 #include "removal_effects.h"
 #include "selection_style.h"
 #include "tile_art.h"
+#include "tile_sets.h"
 
 namespace marlovex::practice {
 
@@ -46,13 +47,22 @@ class Frame {
   std::vector<std::uint32_t> pixels_;
 };
 
-// The pictures of kinds 1..highest for one seed, drawn once.
+// The pictures of kinds 1..highest, drawn once for a round.
 class TileArt {
  public:
+  // The blocks of `seed`, kind k showing picture k.
   TileArt(std::uint64_t seed, TileKind highest);
+  // The pictures of `choice`'s style (blocks drawn for `seed`), kind k
+  // showing picture k, or, with a picture set, the round's own subset of it
+  // (see PicturesOfKinds).
+  TileArt(const ArtChoice& choice, std::uint64_t seed, std::uint64_t round_seed, TileKind highest);
+
   const TilePicture& Of(TileKind kind) const;
+  // The picture number each kind shows, kind 1 first.
+  const std::vector<int>& pictures() const { return numbers_; }
 
  private:
+  std::vector<int> numbers_;           // [kind - 1]
   std::vector<TilePicture> pictures_;  // [kind - 1]
 };
 

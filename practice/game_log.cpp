@@ -42,6 +42,20 @@ std::string InterruptionsLine(const InterruptionSettings& settings) {
          std::to_string(settings.freeze_ms) + " hide-ms " + std::to_string(settings.hide_ms) + "\n";
 }
 
+std::string ArtLine(const ArtChoice& art) {
+  return "art " + std::string(NameOf(art.style)) + " picture-set " +
+         (art.picture_set == 0 ? std::string("off") : std::to_string(art.picture_set)) + "\n";
+}
+
+std::string PicturesLine(const std::vector<int>& pictures) {
+  std::string out = "pictures";
+  for (const int picture : pictures) {
+    out += ' ';  // appended, not " " + ...: GCC 12 warns falsely (-Wrestrict) about that
+    out += std::to_string(picture);
+  }
+  return out + "\n";
+}
+
 std::string PressLine(std::optional<Cell> cell, TileKind kind, std::int64_t time_ms) {
   const std::string what = cell ? CellText(*cell) + " kind " + std::to_string(kind) : "none";
   return "press " + what + " at " + std::to_string(time_ms) + "\n";

@@ -6,6 +6,9 @@
 //   layout 3 17 0 5 ...            (11 lines, row 1 first, 19 kinds each, 0 blank)
 //   effects frame outside link-line-ms 0 fade-ms 0 fade faded
 //   interruptions hint-after-ms 0 freeze-ms 2000 hide-ms 2000
+//   art emoji picture-set 48       (or: picture-set off)
+//   pictures 17 3 40 ...           (with a picture set: each kind's picture,
+//                                   after the start's and each round's layout)
 //   press 17,1 kind 5 at 1718000000450      (or: press none at ..., off every tile)
 //   press 17,2 kind 5 at 1718000000456
 //   removed 17,1 17,2 at 1718000000456 tiles 206 mouse 12
@@ -27,6 +30,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board_view.h"
 #include "game_board.h"
@@ -34,6 +38,7 @@
 #include "interruptions.h"
 #include "layout.h"
 #include "removal_effects.h"
+#include "tile_sets.h"
 
 namespace marlovex::practice {
 
@@ -79,6 +84,13 @@ std::string IgnoredPressLine(std::optional<Cell> cell, TileKind kind, std::int64
 // what: "freeze" or "hide-faces"; its start, with its time, and its end.
 std::string SpellStartLine(std::string_view what, int ms, std::int64_t time_ms);
 std::string SpellOverLine(std::string_view what, std::int64_t time_ms);
+
+// The tile pictures' style and picture set, once after the effects line.
+std::string ArtLine(const ArtChoice& art);
+
+// The picture each kind shows, kind 1 first: logged with a picture set,
+// after the layout lines of the start and of each round, which it goes with.
+std::string PicturesLine(const std::vector<int>& pictures);
 
 // Written before the press acts, so the kind is what the press hit: 0 for a
 // blank cell. cell is empty for a point off every tile.

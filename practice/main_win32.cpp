@@ -79,6 +79,7 @@ int Run(HINSTANCE instance) {
   setup.press_delay_ms = options.press_delay_ms;
   setup.effects = options.effects;
   setup.interruptions = options.interruptions;
+  setup.art = options.art;
 
   if (options.print_layout) {
     Tell(STD_OUTPUT_HANDLE, BoardLines(setup.kinds, ""), MB_ICONINFORMATION);

@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -43,7 +44,28 @@ bool ParseDecimal(std::string_view text, Int& out) {
   return ec == std::errc() && ptr == end;
 }
 
+std::optional<std::string> ParseArtOption(std::string_view name, std::string_view value,
+                                          ArtChoice& art) {
+  if (name == "--art") {
+    const std::optional<ArtStyle> style = ParseArtStyle(value);
+    if (!style) return "--art 只能是 blocks、emoji、tango 或 oxygen，不是 " + Quoted(value);
+    art.style = *style;
+  } else if (value == "off") {
+    art.picture_set = 0;
+  } else if (!ParseDecimal(value, art.picture_set) || art.picture_set < 1) {
+    art.picture_set = 0;
+    return "--picture-set 须是图案数或 off，不是 " + Quoted(value);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+int FewestInPictureSet() {
+  int fewest = 0;
+  for (const LayoutKind kind : kAllLayoutKinds) fewest = std::max(fewest, HighestKind(kind));
+  return fewest;
+}
 
 std::string_view Usage() {
   return "usage: practice-game [--seed N] [--layout full|sparse|stuck|tricky] [--log PATH]\n"
@@ -54,6 +76,7 @@ std::string_view Usage() {
          "                     [--press-delay-ms MS] [--link-line-ms MS]\n"
          "                     [--fade-ms MS] [--fade faded|flash] [--hint-after-ms MS]\n"
          "                     [--freeze-ms MS] [--hide-ms MS] [--dpi-unaware]\n"
+         "                     [--art blocks|emoji|tango|oxygen] [--picture-set N|off]\n"
          "                     [--help] [--version]\n";
 }
 
@@ -95,7 +118,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
     const std::optional<MsOption> ms = MsOptionNamed(options, name);
     if (!ms && name != "--seed" && name != "--layout" && name != "--log" && name != "--x" &&
-        name != "--y" && name != "--frame" && name != "--selection" && name != "--fade") {
+        name != "--y" && name != "--frame" && name != "--selection" && name != "--fade" &&
+        name != "--art" && name != "--picture-set") {
       return "unknown option " + Quoted(name);
     }
     if (i + 1 == args.size()) return std::string(name) + " needs a value";
@@ -111,6 +135,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         return "--fade needs faded or flash, not " + Quoted(value);
       }
       options.effects.fade = value == "flash" ? FadeStyle::kFlash : FadeStyle::kFaded;
+    } else if (name == "--art" || name == "--picture-set") {
+      if (auto problem = ParseArtOption(name, value, options.art)) return *problem;
     } else if (name == "--seed") {
       if (!ParseDecimal(value, options.seed)) {
         return "--seed needs a whole number from 0 to 18446744073709551615, not " + Quoted(value);
@@ -138,6 +164,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                " to " + std::to_string(kMaxCoordinate) + ", not " + Quoted(value);
       }
     }
+  }
+  // Checked once the set is known, whichever option came first.
+  const int most = PictureCount(options.art.style);
+  if (options.art.picture_set != 0 &&
+      (options.art.picture_set < FewestInPictureSet() || options.art.picture_set > most)) {
+    return "--picture-set 须在 " + std::to_string(FewestInPictureSet()) + " 到 " +
+           std::to_string(most) + " 之间（" + std::string(NameOf(options.art.style)) + " 有 " +
+           std::to_string(most) + " 种图案），不是 " + std::to_string(options.art.picture_set);
   }
   // Left out, a change's seed is the next one after the game's own, so a
   // new round deals another board than the first whatever --seed says;

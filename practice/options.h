@@ -3,7 +3,7 @@
 //                 [--at-press N new-round[:SEED[:LAYOUT]]|reshuffle[:SEED]|freeze|hide-faces]...
 //                 [--press-delay-ms MS] [--link-line-ms MS] [--fade-ms MS] [--fade faded|flash]
 //                 [--selection STYLE] [--hint-after-ms MS] [--freeze-ms MS] [--hide-ms MS]
-//                 [--dpi-unaware]
+//                 [--dpi-unaware] [--art blocks|emoji|tango|oxygen] [--picture-set N|off]
 //   practice-game --seed N --layout KIND --print-layout
 //   practice-game --help | --version
 // Every option may be left out: seed 1, layout full, no log, window at
@@ -23,6 +23,7 @@
 #include "interruptions.h"
 #include "layout.h"
 #include "removal_effects.h"
+#include "tile_sets.h"
 
 namespace marlovex::practice {
 
@@ -42,6 +43,7 @@ struct Options {
   EffectSettings effects;
   // --hint-after-ms, --freeze-ms, --hide-ms.
   InterruptionSettings interruptions;
+  ArtChoice art;              // --art, --picture-set
   bool print_layout = false;  // print the board and exit, no window
   bool help = false;
   bool version = false;  // print the version and exit
@@ -57,5 +59,9 @@ using ParsedOptions = std::variant<Options, std::string>;
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 
 std::string_view Usage();
+
+// The smallest picture set: every layout's kinds, for a new round may deal
+// any layout.
+int FewestInPictureSet();
 
 }  // namespace marlovex::practice

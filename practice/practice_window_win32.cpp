@@ -88,7 +88,7 @@ class PracticeWindow {
         seed_(setup.seed),
         layout_(setup.layout),
         board_(setup.kinds),
-        art_(setup.seed, HighestKind(setup.layout)),
+        art_(setup.art, setup.seed, setup.seed, HighestKind(setup.layout)),
         effects_(setup.effects),
         logs_(std::move(logs)) {}
 
@@ -120,6 +120,10 @@ class PracticeWindow {
   void OnDestroy();
 
   void DropEffects();
+  // Each kind's picture, logged only when a picture set changes them.
+  std::string RoundPicturesLine() const {
+    return setup_.art.picture_set != 0 ? PicturesLine(art_.pictures()) : std::string();
+  }
 
   void ScheduleStatus();
   void WriteStatusNow();
@@ -255,7 +259,7 @@ bool PracticeWindow::OnCreate() {
   const std::int64_t now = NowMillis();
   logs_.Append(StartLines(setup_.seed, setup_.layout, board_.kinds(), now) +
                EffectsLine(setup_.selection, setup_.effects) +
-               InterruptionsLine(setup_.interruptions));
+               InterruptionsLine(setup_.interruptions) + ArtLine(setup_.art) + RoundPicturesLine());
   WriteStatusNow();
   RestartHintClock();
   return true;
@@ -380,8 +384,10 @@ void PracticeWindow::OnPress(int x, int y) {
   ::InvalidateRect(window_, nullptr, FALSE);
 }
 
-// The pictures stay those of the starting seed, as a real game keeps its
-// tile set from round to round: only where the tiles lie changes.
+// Without a picture set the pictures stay those of the starting seed, as a
+// real game keeps its tile set from round to round: only where the tiles
+// lie changes. With one, each round shows its own subset, as a new level
+// of a real game brings new pictures.
 LRESULT PracticeWindow::OnNewRound(WPARAM seed, LPARAM layout) {
   LayoutKind kind = layout_;
   if (layout != kLayoutInForce) {
@@ -392,11 +398,11 @@ LRESULT PracticeWindow::OnNewRound(WPARAM seed, LPARAM layout) {
   }
   seed_ = static_cast<std::uint64_t>(seed);
   layout_ = kind;
-  art_ = TileArt(setup_.seed, HighestKind(kind));
+  art_ = TileArt(setup_.art, setup_.seed, seed_, HighestKind(kind));
   board_.Deal(MakeLayout(seed_, kind));
   DropEffects();
   ++rounds_;
-  logs_.Append(RoundLines(seed_, kind, board_.kinds(), NowMillis()));
+  logs_.Append(RoundLines(seed_, kind, board_.kinds(), NowMillis()) + RoundPicturesLine());
   ShowNewBoard();
   return board_.TilesLeft();
 }

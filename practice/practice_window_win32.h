@@ -28,6 +28,7 @@ struct GameSetup {
   int press_delay_ms = 0;
   EffectSettings effects;  // all off: each removal drawn at once
   InterruptionSettings interruptions;
+  ArtChoice art;  // blocks, kind k showing picture k
 };
 
 // Shows the window and runs the message loop until the window is closed.

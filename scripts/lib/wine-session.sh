@@ -14,9 +14,11 @@
 
 # Native build and tests.
 # clang-format-14 is pinned: the format check must not change with Debian's
-# default clang-format.
+# default clang-format. The practice game's icon tile sets are drawn at build
+# time (practice/art/) from the emoji font and the two icon themes, with PIL.
+MARLOVEX_ART_PACKAGES=(fonts-noto-color-emoji tango-icon-theme oxygen-icon-theme python3-pil)
 MARLOVEX_NATIVE_PACKAGES=(cmake g++ make zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
-                          clang-format-14 python3)
+                          clang-format-14 python3 "${MARLOVEX_ART_PACKAGES[@]}")
 # The Windows cross build (mingw-w64, static zlib, GoogleTest's sources) and
 # its runs under Wine on a virtual X display. Wine's recommended packages (X
 # extension libraries, its fonts) are part of the setting the Windows tests
@@ -30,9 +32,10 @@ MARLOVEX_WINDOWS_PACKAGES=(mingw-w64 g++-mingw-w64-x86-64 libz-mingw-w64-dev goo
 MARLOVEX_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 # The release build alone (scripts/package): the cross build, git to take the
-# commit's tree, Python's zipfile to pack it.
+# commit's tree, Python's zipfile to pack it, and what draws the practice
+# game's tile sets.
 MARLOVEX_PACKAGE_PACKAGES=(cmake make git python3 mingw-w64 g++-mingw-w64-x86-64
-                           libz-mingw-w64-dev)
+                           libz-mingw-w64-dev "${MARLOVEX_ART_PACKAGES[@]}")
 
 _missing_packages() {
   local pkg

@@ -16,8 +16,11 @@ Image PracticeBoardPicture(std::uint64_t seed, practice::LayoutKind layout) {
 }
 
 Image PracticeBoardPicture(std::uint64_t seed, const practice::Kinds& kinds) {
+  return PracticeBoardPicture(practice::TileArt(seed, practice::kMaxKind), kinds);
+}
+
+Image PracticeBoardPicture(const practice::TileArt& art, const practice::Kinds& kinds) {
   const practice::GameBoard board(kinds);
-  const practice::TileArt art(seed, 255);
   practice::Frame frame;
   practice::RenderBoard(board, art, frame);
   Image picture;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "board_view.h"
 #include "image/image.h"
 #include "layout.h"
 
@@ -24,6 +25,10 @@ Image PracticeBoardPicture(std::uint64_t seed, practice::LayoutKind layout);
 // The same with the tiles of `kinds` (reading order), drawn in the art of
 // `seed`.
 Image PracticeBoardPicture(std::uint64_t seed, const practice::Kinds& kinds);
+
+// The same with the tiles of `kinds` drawn in `art`: blocks, or icons of a
+// tile set (support/icon_art.h).
+Image PracticeBoardPicture(const practice::TileArt& art, const practice::Kinds& kinds);
 
 // `own` stretched to `percent` % of its size (sides rounded down), marked
 // with that stretch.
