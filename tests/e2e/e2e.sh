@@ -917,6 +917,59 @@ case_twelve_rounds_report() {
   expect_kept_within_bounds
 }
 
+# Twelve rounds in one session, each dealt from a larger set of real icon
+# pictures (26 of 36), so every new round brings pictures the last did not
+# show: new rounds between keys, between Home and F2 and in the middle of a
+# run, each cleared by F2 alone, with a true status and the assistant's
+# memory flat across the session.
+twelve_rounds_from_a_larger_set() {
+  local assistant game
+  start_assistant assistant
+  start_game game 7 full game --art "$1" --picture-set 36 "${@:2}"
+  press_home
+  local round from before after
+  for round in $(seq 1 12); do
+    from=$(press_count)
+    case $round in
+      1) ;;
+      5)
+        # Read, then the game deals another round before F2.
+        game_new_round $((round + 7)) || fail "could not deal round $round"
+        press_home
+        game_new_round $((round + 70)) || fail "could not deal round $round again"
+        ;;
+      *) game_new_round $((round + 7)) || fail "could not deal round $round" ;;
+    esac
+    if ((round == 8)); then
+      # Another round dealt while the run is clearing this one.
+      press_handled F2
+      wait_until 60 tiles_below 150 || fail "round $round: no pair removed: '$(assistant_status)'"
+      game_new_round 99 || fail "could not deal a round mid-run"
+      from=$(press_count)
+      wait_until 120 auto_run_stopped || fail "round $round: the auto-run did not stop: '$(assistant_status)'"
+      steady_for downs 1.5 || fail "clicks still arriving after the auto-run stopped"
+    else
+      auto_run_to_end
+    fi
+    [[ $(status_value tiles) -eq 0 ]] ||
+      fail "round $round: the game shows $(status_value tiles) tiles: '$(assistant_status)'"
+    expect_status_tells_tiles
+    # Mid-run, the old board's queued clicks may meet the new board before
+    # the assistant can know; from the next round on every click is clean.
+    ((round == 8)) || expect_clean_clicks "$from"
+    ((round == 2)) && { before=$(assistant_resources) || fail "could not read the assistant's resources"; }
+  done
+  after=$(assistant_resources) || fail "could not read the assistant's resources"
+  log "after round 2: $before; after round 12: $after"
+  (($(resource private "$after") - $(resource private "$before") <= 4 * 1024 * 1024)) ||
+    fail "private bytes grew from $(resource private "$before") to $(resource private "$after")"
+  alive "$assistant" || fail "the assistant exited"
+}
+case_twelve_rounds_larger_set() { twelve_rounds_from_a_larger_set emoji; }
+case_twelve_rounds_larger_set_effects() {
+  twelve_rounds_from_a_larger_set tango --link-line-ms 300 --fade-ms 150 --selection lighten
+}
+
 case_live_new_round_f1() {
   local assistant game
   start_assistant assistant
