@@ -38,33 +38,6 @@ inline constexpr std::int32_t kLookTolerance = 16 * 8;
 // by `stretch`: exact with no stretch.
 Tolerance ToleranceFor(PictureStretch stretch);
 
-// Grouping cells of one kind that lie at different places needs more:
-// resampling puts each at its own fraction of a screen pixel, and a smooth
-// stretch leaves two cells of a kind up to 10 levels apart (measured on the
-// practice game's art: 7 under Wine 10 at 150 %, 10 in the tests at 125 %),
-// while two kinds stay 28 levels apart or more. The bound is learned from
-// each board (GroupTiles), never under 2 levels.
-inline constexpr std::int32_t kMinGroupingBound = 16 * 2;
-
-// The kinds of the tiles of a stretched board.
-struct TileGroups {
-  // For each tile, its kind: 1, 2, 3, ... by first appearance.
-  std::vector<TileType> kinds;
-  // Two tiles this close or closer are of one kind.
-  std::int32_t bound = 0;
-};
-
-// Groups `tiles` (cell pictures, in CellIndex order) into kinds: tiles are
-// of one kind when a chain of tiles leads from one to the other, each
-// within the bound of the next. The bound is learned from the board: the
-// distances between its tiles fall in two clusters, within a kind (what
-// resampling leaves) and between kinds, and the bound is the middle of the
-// widest gap between them, counted from 0 and kept under half the least
-// distance from a tile to `blank` (the empty cell; may be empty), so that
-// a board of tiles all different groups none, and nothing nearly blank
-// joins a kind. At least kMinGroupingBound.
-TileGroups GroupTiles(const std::vector<const CellImage*>& tiles, const CellImage& blank);
-
 // The serialized 26 x 30 picture of cell p of `picture` as the game drew
 // it: its capture rectangle cut out when the picture is not stretched,
 // its stretched place area-averaged back otherwise. Empty when there is no

@@ -9,6 +9,7 @@
 
 #include "board/cell_sampler.h"
 #include "board/geometry.h"
+#include "board/stretched_kinds.h"
 #include "image/packed_size.h"
 
 namespace marlovex {
@@ -87,7 +88,8 @@ namespace {
 // by first appearance in CellIndex order, as for an unstretched picture.
 TileType ScanStretchedBoard(Board& board, RecognitionState& state, const Image& picture) {
   const Tolerance blank_tolerance = ToleranceFor(StretchOf(picture));
-  std::vector<const CellImage*> tiles;
+  const PictureStretch stretch = StretchOf(picture);
+  std::vector<StretchedTile> tiles;
   for (CellIndex k = 1; k <= kCellCount; ++k) {
     BoardCell& cell = board.at(k);
     cell.image = CaptureCell(state, picture, PosOf(k));
@@ -95,15 +97,18 @@ TileType ScanStretchedBoard(Board& board, RecognitionState& state, const Image& 
         cell.image.empty() || (!state.blank_template.empty() &&
                                SameTile(cell.image, state.blank_template, blank_tolerance));
     cell.type = blank ? kBlank : TileType{-1};
-    if (!blank) tiles.push_back(&cell.image);
+    if (blank) continue;
+    tiles.push_back({&cell.image,
+                     SampleCentres(picture, CaptureRect(PosOf(k)), stretch).Serialize(),
+                     PhaseOf(PosOf(k), stretch)});
   }
-  const TileGroups groups = GroupTiles(tiles, state.blank_template);
+  const std::vector<TileType> kinds = StretchedKinds(tiles);
   std::size_t next = 0;
   TileType last_type = 0;
   for (CellIndex k = 1; k <= kCellCount; ++k) {
     BoardCell& cell = board.at(k);
     if (cell.type == kBlank) continue;
-    cell.type = groups.kinds[next++];
+    cell.type = kinds[next++];
     last_type = std::max(last_type, cell.type);
   }
   return last_type;

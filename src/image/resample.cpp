@@ -146,6 +146,32 @@ Image Unstretch(const Image& picture, PixelRect own, PictureStretch stretch) {
   return out;
 }
 
+Image SampleCentres(const Image& picture, PixelRect own, PictureStretch stretch) {
+  if (stretch.IsNone()) return picture.Cut(own);
+  Image out;
+  out.Create(own.width, own.height, 24);
+  if (out.depth() != 24 || picture.depth() == -1) return out;
+  // The centre of game pixel u lies at (2u + 1) * seen / (2 * own).
+  const auto centre = [](std::int32_t u, Stretch s) {
+    return static_cast<std::int32_t>((std::int64_t{2} * u + 1) * s.seen /
+                                     (std::int64_t{2} * s.own));
+  };
+  char* rows = out.PixelArray();
+  const std::size_t out_stride = bmp::Stride(own.width, 24);
+  for (std::int32_t j = 0; j < own.height; ++j) {
+    const std::int32_t y = centre(own.y + j, stretch.y);
+    char* row = rows + static_cast<std::size_t>(own.height - 1 - j) * out_stride;
+    for (std::int32_t i = 0; i < own.width; ++i) {
+      const Colour c = picture.pixel(centre(own.x + i, stretch.x), y);
+      char* p = row + 3 * static_cast<std::size_t>(i);
+      p[0] = static_cast<char>(c >> 16 & 0xFF);
+      p[1] = static_cast<char>(c >> 8 & 0xFF);
+      p[2] = static_cast<char>(c & 0xFF);
+    }
+  }
+  return out;
+}
+
 std::int32_t MeanDifference(std::string_view a, std::string_view b) {
   if (a.size() != b.size() || a.size() < bmp::kHeadersSize ||
       a.compare(0, bmp::kHeadersSize, b.substr(0, bmp::kHeadersSize)) != 0) {

@@ -182,49 +182,6 @@ TEST(StretchedReadTest, TilesAllDifferentStayApart) {
   }
 }
 
-TEST(GroupTilesTest, TheBoundLiesBetweenTheSpreadOfAKindAndTheNearestTwoKinds) {
-  const Board expected = ReadOwn(PracticeBoardPicture(7, LayoutKind::kFull));
-  for (const Scaled& scaled :
-       {Scaled{125, Smoothing::kBilinear}, Scaled{150, Smoothing::kBilinear}}) {
-    SCOPED_TRACE(Name(scaled));
-    const Image& seen = StretchedFullBoard(scaled);
-    std::vector<CellImage> cells;
-    std::vector<const CellImage*> tiles;
-    for (CellIndex k = 1; k <= kCellCount; ++k) cells.push_back(CellPicture(seen, PosOf(k)));
-    CellImage blank;
-    for (CellIndex k = 1; k <= kCellCount; ++k) {
-      const CellImage& cell = cells[static_cast<std::size_t>(k - 1)];
-      if (expected.at(k).type == kBlank) {
-        if (blank.empty()) blank = cell;
-      } else {
-        tiles.push_back(&cell);
-      }
-    }
-    const std::int32_t bound = GroupTiles(tiles, blank).bound;
-    // Every tile lies within the bound of another of its kind, and every two
-    // tiles of different kinds beyond it.
-    std::int32_t within = 0;
-    std::int32_t between = kMaxMeanDifference;
-    for (CellIndex i = 1; i <= kCellCount; ++i) {
-      if (expected.at(i).type == kBlank) continue;
-      std::int32_t partner = kMaxMeanDifference;
-      for (CellIndex j = 1; j <= kCellCount; ++j) {
-        if (j == i || expected.at(j).type == kBlank) continue;
-        const std::int32_t d = MeanDifference(cells[static_cast<std::size_t>(i - 1)],
-                                              cells[static_cast<std::size_t>(j - 1)]);
-        if (expected.at(i).type == expected.at(j).type) {
-          partner = std::min(partner, d);
-        } else {
-          between = std::min(between, d);
-        }
-      }
-      within = std::max(within, partner);
-    }
-    EXPECT_GE(bound, within);
-    EXPECT_LT(bound, between);
-  }
-}
-
 // The look at a stretched game, cell by cell, with the model of its Home
 // read: unchanged cells, a pair the model cleared that the game still
 // shows, and that pair gone on both sides, as on an unstretched picture.
