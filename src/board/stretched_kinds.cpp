@@ -91,16 +91,18 @@ CellDetail::CellDetail(const CellImage& cell) {
   }
 }
 
-std::int32_t CellDetail::Distance(const CellDetail& other, std::int32_t enough) const {
+std::int32_t CellDetail::Distance(const CellDetail& other, std::int32_t enough,
+                                  std::int32_t margin) const {
   if (!valid_ || !other.valid_) return 255;
   // A row of samples at a time, looking for the largest only between rows.
   const std::int32_t stop = std::min(enough, 255) * 9;
   std::int32_t largest = 0;
   constexpr std::size_t kRow = 24 * 3;
-  for (std::size_t from = 0; from < kSamples; from += kRow) {
-    for (std::size_t i = from; i < from + kRow; ++i) {
-      // A sample on an edge in both pictures may move by up to about half
-      // the edge's step when the cell lies at another phase.
+  const auto m = static_cast<std::size_t>(std::clamp(margin, 0, 10));
+  for (std::size_t y = m; y + m < 28; ++y) {
+    for (std::size_t i = y * kRow + 3 * m; i < (y + 1) * kRow - 3 * m; ++i) {
+      // A sample on an edge in both pictures may move by a share of the
+      // edge's step when the cell lies at another phase.
       const int shift = std::min(slopes_[i], other.slopes_[i]) * kSlopeShare / 8;
       largest = std::max(largest, std::abs(sums_[i] - other.sums_[i]) - shift);
     }

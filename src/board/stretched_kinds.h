@@ -30,6 +30,10 @@ struct CellPhase {
 
 CellPhase PhaseOf(CellPos p, PictureStretch stretch);
 
+// The phase of a picture that was read from some other cell than the one it
+// is placed in: no other tile shares it.
+inline constexpr CellPhase kNoPhase{-1, -1};
+
 // Two cell pictures at one phase show one tile when no colour sample differs
 // by more than this: what a resampler that rounds a little differently from
 // place to place leaves.
@@ -50,8 +54,11 @@ class CellDetail {
   explicit CellDetail(const CellImage& cell);
 
   // The largest difference of one colour sample between the two smoothed
-  // pictures, in levels (0..255). Stops counting once past `enough`.
-  std::int32_t Distance(const CellDetail& other, std::int32_t enough = 255) const;
+  // pictures, in levels (0..255), less what a change of phase may move a
+  // sample on an edge. Stops counting once past `enough`. `margin` leaves
+  // out that many more pixels at the cell's edge.
+  std::int32_t Distance(const CellDetail& other, std::int32_t enough = 255,
+                        std::int32_t margin = 0) const;
 
  private:
   static constexpr std::size_t kSamples = 24 * 28 * 3;
