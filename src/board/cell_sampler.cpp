@@ -76,7 +76,7 @@ CellImage CellReader::Cell::Picture() const {
 
 bool CellReader::Same(std::string_view a, std::string_view b) const {
   if (!Stretched() || a.size() != b.size() || !IsCell(a)) return a == b;
-  return LargestDifference(a, b, [](std::int32_t, std::int32_t) { return true; }) <= kLookSlack;
+  return NearlyEqual(a, b, kLookSlack);
 }
 
 bool CellReader::Framed(const CellImage& shown, const CellImage& tile) const {

@@ -41,14 +41,14 @@ CellPhase PhaseOf(CellPos p, PictureStretch stretch) {
                    static_cast<std::int32_t>(std::int64_t{r.y} * stretch.y.seen % stretch.y.own)};
 }
 
-bool NearlyEqual(const CellImage& a, const CellImage& b) {
+bool NearlyEqual(std::string_view a, std::string_view b, std::int32_t slack) {
   if (a.size() != b.size()) return false;
   const auto* p = reinterpret_cast<const unsigned char*>(a.data());
   const auto* q = reinterpret_cast<const unsigned char*>(b.data());
   // Counted over the whole picture rather than stopping at the first
   // difference: the compiler adds up many samples at a time.
   int over = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) over += std::abs(p[i] - q[i]) > kRoundingSlack;
+  for (std::size_t i = 0; i < a.size(); ++i) over += std::abs(p[i] - q[i]) > slack;
   return over == 0;
 }
 

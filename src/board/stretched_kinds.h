@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "board/board.h"
@@ -39,9 +40,9 @@ inline constexpr CellPhase kNoPhase{-1, -1};
 // place to place leaves.
 inline constexpr std::int32_t kRoundingSlack = 2;
 
-// Whether two serialized cell pictures of one size differ by at most
-// kRoundingSlack in every sample.
-bool NearlyEqual(const CellImage& a, const CellImage& b);
+// Whether two serialized pictures of one size differ by at most `slack` in
+// every byte (their headers and row padding equal).
+bool NearlyEqual(std::string_view a, std::string_view b, std::int32_t slack = kRoundingSlack);
 
 // A cell picture smoothed over 3 x 3 pixels (the outermost ring left out,
 // where the neighbouring gap bleeds in): a sub-pixel shift of an edge moves
