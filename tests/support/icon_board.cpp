@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <mutex>
 #include <random>
 #include <utility>
 
@@ -258,9 +257,9 @@ std::string_view NameOf(IconSet set) {
 }
 
 const std::vector<IconPicture>& IconPictures(IconSet set) {
-  static std::mutex lock;
+  // Drawn on first use, for the life of the process (tests and tools run
+  // their boards on one thread).
   static std::map<IconSet, std::vector<IconPicture>> drawn;
-  const std::lock_guard<std::mutex> hold(lock);
   auto found = drawn.find(set);
   if (found == drawn.end()) found = drawn.emplace(set, DrawSet(set)).first;
   return found->second;
