@@ -2,7 +2,8 @@
 // in-memory 800 x 600 snapshot of the sample full board, first with no blank
 // template (cells are packed until the blank cell is met) and then with the
 // template set, beside a plain copy of the snapshot bytes as the floor every
-// capture pays at least once. The look and the read at 150 % beside them.
+// capture pays at least once. The look and the read at 150 % beside them,
+// on the sample board and on a full board of icon art.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "board/recognition.h"
 #include "cli/grid_file.h"
 #include "gamewin/snapshot.h"
+#include "support/icon_board.h"
 #include "support/stretched_board.h"
 #include "tools/board_picture.h"
 
@@ -154,6 +156,50 @@ void BM_ReadAt150(benchmark::State& state) {
   if (board.TileCount() != 208) state.SkipWithError("the stretched board was misread");
 }
 BENCHMARK(BM_ReadAt150)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly();
+
+// The same on a full board of icon art (smoothed edges, one tile face,
+// look-alike kinds), the hard case for grouping across phases, and the
+// look at it.
+const Image& StretchedIconBoard() {
+  static const Image picture = testing::StretchedPicture(
+      testing::IconBoardPicture(testing::IconSet::kGlossy, testing::IconBoardKinds(126, 26)), 150,
+      testing::Smoothing::kBilinear);
+  return picture;
+}
+
+void BM_ReadIconsAt150(benchmark::State& state) {
+  Board board;
+  RecognitionState recognition;
+  ReadResult read;
+  for (auto _ : state) {
+    read = ReadBoard(board, recognition, StretchedIconBoard());
+    benchmark::DoNotOptimize(board.at(kCellCount).type);
+  }
+  if (!read.summary.Plausible() || read.last_type != 26) {
+    state.SkipWithError("the stretched icon board was misread");
+  }
+}
+BENCHMARK(BM_ReadIconsAt150)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
+
+void BM_LiveCheckIconsAt150(benchmark::State& state) {
+  Board board;
+  RecognitionState recognition;
+  const ReadResult home = ReadBoard(board, recognition, StretchedIconBoard());
+  if (!home.summary.Plausible()) state.SkipWithError("the stretched icon board was misread");
+  const KnownPictures known = KnownPictures::FromBoard(board, home.blank);
+  for (auto _ : state) {
+    const LiveComparison seen = CompareWithModel(board, home.blank, known, StretchedIconBoard());
+    benchmark::DoNotOptimize(seen.verdict);
+    if (seen.verdict != LiveVerdict::kSame) state.SkipWithError("the check saw a change");
+  }
+}
+BENCHMARK(BM_LiveCheckIconsAt150)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
 
 }  // namespace
 }  // namespace marlovex

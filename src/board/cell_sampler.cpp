@@ -1,89 +1,111 @@
 #include "board/cell_sampler.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "board/geometry.h"
+#include "image/bmp_format.h"
 
 namespace marlovex {
+namespace {
 
-Tolerance ToleranceFor(PictureStretch stretch) {
-  return stretch.IsNone() ? Tolerance{} : Tolerance{kLookTolerance};
-}
+constexpr std::size_t kHeader = bmp::kHeadersSize;
+constexpr std::size_t kStride = (3 * kCellWidth + 3) / 4 * 4;
 
-TileGroups GroupTiles(const std::vector<const CellImage*>& tiles, const CellImage& blank) {
-  const std::size_t n = tiles.size();
-  std::vector<std::int32_t> distance(n * n, 0);
-  std::int32_t nearest_blank = kMaxMeanDifference;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!blank.empty()) nearest_blank = std::min(nearest_blank, MeanDifference(*tiles[i], blank));
-    for (std::size_t j = i + 1; j < n; ++j) {
-      const std::int32_t d = MeanDifference(*tiles[i], *tiles[j]);
-      distance[i * n + j] = distance[j * n + i] = d;
-    }
-  }
-  // Distances within a kind and between kinds form two clusters far apart
-  // (the art tells kinds apart, resampling only blurs): the bound is the
-  // middle of the widest gap between the distances found, counted from 0
-  // (a tile and itself) up to half the least distance to the blank cell.
-  const std::int32_t ceiling = nearest_blank / 2;
-  std::vector<std::int32_t> found(1, 0);
-  for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t j = i + 1; j < n; ++j) {
-      if (distance[i * n + j] < ceiling) found.push_back(distance[i * n + j]);
-    }
-  }
-  found.push_back(ceiling);
-  std::sort(found.begin(), found.end());
-  TileGroups groups;
-  std::int32_t widest = -1;
-  for (std::size_t i = 1; i < found.size(); ++i) {
-    if (found[i] - found[i - 1] > widest) {
-      widest = found[i] - found[i - 1];
-      groups.bound = found[i - 1] + widest / 2;
-    }
-  }
-  groups.bound = std::max(groups.bound, kMinGroupingBound);
-
-  // Each tile takes the kind of the first earlier tile it chains to: a walk
-  // from each new kind's first tile over every tile within the bound.
-  groups.kinds.assign(n, kBlank);
-  TileType last = 0;
-  std::vector<std::size_t> reached;
-  for (std::size_t first = 0; first < n; ++first) {
-    if (groups.kinds[first] != kBlank) continue;
-    groups.kinds[first] = ++last;
-    reached.assign(1, first);
-    while (!reached.empty()) {
-      const std::size_t i = reached.back();
-      reached.pop_back();
-      for (std::size_t j = 0; j < n; ++j) {
-        if (groups.kinds[j] == kBlank && distance[i * n + j] <= groups.bound) {
-          groups.kinds[j] = last;
-          reached.push_back(j);
-        }
+// The largest difference of one colour sample between serialized cell
+// pictures of one shape at pixels (x, y) with `inside(x, y)`.
+template <typename Inside>
+int LargestDifference(std::string_view a, std::string_view b, const Inside& inside) {
+  int largest = 0;
+  for (std::int32_t y = 0; y < kCellHeight; ++y) {
+    const std::size_t row = kHeader + static_cast<std::size_t>(kCellHeight - 1 - y) * kStride;
+    for (std::int32_t x = 0; x < kCellWidth; ++x) {
+      if (!inside(x, y)) continue;
+      for (std::size_t c = 0; c < 3; ++c) {
+        const std::size_t at = row + 3 * static_cast<std::size_t>(x) + c;
+        largest = std::max(largest, std::abs(static_cast<unsigned char>(a[at]) -
+                                             static_cast<unsigned char>(b[at])));
       }
     }
   }
-  return groups;
+  return largest;
 }
+
+bool IsCell(std::string_view picture) {
+  return picture.size() == kHeader + kStride * static_cast<std::size_t>(kCellHeight);
+}
+
+// How deep a selection frame, read back from a stretched picture, reaches
+// into the cell: the game's frame is one to three pixels, and resampling
+// blends it a pixel further.
+constexpr std::int32_t kFrameReach = 4;
+
+// A frame changes the cell's edge by at least this much somewhere, in a
+// colour the game picks to stand out.
+constexpr int kFrameContrast = 48;
+
+}  // namespace
 
 CellImage CellPicture(const Image& picture, CellPos p) {
   return Unstretch(picture, CaptureRect(p), StretchOf(picture)).Serialize();
 }
 
-bool SameTile(std::string_view a, std::string_view b, Tolerance tolerance) {
-  if (tolerance.IsExact()) return a == b;
-  return MeanDifference(a, b) <= tolerance.bound;
+CellReader::CellReader(const Image& picture) : picture_(picture), stretch_(StretchOf(picture)) {}
+
+CellImage CellReader::Picture(CellPos p) const {
+  return Unstretch(picture_, CaptureRect(p), stretch_).Serialize();
 }
 
-CellSample::CellSample(const Image& picture, CellPos p)
-    : picture_(picture), cell_(p), tolerance_(ToleranceFor(StretchOf(picture))) {
-  if (!tolerance_.IsExact()) sampled_ = CellPicture(picture, p);
+StretchedTile CellReader::Tile(CellPos p, const CellImage& averaged) const {
+  return {&averaged, SampleCentres(picture_, CaptureRect(p), stretch_).Serialize(),
+          PhaseOf(p, stretch_)};
 }
 
-bool CellSample::Shows(std::string_view expected) const {
-  if (tolerance_.IsExact()) return picture_.CutEquals(CaptureRect(cell_), expected);
-  return SameTile(sampled_, expected, tolerance_);
+CellReader::Cell::Cell(const CellReader& reader, CellPos p) : reader_(reader), p_(p) {
+  if (reader.Stretched()) sampled_ = reader.Picture(p);
+}
+
+bool CellReader::Cell::Shows(std::string_view expected) const {
+  if (!reader_.Stretched()) return reader_.picture_.CutEquals(CaptureRect(p_), expected);
+  return reader_.Same(sampled_, expected);
+}
+
+CellImage CellReader::Cell::Picture() const {
+  return reader_.Stretched() ? sampled_ : reader_.Picture(p_);
+}
+
+bool CellReader::Same(std::string_view a, std::string_view b) const {
+  if (!Stretched() || a.size() != b.size() || !IsCell(a)) return a == b;
+  return NearlyEqual(a, b, kLookSlack);
+}
+
+bool CellReader::Framed(const CellImage& shown, const CellImage& tile) const {
+  if (!Stretched()) return ShowsFramed(shown, tile);
+  if (!IsCell(shown) || !IsCell(tile)) return false;
+  // The tile untouched inside, and its edge changed by far more than
+  // rounding: a link's line or a fading tile changes the middle instead.
+  const auto middle = [](std::int32_t x, std::int32_t y) {
+    return x >= kFrameReach && x < kCellWidth - kFrameReach && y >= kFrameReach &&
+           y < kCellHeight - kFrameReach;
+  };
+  const auto edge = [](std::int32_t x, std::int32_t y) {
+    return x < 2 || x >= kCellWidth - 2 || y < 2 || y >= kCellHeight - 2;
+  };
+  // At another phase than the tile's, the middle is held by its detail.
+  const bool inside = LargestDifference(shown, tile, middle) <= kLookSlack ||
+                      CellDetail(shown).Distance(CellDetail(tile), kOtherKindDetail, kFrameReach) <=
+                          kSameKindDetail;
+  return inside && LargestDifference(shown, tile, edge) >= kFrameContrast;
+}
+
+const CellImage* CellReader::Known(const KnownPictures& known, const CellImage& shown) const {
+  if (!Stretched()) return known.Find(shown);
+  return known.Resembling(shown);
+}
+
+const CellImage* CellReader::KnownFramed(const KnownPictures& known, const CellImage& shown) const {
+  if (!Stretched()) return known.Unframed(shown);
+  return known.FindIf([&](const CellImage& tile) { return Framed(shown, tile); });
 }
 
 }  // namespace marlovex

@@ -1,69 +1,30 @@
-// The picture of one cell as the game drew it, from a snapshot taken at any
-// display scale, and whether two such pictures show the same tile. Where the
-// system does not stretch the game, cells are cut out exactly and compared
-// byte for byte; where it does, each cell is read back at the game's own
-// 26 x 30 from its stretched place and pictures are compared by their mean
-// difference, since resampling leaves two cells of one kind a little apart
-// (each lies at its own fraction of a screen pixel).
+// Reading the cells of one picture of the game, at any display scale. Where
+// the system does not stretch the game, cells are cut out exactly and
+// compared byte for byte. Where it does, each cell is read back at the
+// game's own 26 x 30 from its stretched place; a cell read twice lies at the
+// same fraction of a screen pixel (phase) each time, so its two pictures are
+// equal but for rounding, and so are two cells of one kind at one phase.
+// Pictures of one kind at different phases are told apart only by their
+// local detail (board/stretched_kinds.h). Every "is the picture stretched?"
+// question of the reads and the look is answered here, once a picture.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "board/board.h"
+#include "board/known_pictures.h"
+#include "board/stretched_kinds.h"
 #include "image/image.h"
 #include "image/resample.h"
 
 namespace marlovex {
 
-// How far apart two cell pictures may be and still show the same tile, as
-// a MeanDifference. Exact (0) means byte for byte.
-struct Tolerance {
-  std::int32_t bound = 0;
-
-  constexpr bool IsExact() const { return bound == 0; }
-  friend constexpr bool operator==(const Tolerance&, const Tolerance&) = default;
-};
-
-// One cell read twice from stretched pictures shows the same pixels, as it
-// lies at the same fraction of a screen pixel each time: the look, which
-// holds each cell against that cell's own earlier picture, allows only a
-// mean of 8 levels for a stretch that differs in rounding. Two different
-// tiles of the practice game differ by 28 levels or more however they are
-// stretched.
-inline constexpr std::int32_t kLookTolerance = 16 * 8;
-
-// The tolerance of the look, and for blank cells, for a picture stretched
-// by `stretch`: exact with no stretch.
-Tolerance ToleranceFor(PictureStretch stretch);
-
-// Grouping cells of one kind that lie at different places needs more:
-// resampling puts each at its own fraction of a screen pixel, and a smooth
-// stretch leaves two cells of a kind up to 10 levels apart (measured on the
-// practice game's art: 7 under Wine 10 at 150 %, 10 in the tests at 125 %),
-// while two kinds stay 28 levels apart or more. The bound is learned from
-// each board (GroupTiles), never under 2 levels.
-inline constexpr std::int32_t kMinGroupingBound = 16 * 2;
-
-// The kinds of the tiles of a stretched board.
-struct TileGroups {
-  // For each tile, its kind: 1, 2, 3, ... by first appearance.
-  std::vector<TileType> kinds;
-  // Two tiles this close or closer are of one kind.
-  std::int32_t bound = 0;
-};
-
-// Groups `tiles` (cell pictures, in CellIndex order) into kinds: tiles are
-// of one kind when a chain of tiles leads from one to the other, each
-// within the bound of the next. The bound is learned from the board: the
-// distances between its tiles fall in two clusters, within a kind (what
-// resampling leaves) and between kinds, and the bound is the middle of the
-// widest gap between them, counted from 0 and kept under half the least
-// distance from a tile to `blank` (the empty cell; may be empty), so that
-// a board of tiles all different groups none, and nothing nearly blank
-// joins a kind. At least kMinGroupingBound.
-TileGroups GroupTiles(const std::vector<const CellImage*>& tiles, const CellImage& blank);
+// A cell read twice from stretched pictures shows the same pixels but for
+// a resampler's rounding: the look allows this much in any colour sample.
+// A selection frame, a link's line or another tile changes some samples by
+// far more.
+inline constexpr std::int32_t kLookSlack = 8;
 
 // The serialized 26 x 30 picture of cell p of `picture` as the game drew
 // it: its capture rectangle cut out when the picture is not stretched,
@@ -71,24 +32,57 @@ TileGroups GroupTiles(const std::vector<const CellImage*>& tiles, const CellImag
 // picture.
 CellImage CellPicture(const Image& picture, CellPos p);
 
-// Whether cell pictures `a` and `b` show the same tile under `tolerance`.
-bool SameTile(std::string_view a, std::string_view b, Tolerance tolerance);
-
-// Cell p of one picture, read once and compared with as many pictures as
-// needed: the live look's comparisons. Unstretched it compares in place,
-// cutting nothing.
-class CellSample {
+class CellReader {
  public:
-  CellSample(const Image& picture, CellPos p);
-  // Whether the cell shows `expected` (a cell picture, or empty for the
-  // cell of no picture).
-  bool Shows(std::string_view expected) const;
+  // `picture` must outlive the reader.
+  explicit CellReader(const Image& picture);
+
+  bool Stretched() const { return !stretch_.IsNone(); }
+  PictureStretch Stretch() const { return stretch_; }
+
+  // CellPicture of cell p.
+  CellImage Picture(CellPos p) const;
+
+  // What the grouping of kinds needs of a tile at p whose Picture is
+  // `averaged`: its centre-sampled picture and its phase.
+  StretchedTile Tile(CellPos p, const CellImage& averaged) const;
+
+  // Cell p, read once and compared with as many pictures as needed.
+  class Cell {
+   public:
+    // Whether the cell shows `expected`, a picture it gave before (or empty
+    // for the cell of no picture). Unstretched, in place, cutting nothing.
+    bool Shows(std::string_view expected) const;
+    // Its picture, CellPicture.
+    CellImage Picture() const;
+
+   private:
+    friend class CellReader;
+    Cell(const CellReader& reader, CellPos p);
+    const CellReader& reader_;
+    CellPos p_;
+    CellImage sampled_;  // the stretched cell read back; empty when unstretched
+  };
+  Cell At(CellPos p) const { return Cell(*this, p); }
+
+  // Whether two pictures of one cell, or of two cells at one phase, show
+  // the same: byte for byte, or within kLookSlack when stretched.
+  bool Same(std::string_view a, std::string_view b) const;
+
+  // Whether `shown` is `tile` wearing the game's selection frame.
+  bool Framed(const CellImage& shown, const CellImage& tile) const;
+
+  // The picture of this round's tiles that `shown` shows, or nothing:
+  // exactly, or when stretched at any phase by its local detail.
+  const CellImage* Known(const KnownPictures& known, const CellImage& shown) const;
+
+  // The picture of this round's tiles that `shown` shows in a selection
+  // frame, or nothing.
+  const CellImage* KnownFramed(const KnownPictures& known, const CellImage& shown) const;
 
  private:
   const Image& picture_;
-  CellPos cell_;
-  Tolerance tolerance_;
-  CellImage sampled_;  // the stretched cell read back; empty when unstretched
+  PictureStretch stretch_;
 };
 
 }  // namespace marlovex

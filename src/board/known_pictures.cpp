@@ -101,7 +101,20 @@ KnownPictures KnownPictures::FromBoard(const Board& board, const CellImage& blan
 }
 
 void KnownPictures::Add(const CellImage& picture) {
-  if (!picture.empty()) pictures_.insert(picture);
+  if (picture.empty()) return;
+  if (pictures_.insert(picture).second) details_.of.clear();
+}
+
+const CellImage* KnownPictures::Resembling(const CellImage& picture) const {
+  if (const CellImage* same = Find(picture)) return same;
+  if (details_.of.empty()) {
+    for (const CellImage& tile : pictures_) details_.of.emplace_back(&tile, CellDetail(tile));
+  }
+  const CellDetail shown(picture);
+  for (const auto& [tile, detail] : details_.of) {
+    if (shown.Distance(detail, kOtherKindDetail) <= kSameKindDetail) return tile;
+  }
+  return nullptr;
 }
 
 void KnownPictures::AddBoard(const Board& board, const CellImage& blank) {

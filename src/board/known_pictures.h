@@ -10,8 +10,11 @@
 #include <optional>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "board/board.h"
+#include "board/stretched_kinds.h"
 
 namespace marlovex {
 
@@ -21,13 +24,32 @@ class KnownPictures {
   // emptied included (they were tiles of this round).
   static KnownPictures FromBoard(const Board& board, const CellImage& blank);
 
-  void Clear() { pictures_.clear(); }
+  void Clear() {
+    pictures_.clear();
+    details_.of.clear();
+  }
   // Adds a tile picture; an empty one is no picture and is left out.
   void Add(const CellImage& picture);
   // Adds every tile picture of `board`, as FromBoard takes them.
   void AddBoard(const Board& board, const CellImage& blank);
 
   bool Contains(const CellImage& picture) const { return pictures_.count(picture) != 0; }
+  // The known picture equal to `picture`, if any.
+  const CellImage* Find(const CellImage& picture) const {
+    const auto found = pictures_.find(picture);
+    return found == pictures_.end() ? nullptr : &*found;
+  }
+  // The first known picture `match` holds for, if any.
+  template <typename Match>
+  const CellImage* FindIf(const Match& match) const {
+    for (const CellImage& tile : pictures_) {
+      if (match(tile)) return &tile;
+    }
+    return nullptr;
+  }
+  // A known picture of the tile `picture` shows, read back from a picture
+  // the system stretched: at any phase, by its local detail (CellDetail).
+  const CellImage* Resembling(const CellImage& picture) const;
   bool empty() const { return pictures_.empty(); }
   std::size_t size() const { return pictures_.size(); }
 
@@ -36,6 +58,19 @@ class KnownPictures {
 
  private:
   std::unordered_set<CellImage> pictures_;
+  // The local detail of each picture, made when a stretched picture is
+  // first looked up and dropped whenever the pictures change. It points
+  // into the set it was made from, so a copy starts without it.
+  struct Details {
+    Details() = default;
+    Details(const Details&) {}
+    Details& operator=(const Details&) {
+      of.clear();
+      return *this;
+    }
+    std::vector<std::pair<const CellImage*, CellDetail>> of;
+  };
+  mutable Details details_;
 };
 
 // Whether `shown` is `tile` wearing a selection frame: an outermost ring of

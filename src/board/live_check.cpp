@@ -6,42 +6,35 @@
 namespace marlovex {
 namespace {
 
-// A cell that does not show what the model expects there, cut out and
-// looked up: a tile of this round (perhaps framed), blank, or neither.
-LiveCell Unexpected(const BoardCell& cell, const CellImage& blank, const KnownPictures& known,
-                    const CellImage& shown) {
+// A cell that does not show what the model expects there, read and looked
+// up: a tile of this round (perhaps framed), blank, or neither.
+LiveCell Unexpected(const CellReader& reader, const BoardCell& cell, const CellImage& blank,
+                    const KnownPictures& known, const CellReader::Cell& seen) {
+  const CellImage shown = seen.Picture();
   // No picture at all: the window went or shows nothing.
   if (shown.empty()) return LiveCell::kChanged;
   const bool holds_tile = cell.type != kBlank;
   const bool emptied = !holds_tile && cell.image != blank;
   if (holds_tile || emptied) {
-    if (ShowsFramed(shown, cell.image)) return holds_tile ? LiveCell::kFramed : LiveCell::kPending;
+    if (reader.Framed(shown, cell.image))
+      return holds_tile ? LiveCell::kFramed : LiveCell::kPending;
   }
   // A tile where the model has none or another tile, or the model's tile
   // gone while the model still holds it.
-  if (known.Contains(shown) || known.Unframed(shown) != nullptr) return LiveCell::kChanged;
-  if (holds_tile && !blank.empty() && shown == blank) return LiveCell::kChanged;
+  if (reader.Known(known, shown) != nullptr || reader.KnownFramed(known, shown) != nullptr) {
+    return LiveCell::kChanged;
+  }
+  if (holds_tile && !blank.empty() && reader.Same(shown, blank)) return LiveCell::kChanged;
   return LiveCell::kDrawn;
 }
 
-// A picture the system stretched is read back to the game's size with a
-// tolerance, and is no exact tile picture: there, what the model cannot
-// explain is a change, as it was before drawing was told apart.
-LiveCell Unexpected(const BoardCell& cell, const CellImage& blank, const KnownPictures& known,
-                    const Image& picture, CellPos p) {
-  if (!StretchOf(picture).IsNone()) return LiveCell::kChanged;
-  return Unexpected(cell, blank, known, picture.Cut(CaptureRect(p)).Serialize());
-}
-
-}  // namespace
-
-LiveCell CompareCell(const Board& model, const CellImage& blank, const KnownPictures& known,
-                     const Image& picture, CellPos p) {
-  const CellSample seen(picture, p);
+LiveCell Compare(const CellReader& reader, const Board& model, const CellImage& blank,
+                 const KnownPictures& known, CellPos p) {
   const BoardCell& cell = model.at(p);
+  const CellReader::Cell seen = reader.At(p);
   if (cell.type != kBlank) {
     if (seen.Shows(cell.image)) return LiveCell::kAsModel;
-    return Unexpected(cell, blank, known, picture, p);
+    return Unexpected(reader, cell, blank, known, seen);
   }
   // A cell read from no picture is empty with no picture of its own, and
   // stays as read while there is still no picture.
@@ -51,15 +44,23 @@ LiveCell CompareCell(const Board& model, const CellImage& blank, const KnownPict
   if (!blank.empty() && seen.Shows(blank)) return LiveCell::kAsModel;
   // Empty with a picture other than the blank one: a tile the model took off.
   if (cell.image != blank && seen.Shows(cell.image)) return LiveCell::kPending;
-  return Unexpected(cell, blank, known, picture, p);
+  return Unexpected(reader, cell, blank, known, seen);
+}
+
+}  // namespace
+
+LiveCell CompareCell(const Board& model, const CellImage& blank, const KnownPictures& known,
+                     const Image& picture, CellPos p) {
+  return Compare(CellReader(picture), model, blank, known, p);
 }
 
 LiveComparison CompareWithModel(const Board& model, const CellImage& blank,
                                 const KnownPictures& known, const Image& picture) {
   LiveComparison result;
+  const CellReader reader(picture);
   for (CellIndex k = 1; k <= kCellCount; ++k) {
     const CellPos p = PosOf(k);
-    switch (CompareCell(model, blank, known, picture, p)) {
+    switch (Compare(reader, model, blank, known, p)) {
       case LiveCell::kAsModel:
         break;
       case LiveCell::kFramed:

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/cell_sampler.h"
 #include "board/geometry.h"
 #include "image/resample.h"
 
@@ -32,37 +33,47 @@ TileType Renumber(Board& board) {
 PlacedRead ReadPlaced(Board& board, RecognitionState& state, const KnownPictures& known,
                       const Image& picture) {
   PlacedRead placed;
-  // A picture the system stretched holds no exact tile picture: it is read
-  // as a first read groups it, every tile placed.
-  if (!StretchOf(picture).IsNone()) {
-    placed.read = ReadBoard(board, state, picture);
-    placed.known = placed.read.summary.tiles;
-    return placed;
-  }
+  const CellReader reader(picture);
   const bool on_trial = state.blank_template.empty();
   EarlierPictures earlier;
+  std::vector<CellIndex> cells;  // the tiles of a stretched picture
+  std::vector<StretchedTile> tiles;
   TileType last_type = 0;
   for (CellIndex k = 1; k <= kCellCount; ++k) {
     const CellPos p = PosOf(k);
     CellImage image = CaptureCell(state, picture, p);
     // No picture, or the empty cell's: blank, as a first read takes them.
-    if (image.empty() || image == state.blank_template) {
+    if (image.empty() ||
+        (!state.blank_template.empty() && reader.Same(image, state.blank_template))) {
       BoardCell& cell = board.at(k);
       cell.type = kBlank;
       cell.image = std::move(image);
       continue;
     }
-    if (known.Contains(image)) {
+    // A framed tile takes the known picture inside its frame, which lies at
+    // the phase of the cell it was read from, not this one's.
+    bool own_phase = true;
+    if (reader.Known(known, image) != nullptr) {
       ++placed.known;
-    } else if (const CellImage* inside = known.Unframed(image)) {
+    } else if (const CellImage* inside = reader.KnownFramed(known, image)) {
       ++placed.known;
       placed.framed = p;
       image = *inside;
+      own_phase = false;
     } else {
       ++placed.unknown;
     }
-    ClassifyCell(board, last_type, earlier, k, std::move(image));
+    if (!reader.Stretched()) {
+      ClassifyCell(board, last_type, earlier, k, std::move(image));
+      continue;
+    }
+    BoardCell& cell = board.at(k);
+    cell.image = std::move(image);
+    cells.push_back(k);
+    tiles.push_back(reader.Tile(p, cell.image));
+    if (!own_phase) tiles.back() = {&cell.image, cell.image, kNoPhase};
   }
+  if (reader.Stretched()) last_type = GiveStretchedKinds(board, cells, tiles);
   placed.read.last_type = last_type;
   placed.read.summary = Summarise(board);
   placed.read.blank = state.blank_template;

@@ -27,9 +27,10 @@ struct PlacedRead {
 };
 
 // Rewrites `board` from `picture` as ReadBoard does, each cell's picture
-// placed as above. A picture the system stretched is read as ReadBoard
-// reads it, by distance, every tile counted as placed. A framed tile keeps the picture without its
-// frame, so that later looks hold the game's picture against the tile's own.
+// placed as above; in a picture the system stretched, a tile of this round
+// is found at any phase by its local detail. A framed tile keeps the
+// picture without its frame, so that later looks hold the game's picture
+// against the tile's own.
 PlacedRead ReadPlaced(Board& board, RecognitionState& state, const KnownPictures& known,
                       const Image& picture);
 

@@ -9,6 +9,7 @@
 
 #include "board/cell_sampler.h"
 #include "board/geometry.h"
+#include "board/stretched_kinds.h"
 #include "image/packed_size.h"
 
 namespace marlovex {
@@ -79,40 +80,45 @@ ReadResult ReadBoard(Board& board, RecognitionState& state, std::string snapshot
   return ReadBoard(board, state, picture);
 }
 
+TileType GiveStretchedKinds(Board& board, const std::vector<CellIndex>& cells,
+                            const std::vector<StretchedTile>& tiles) {
+  const std::vector<TileType> kinds = StretchedKinds(tiles);
+  TileType last_type = 0;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    board.at(cells[i]).type = kinds[i];
+    last_type = std::max(last_type, kinds[i]);
+  }
+  return last_type;
+}
+
 namespace {
 
 // ScanBoard for a picture the system stretched: each cell read back at the
-// game's size, the blank cell and the kinds found within a tolerance, as no
-// two cells of a kind are equal byte for byte any more. Kinds are numbered
-// by first appearance in CellIndex order, as for an unstretched picture.
-TileType ScanStretchedBoard(Board& board, RecognitionState& state, const Image& picture) {
-  const Tolerance blank_tolerance = ToleranceFor(StretchOf(picture));
-  std::vector<const CellImage*> tiles;
+// game's size, the blank cell found within rounding, the kinds by phase and
+// local detail (GiveStretchedKinds), as no two cells of a kind at different
+// phases are equal byte for byte any more.
+TileType ScanStretchedBoard(Board& board, RecognitionState& state, const CellReader& reader,
+                            const Image& picture) {
+  std::vector<CellIndex> cells;
+  std::vector<StretchedTile> tiles;
   for (CellIndex k = 1; k <= kCellCount; ++k) {
     BoardCell& cell = board.at(k);
     cell.image = CaptureCell(state, picture, PosOf(k));
-    const bool blank =
-        cell.image.empty() || (!state.blank_template.empty() &&
-                               SameTile(cell.image, state.blank_template, blank_tolerance));
-    cell.type = blank ? kBlank : TileType{-1};
-    if (!blank) tiles.push_back(&cell.image);
+    const bool blank = cell.image.empty() || (!state.blank_template.empty() &&
+                                              reader.Same(cell.image, state.blank_template));
+    cell.type = kBlank;
+    if (blank) continue;
+    cells.push_back(k);
+    tiles.push_back(reader.Tile(PosOf(k), cell.image));
   }
-  const TileGroups groups = GroupTiles(tiles, state.blank_template);
-  std::size_t next = 0;
-  TileType last_type = 0;
-  for (CellIndex k = 1; k <= kCellCount; ++k) {
-    BoardCell& cell = board.at(k);
-    if (cell.type == kBlank) continue;
-    cell.type = groups.kinds[next++];
-    last_type = std::max(last_type, cell.type);
-  }
-  return last_type;
+  return GiveStretchedKinds(board, cells, tiles);
 }
 
 }  // namespace
 
 TileType ScanBoard(Board& board, RecognitionState& state, const Image& picture) {
-  if (!StretchOf(picture).IsNone()) return ScanStretchedBoard(board, state, picture);
+  const CellReader reader(picture);
+  if (reader.Stretched()) return ScanStretchedBoard(board, state, reader, picture);
   EarlierPictures earlier;
   TileType last_type = 0;
   for (std::int32_t row = 1; row <= kRows; ++row) {

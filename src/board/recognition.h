@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "board/board.h"
 #include "board/plausibility.h"
+#include "board/stretched_kinds.h"
 #include "image/image.h"
 #include "image/packed_size.h"
 
@@ -91,6 +93,12 @@ class EarlierPictures {
 // Reads every cell in CellIndex order from `picture`; returns the last tile
 // type handed out.
 TileType ScanBoard(Board& board, RecognitionState& state, const Image& picture);
+
+// For a picture the system stretched: gives the tiles at `cells` (in
+// CellIndex order, their pictures read) the kinds StretchedKinds finds for
+// `tiles`, one for each; returns the last kind handed out.
+TileType GiveStretchedKinds(Board& board, const std::vector<CellIndex>& cells,
+                            const std::vector<StretchedTile>& tiles);
 
 // Cuts the 26 x 30 picture of `cell` out of `picture` (pixels outside it
 // read as black) and serializes it; empty when there is no picture. Founds

@@ -86,9 +86,20 @@ Image Unstretch(const Image& picture, PixelRect own, PictureStretch stretch) {
   out.Create(own.width, own.height, 24);
   if (out.depth() != 24 || picture.depth() == -1) return out;
 
-  std::vector<Taps> columns;
-  columns.reserve(static_cast<std::size_t>(own.width));
-  for (std::int32_t i = 0; i < own.width; ++i) columns.push_back(TapsOf(own.x + i, stretch.x));
+  // A cell's worth of working memory on the stack, since the look reads
+  // every cell of every picture; larger rectangles take it from the heap.
+  constexpr std::size_t kCellSums = 4096;
+  const auto width = static_cast<std::size_t>(own.width);
+  std::array<Taps, 32> few_columns;
+  std::vector<Taps> many_columns;
+  Taps* columns = few_columns.data();
+  if (width > few_columns.size()) {
+    many_columns.resize(width);
+    columns = many_columns.data();
+  }
+  for (std::size_t i = 0; i < width; ++i) {
+    columns[i] = TapsOf(own.x + static_cast<std::int32_t>(i), stretch.x);
+  }
   const PixelRect seen = StretchedRect(own, stretch);
 
   // The stretched rows across first: for each picture row the place
@@ -98,20 +109,29 @@ Image Unstretch(const Image& picture, PixelRect own, PictureStretch stretch) {
   const std::string_view bytes = picture.Bytes();
   const std::size_t stride = bmp::Stride(picture.width(), 24);
   const std::size_t rows_at = bytes.size() - stride * static_cast<std::size_t>(picture.height());
-  const auto width = static_cast<std::size_t>(own.width);
-  std::vector<std::int64_t> across(static_cast<std::size_t>(seen.height) * width * 3, 0);
+  // In 32 bits: a sum across is at most 255 * seen.x (the weights add up to
+  // seen.x), under 2^22 for any stretch StretchOf gives.
+  const std::size_t sum_count = static_cast<std::size_t>(seen.height) * width * 3;
+  std::array<std::int32_t, kCellSums> few_sums;
+  std::vector<std::int32_t> many_sums;
+  std::int32_t* across = few_sums.data();
+  if (sum_count > few_sums.size()) {
+    many_sums.resize(sum_count);
+    across = many_sums.data();
+  }
+  std::fill(across, across + sum_count, 0);
   for (std::int32_t r = 0; r < seen.height; ++r) {
     const std::int32_t y = seen.y + r;
     if (y < 0 || y >= picture.height()) continue;
     const auto* row = reinterpret_cast<const unsigned char*>(bytes.data()) + rows_at +
                       static_cast<std::size_t>(picture.height() - 1 - y) * stride;
-    std::int64_t* sums = &across[static_cast<std::size_t>(r) * width * 3];
+    std::int32_t* sums = &across[static_cast<std::size_t>(r) * width * 3];
     for (std::size_t i = 0; i < width; ++i) {
       const Taps& taps = columns[i];
       for (std::size_t a = 0; a < taps.count; ++a) {
         const std::int32_t x = taps.first + static_cast<std::int32_t>(a);
         if (x < 0 || x >= picture.width()) continue;
-        const std::int64_t w = taps.weights[a];
+        const std::int32_t w = taps.weights[a];
         if (picture.depth() == 24) {
           const unsigned char* p = row + 3 * static_cast<std::size_t>(x);
           sums[3 * i] += w * p[0];
@@ -119,9 +139,9 @@ Image Unstretch(const Image& picture, PixelRect own, PictureStretch stretch) {
           sums[3 * i + 2] += w * p[2];
         } else {
           const Colour c = picture.pixel(x, y);
-          sums[3 * i] += w * (c >> 16 & 0xFF);
-          sums[3 * i + 1] += w * (c >> 8 & 0xFF);
-          sums[3 * i + 2] += w * (c & 0xFF);
+          sums[3 * i] += w * static_cast<std::int32_t>(c >> 16 & 0xFF);
+          sums[3 * i + 1] += w * static_cast<std::int32_t>(c >> 8 & 0xFF);
+          sums[3 * i + 2] += w * static_cast<std::int32_t>(c & 0xFF);
         }
       }
     }
@@ -138,9 +158,35 @@ Image Unstretch(const Image& picture, PixelRect own, PictureStretch stretch) {
       std::int64_t sum = 0;
       for (std::size_t b = 0; b < down.count; ++b) {
         const std::int32_t r = down.first + static_cast<std::int32_t>(b) - seen.y;
-        sum += down.weights[b] * across[static_cast<std::size_t>(r) * width * 3 + k];
+        sum += std::int64_t{down.weights[b]} * across[static_cast<std::size_t>(r) * width * 3 + k];
       }
       row[k] = static_cast<char>((sum + total / 2) / total);
+    }
+  }
+  return out;
+}
+
+Image SampleCentres(const Image& picture, PixelRect own, PictureStretch stretch) {
+  if (stretch.IsNone()) return picture.Cut(own);
+  Image out;
+  out.Create(own.width, own.height, 24);
+  if (out.depth() != 24 || picture.depth() == -1) return out;
+  // The centre of game pixel u lies at (2u + 1) * seen / (2 * own).
+  const auto centre = [](std::int32_t u, Stretch s) {
+    return static_cast<std::int32_t>((std::int64_t{2} * u + 1) * s.seen /
+                                     (std::int64_t{2} * s.own));
+  };
+  char* rows = out.PixelArray();
+  const std::size_t out_stride = bmp::Stride(own.width, 24);
+  for (std::int32_t j = 0; j < own.height; ++j) {
+    const std::int32_t y = centre(own.y + j, stretch.y);
+    char* row = rows + static_cast<std::size_t>(own.height - 1 - j) * out_stride;
+    for (std::int32_t i = 0; i < own.width; ++i) {
+      const Colour c = picture.pixel(centre(own.x + i, stretch.x), y);
+      char* p = row + 3 * static_cast<std::size_t>(i);
+      p[0] = static_cast<char>(c >> 16 & 0xFF);
+      p[1] = static_cast<char>(c >> 8 & 0xFF);
+      p[2] = static_cast<char>(c & 0xFF);
     }
   }
   return out;

@@ -63,6 +63,13 @@ PixelRect StretchedRect(PixelRect own, PictureStretch stretch);
 // picture.Cut(own).
 Image Unstretch(const Image& picture, PixelRect own, PictureStretch stretch);
 
+// The 24-bit picture of `own` from `picture` stretched by `stretch`, each
+// game pixel taken from the one picture pixel its centre falls in. A
+// stretch that repeats pixels gives the game's own pixels back exactly
+// this way, whatever fraction of a screen pixel the rectangle starts at;
+// a smooth one blends each with a little of its neighbours.
+Image SampleCentres(const Image& picture, PixelRect own, PictureStretch stretch);
+
 // The mean absolute difference, per colour sample, between two serialized
 // 24-bit pictures of the same size, times 16 so that fractions count: 0 for
 // equal pixels, 16 * 255 at most. Pictures of different shapes are as far

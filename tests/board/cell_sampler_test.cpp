@@ -12,6 +12,8 @@
 #include "board/geometry.h"
 #include "board/live_check.h"
 #include "board/recognition.h"
+#include "board/stretched_kinds.h"
+#include "support/icon_board.h"
 #include "support/stretched_board.h"
 
 namespace marlovex {
@@ -182,49 +184,6 @@ TEST(StretchedReadTest, TilesAllDifferentStayApart) {
   }
 }
 
-TEST(GroupTilesTest, TheBoundLiesBetweenTheSpreadOfAKindAndTheNearestTwoKinds) {
-  const Board expected = ReadOwn(PracticeBoardPicture(7, LayoutKind::kFull));
-  for (const Scaled& scaled :
-       {Scaled{125, Smoothing::kBilinear}, Scaled{150, Smoothing::kBilinear}}) {
-    SCOPED_TRACE(Name(scaled));
-    const Image& seen = StretchedFullBoard(scaled);
-    std::vector<CellImage> cells;
-    std::vector<const CellImage*> tiles;
-    for (CellIndex k = 1; k <= kCellCount; ++k) cells.push_back(CellPicture(seen, PosOf(k)));
-    CellImage blank;
-    for (CellIndex k = 1; k <= kCellCount; ++k) {
-      const CellImage& cell = cells[static_cast<std::size_t>(k - 1)];
-      if (expected.at(k).type == kBlank) {
-        if (blank.empty()) blank = cell;
-      } else {
-        tiles.push_back(&cell);
-      }
-    }
-    const std::int32_t bound = GroupTiles(tiles, blank).bound;
-    // Every tile lies within the bound of another of its kind, and every two
-    // tiles of different kinds beyond it.
-    std::int32_t within = 0;
-    std::int32_t between = kMaxMeanDifference;
-    for (CellIndex i = 1; i <= kCellCount; ++i) {
-      if (expected.at(i).type == kBlank) continue;
-      std::int32_t partner = kMaxMeanDifference;
-      for (CellIndex j = 1; j <= kCellCount; ++j) {
-        if (j == i || expected.at(j).type == kBlank) continue;
-        const std::int32_t d = MeanDifference(cells[static_cast<std::size_t>(i - 1)],
-                                              cells[static_cast<std::size_t>(j - 1)]);
-        if (expected.at(i).type == expected.at(j).type) {
-          partner = std::min(partner, d);
-        } else {
-          between = std::min(between, d);
-        }
-      }
-      within = std::max(within, partner);
-    }
-    EXPECT_GE(bound, within);
-    EXPECT_LT(bound, between);
-  }
-}
-
 // The look at a stretched game, cell by cell, with the model of its Home
 // read: unchanged cells, a pair the model cleared that the game still
 // shows, and that pair gone on both sides, as on an unstretched picture.
@@ -274,6 +233,98 @@ TEST(StretchedLookTest, SamePendingAndChangedAsUnstretched) {
     EXPECT_EQ(moved.verdict, LiveVerdict::kChanged);
     EXPECT_EQ(moved.changed, (std::vector<CellPos>{PosOf(first), PosOf(other)}));
   }
+}
+
+}  // namespace
+}  // namespace marlovex
+
+namespace marlovex {
+namespace {
+
+using testing::IconSet;
+
+// Whether `read` puts the tiles of `truth` (types naming icons) into the
+// same kinds, the kinds' numbers aside.
+::testing::AssertionResult SameKinds(const Board& read, const Board& truth) {
+  std::map<TileType, TileType> to_truth, to_read;
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    const TileType a = read.at(k).type;
+    const TileType b = truth.at(k).type;
+    if ((a == kBlank) != (b == kBlank)) return ::testing::AssertionFailure() << "cell " << k;
+    if (a == kBlank) continue;
+    if (to_truth.emplace(a, b).first->second != b || to_read.emplace(b, a).first->second != a) {
+      return ::testing::AssertionFailure() << "cell " << k << " read as kind " << a;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Icon art on one tile face, every icon beside its look-alike (a small mark
+// or one part's colour apart), at each scale and by each resampler: the
+// kinds are the icons, never two look-alikes taken for one. Two kinds of
+// two tiles each is where one bound learned from the board went wrong;
+// a full board puts most kinds at several phases.
+TEST(StretchedReadTest, IconArtReadsAsItsIconsAtEveryScale) {
+  const Scaled kDisplays[] = {{125, Smoothing::kBilinear},
+                              {150, Smoothing::kBicubic},
+                              {175, Smoothing::kNearest},
+                              {200, Smoothing::kBilinear},
+                              {250, Smoothing::kBicubic}};
+  for (const IconSet set : testing::kIconSets) {
+    for (const int kinds : {2, 26}) {
+      const Board truth = testing::IconBoardKinds(static_cast<std::uint64_t>(100 + kinds), kinds);
+      const Image own = testing::IconBoardPicture(set, truth);
+      for (const Scaled& display : kDisplays) {
+        SCOPED_TRACE(::testing::Message()
+                     << testing::NameOf(set) << ", " << kinds << " kinds, " << display.percent
+                     << "% " << testing::NameOf(display.smoothing));
+        Board board;
+        RecognitionState state;
+        const ReadResult read =
+            ReadBoard(board, state, StretchedPicture(own, display.percent, display.smoothing));
+        EXPECT_TRUE(read.summary.Plausible());
+        EXPECT_EQ(read.last_type, kinds);
+        EXPECT_TRUE(SameKinds(board, truth));
+      }
+    }
+  }
+}
+
+// The evidence for a kind: groups of one phase that are not nearly equal
+// are two kinds, however alike their details; groups whose details are
+// neither clearly alike nor clearly apart leave the read doubtful, each
+// tile a kind of its own.
+TEST(StretchedKindsTest, UnclearEvidenceGivesEveryTileItsOwnKind) {
+  const auto& icons = testing::IconPictures(IconSet::kGlossy);
+  const auto picture = [&](std::size_t icon, Colour shift) {
+    Image cell;
+    cell.Create(kCellWidth, kCellHeight, 24);
+    for (std::int32_t y = 0; y < kCellHeight; ++y) {
+      for (std::int32_t x = 0; x < kCellWidth; ++x) {
+        cell.SetPixel(x, y, icons[icon][static_cast<std::size_t>(y * kCellWidth + x)] ^ shift);
+      }
+    }
+    return cell.Serialize();
+  };
+  // An icon, the same with the low bit of green flipped (rounding), and a
+  // stronger shift that lies between one kind and two.
+  const CellImage a = picture(0, 0);
+  const CellImage rounded = picture(0, Rgb(0, 1, 0));
+  const CellImage between = picture(0, Rgb(0, 16, 0));
+  const CellImage other = picture(2, 0);
+  const auto kinds = [](std::vector<std::pair<const CellImage*, CellPhase>> tiles) {
+    std::vector<StretchedTile> in;
+    for (const auto& [image, phase] : tiles) in.push_back({image, *image, phase});
+    return StretchedKinds(in);
+  };
+  const CellPhase p{0, 0}, q{1, 0};
+  EXPECT_EQ(kinds({{&a, p}, {&other, p}, {&rounded, p}, {&other, q}}),
+            (std::vector<TileType>{1, 2, 1, 2}));
+  EXPECT_EQ(kinds({{&a, p}, {&between, q}, {&other, p}, {&other, q}}),
+            (std::vector<TileType>{1, 2, 3, 3}));
+  // Alike in detail but not nearly equal at one phase: two kinds joined
+  // by a third group would be a contradiction, so none of them is a kind.
+  EXPECT_EQ(kinds({{&a, p}, {&rounded, q}, {&between, p}}), (std::vector<TileType>{1, 2, 3}));
 }
 
 }  // namespace

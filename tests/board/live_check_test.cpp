@@ -9,6 +9,7 @@
 
 #include "board/geometry.h"
 #include "board/recognition.h"
+#include "support/stretched_board.h"
 #include "support/text_board.h"
 #include "tools/board_picture.h"
 
@@ -208,26 +209,49 @@ const LiveCase kCases[] = {
      {{1, 1}}},
 };
 
-TEST(LiveCheckTest, TellsPendingRemovalsFromChanges) {
-  for (const LiveCase& c : kCases) {
-    SCOPED_TRACE(c.name);
-    Board model;
-    RecognitionState recognition;
-    const ReadResult read = ReadBoard(model, recognition, tools::BoardSnapshot(Dealt()));
-    ASSERT_TRUE(read.summary.Plausible());
-    for (const CellPos p : c.cleared) model.SetType(p, kBlank);
-    Board game = Dealt();
-    c.game(game);
-    Image picture;
-    ASSERT_EQ(picture.Load(tools::BoardSnapshot(game)), BmpError::kNone);
-    c.draws(picture);
+// The game as the look sees it: at its own size, or stretched by a scaled
+// display.
+struct Display {
+  std::int32_t percent;
+  testing::Smoothing smoothing;
+};
+const Display kDisplays[] = {{100, testing::Smoothing::kNearest},
+                             {150, testing::Smoothing::kBilinear},
+                             {125, testing::Smoothing::kBicubic},
+                             {200, testing::Smoothing::kNearest}};
 
-    const LiveComparison seen = CompareWithModel(model, read.blank, picture);
-    EXPECT_EQ(VerdictCode(seen.verdict), VerdictCode(c.verdict));
-    EXPECT_EQ(seen.pending, c.pending);
-    EXPECT_EQ(seen.drawn, c.drawn);
-    EXPECT_EQ(seen.changed, c.changed);
-    EXPECT_EQ(seen.framed, c.framed);
+Image Shown(Image own, const Display& display) {
+  if (display.percent == 100) return own;
+  return testing::StretchedPicture(own, display.percent, display.smoothing);
+}
+
+// The same at every display scale: a stretched game's look holds each cell
+// against that cell's own earlier picture, at the same phase.
+TEST(LiveCheckTest, TellsPendingRemovalsFromChanges) {
+  for (const Display& display : kDisplays) {
+    SCOPED_TRACE(::testing::Message()
+                 << display.percent << "% " << testing::NameOf(display.smoothing));
+    Board dealt_model;
+    RecognitionState recognition;
+    const ReadResult read =
+        ReadBoard(dealt_model, recognition, Shown(tools::DrawBoard(Dealt()), display));
+    ASSERT_TRUE(read.summary.Plausible());
+    for (const LiveCase& c : kCases) {
+      SCOPED_TRACE(c.name);
+      Board model = dealt_model;
+      for (const CellPos p : c.cleared) model.SetType(p, kBlank);
+      Board game = Dealt();
+      c.game(game);
+      Image picture = tools::DrawBoard(game);
+      c.draws(picture);
+
+      const LiveComparison seen = CompareWithModel(model, read.blank, Shown(picture, display));
+      EXPECT_EQ(VerdictCode(seen.verdict), VerdictCode(c.verdict));
+      EXPECT_EQ(seen.pending, c.pending);
+      EXPECT_EQ(seen.drawn, c.drawn);
+      EXPECT_EQ(seen.changed, c.changed);
+      EXPECT_EQ(seen.framed, c.framed);
+    }
   }
 }
 

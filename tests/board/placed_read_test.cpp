@@ -11,6 +11,7 @@
 #include <string>
 
 #include "board/geometry.h"
+#include "support/stretched_board.h"
 #include "support/text_board.h"
 #include "tools/board_picture.h"
 
@@ -58,31 +59,47 @@ TEST(ReadPlacedTest, PlacesOnlyWhatTheRoundHasShown) {
        },
        6, 0, CellPos{1, 2}},
   };
-  Board model;
-  RecognitionState recognition;
-  const ReadResult home = ReadBoard(model, recognition, tools::BoardSnapshot(Dealt()));
-  ASSERT_TRUE(home.summary.Plausible());
-  const KnownPictures known = KnownPictures::FromBoard(model, home.blank);
-  for (const PlacedCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    Board game = Dealt();
-    c.game(game);
-    Image picture = tools::DrawBoard(game);
-    c.draws(picture);
-    Board read;
-    RecognitionState state = recognition;
-    const PlacedRead placed = ReadPlaced(read, state, known, picture);
-    EXPECT_EQ(placed.known, c.tiles);
-    EXPECT_EQ(placed.unknown, c.unknown);
-    EXPECT_EQ(placed.framed.has_value(), c.framed.has_value());
-    if (placed.unknown == 0) {
-      // Every tile read is of the game's own kind, and shows its own picture.
-      for (CellIndex k = 1; k <= kCellCount; ++k) {
-        EXPECT_EQ(read.at(k).type == kBlank, game.at(k).type == kBlank) << "cell " << k;
-        if (game.at(k).type == kBlank) continue;
-        for (CellIndex j = 1; j < k; ++j) {
-          if (game.at(j).type == kBlank) continue;
-          EXPECT_EQ(read.at(j).type == read.at(k).type, game.at(j).type == game.at(k).type);
+  // At the game's own size and as two scaled displays stretch it: a tile of
+  // the round is known at any phase, a frame seen round a known tile.
+  const struct {
+    std::int32_t percent;
+    testing::Smoothing smoothing;
+  } displays[] = {{100, testing::Smoothing::kNearest},
+                  {150, testing::Smoothing::kBilinear},
+                  {125, testing::Smoothing::kBicubic}};
+  for (const auto& display : displays) {
+    SCOPED_TRACE(display.percent);
+    const auto shown = [&](const Image& own) {
+      return display.percent == 100
+                 ? own
+                 : testing::StretchedPicture(own, display.percent, display.smoothing);
+    };
+    Board model;
+    RecognitionState recognition;
+    const ReadResult home = ReadBoard(model, recognition, shown(tools::DrawBoard(Dealt())));
+    ASSERT_TRUE(home.summary.Plausible());
+    const KnownPictures known = KnownPictures::FromBoard(model, home.blank);
+    for (const PlacedCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      Board game = Dealt();
+      c.game(game);
+      Image picture = tools::DrawBoard(game);
+      c.draws(picture);
+      Board read;
+      RecognitionState state = recognition;
+      const PlacedRead placed = ReadPlaced(read, state, known, shown(picture));
+      EXPECT_EQ(placed.known, c.tiles);
+      EXPECT_EQ(placed.unknown, c.unknown);
+      EXPECT_EQ(placed.framed.has_value(), c.framed.has_value());
+      if (placed.unknown == 0) {
+        // Every tile read is of the game's own kind, and shows its own picture.
+        for (CellIndex k = 1; k <= kCellCount; ++k) {
+          EXPECT_EQ(read.at(k).type == kBlank, game.at(k).type == kBlank) << "cell " << k;
+          if (game.at(k).type == kBlank) continue;
+          for (CellIndex j = 1; j < k; ++j) {
+            if (game.at(j).type == kBlank) continue;
+            EXPECT_EQ(read.at(j).type == read.at(k).type, game.at(j).type == game.at(k).type);
+          }
         }
       }
     }

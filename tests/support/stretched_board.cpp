@@ -39,55 +39,103 @@ Image PracticeBoardPicture(const practice::TileArt& art, const practice::Kinds& 
   return picture;
 }
 
+const char* NameOf(Smoothing smoothing) {
+  switch (smoothing) {
+    case Smoothing::kNearest:
+      return "repeated";
+    case Smoothing::kBilinear:
+      return "smoothed";
+    case Smoothing::kBicubic:
+      return "bicubic";
+  }
+  return "?";
+}
+
+namespace {
+
+// The game pixels one screen pixel weighs along one axis, clamped at the
+// picture's edges, and their weights (which add up to 1).
+struct Taps {
+  std::array<std::int32_t, 4> at{};
+  std::array<double, 4> weight{};
+  std::size_t count = 0;
+};
+
+double Cubic(double t) {
+  constexpr double a = -0.5;
+  t = std::abs(t);
+  if (t < 1) return ((a + 2) * t - (a + 3)) * t * t + 1;
+  if (t < 2) return ((a * t - 5 * a) * t + 8 * a) * t - 4 * a;
+  return 0;
+}
+
+std::vector<Taps> AxisTaps(std::int32_t own, std::int32_t seen, double scale, Smoothing smoothing) {
+  std::vector<Taps> axis(static_cast<std::size_t>(seen));
+  for (std::int32_t x = 0; x < seen; ++x) {
+    // The screen pixel's centre in the game's pixels.
+    const double u = (x + 0.5) / scale - 0.5;
+    Taps& taps = axis[static_cast<std::size_t>(x)];
+    const auto add = [&](std::int32_t i, double w) {
+      taps.at[taps.count] = std::clamp(i, 0, own - 1);
+      taps.weight[taps.count++] = w;
+    };
+    const auto base = static_cast<std::int32_t>(std::floor(u));
+    const double f = u - base;
+    switch (smoothing) {
+      case Smoothing::kNearest:
+        add(static_cast<std::int32_t>(std::floor(u + 0.5)), 1);
+        break;
+      case Smoothing::kBilinear:
+        add(base, 1 - f);
+        add(base + 1, f);
+        break;
+      case Smoothing::kBicubic:
+        for (std::int32_t i = -1; i <= 2; ++i) add(base + i, Cubic(f - i));
+        break;
+    }
+  }
+  return axis;
+}
+
+}  // namespace
+
 Image StretchedPicture(const Image& own, std::int32_t percent, Smoothing smoothing) {
   const std::int32_t width = own.width() * percent / 100;
   const std::int32_t height = own.height() * percent / 100;
-  // The game's pixels once, as red, green and blue, clamped at the edges.
-  std::vector<std::array<double, 3>> pixels(static_cast<std::size_t>(own.width()) *
-                                            static_cast<std::size_t>(own.height()));
+  const double scale = percent / 100.0;
+  const std::vector<Taps> across = AxisTaps(own.width(), width, scale, smoothing);
+  const std::vector<Taps> down = AxisTaps(own.height(), height, scale, smoothing);
+  // Across first, every game row stretched to the screen's width (red,
+  // green, blue), then down: the kernels are separable, and a picture of
+  // a million pixels is drawn for many tests.
+  const auto w = static_cast<std::size_t>(width);
+  std::vector<double> rows(static_cast<std::size_t>(own.height()) * w * 3);
   for (std::int32_t y = 0; y < own.height(); ++y) {
-    for (std::int32_t x = 0; x < own.width(); ++x) {
-      const Colour c = own.pixel(x, y);
-      pixels[static_cast<std::size_t>(y * own.width() + x)] = {static_cast<double>(c & 0xFF),
-                                                               static_cast<double>(c >> 8 & 0xFF),
-                                                               static_cast<double>(c >> 16 & 0xFF)};
+    double* out = &rows[static_cast<std::size_t>(y) * w * 3];
+    for (std::size_t x = 0; x < w; ++x) {
+      const Taps& taps = across[x];
+      for (std::size_t t = 0; t < taps.count; ++t) {
+        const Colour c = own.pixel(taps.at[t], y);
+        out[3 * x] += taps.weight[t] * (c & 0xFF);
+        out[3 * x + 1] += taps.weight[t] * (c >> 8 & 0xFF);
+        out[3 * x + 2] += taps.weight[t] * (c >> 16 & 0xFF);
+      }
     }
   }
-  const auto at = [&](std::int32_t x, std::int32_t y) -> const std::array<double, 3>& {
-    x = std::clamp(x, 0, own.width() - 1);
-    y = std::clamp(y, 0, own.height() - 1);
-    return pixels[static_cast<std::size_t>(y * own.width() + x)];
-  };
   Image seen;
   seen.Create(width, height, 24);
-  const double scale = percent / 100.0;
   for (std::int32_t y = 0; y < height; ++y) {
-    for (std::int32_t x = 0; x < width; ++x) {
-      // The screen pixel's centre in the game's pixels.
-      const double u = (x + 0.5) / scale - 0.5;
-      const double v = (y + 0.5) / scale - 0.5;
-      std::array<double, 3> out{};
-      if (smoothing == Smoothing::kNearest) {
-        out = at(static_cast<std::int32_t>(std::floor(u + 0.5)),
-                 static_cast<std::int32_t>(std::floor(v + 0.5)));
-      } else {
-        const auto x0 = static_cast<std::int32_t>(std::floor(u));
-        const auto y0 = static_cast<std::int32_t>(std::floor(v));
-        const double fx = u - x0;
-        const double fy = v - y0;
-        for (std::size_t k = 0; k < 3; ++k) {
-          const double top = at(x0, y0)[k] * (1 - fx) + at(x0 + 1, y0)[k] * fx;
-          const double bottom = at(x0, y0 + 1)[k] * (1 - fx) + at(x0 + 1, y0 + 1)[k] * fx;
-          out[k] = top * (1 - fy) + bottom * fy;
-        }
-      }
-      // Written in place (blue, green, red, rows bottom-up): a picture of
-      // a million pixels is drawn for many tests.
-      char* pixel = seen.PixelArray() +
-                    static_cast<std::size_t>(height - 1 - y) * bmp::Stride(width, 24) +
-                    3 * static_cast<std::size_t>(x);
+    const Taps& taps = down[static_cast<std::size_t>(y)];
+    // Written in place (blue, green, red, rows bottom-up).
+    char* row =
+        seen.PixelArray() + static_cast<std::size_t>(height - 1 - y) * bmp::Stride(width, 24);
+    for (std::size_t x = 0; x < w; ++x) {
       for (std::size_t k = 0; k < 3; ++k) {
-        pixel[2 - k] = static_cast<char>(std::lround(out[k]));
+        double v = 0;
+        for (std::size_t t = 0; t < taps.count; ++t) {
+          v += taps.weight[t] * rows[(static_cast<std::size_t>(taps.at[t]) * w + x) * 3 + k];
+        }
+        row[3 * x + 2 - k] = static_cast<char>(std::clamp(std::lround(v), 0L, 255L));
       }
     }
   }

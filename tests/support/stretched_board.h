@@ -1,8 +1,8 @@
 // Pictures of the practice game's board as a scaled display shows them: the
 // game's own 640 x 600 frame (its tile art, dealt from a seed) stretched to
-// the display's scale by repeating pixels or by smoothing between them, as
-// a system may stretch a DPI-unaware window, and marked with its stretch as
-// the snapshot of such a window is.
+// the display's scale by repeating pixels, by smoothing between them or by a
+// sharper cubic, as a system may stretch a DPI-unaware window, and marked
+// with its stretch as the snapshot of such a window is.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,15 @@ namespace marlovex::testing {
 enum class Smoothing {
   kNearest,   // each screen pixel takes the game pixel under its centre
   kBilinear,  // each screen pixel blends the four game pixels round its centre
+  kBicubic,   // each screen pixel weighs the 4 x 4 game pixels round its centre
+              // by the cubic of Keys (a = -1/2), which overshoots at edges
 };
+
+inline constexpr Smoothing kSmoothings[] = {Smoothing::kNearest, Smoothing::kBilinear,
+                                            Smoothing::kBicubic};
+
+// "repeated", "smoothed", "bicubic"
+const char* NameOf(Smoothing smoothing);
 
 // The practice game's client area (which is its whole window) for the
 // board of `seed` and `layout`, as a 24-bit picture.

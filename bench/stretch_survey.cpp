@@ -1,0 +1,168 @@
+// Reads boards of icon art that a scaled display shows stretched, over
+// every icon set, board (2, 3, 5, 10 kinds of two tiles each, and full
+// boards of 26 kinds), display scale and resampler, and counts the reads
+// that are exact, doubtful (the assistant says so and clicks nothing) and
+// plausible but wrong (the assistant would click pairs of two kinds), the
+// one outcome that must never happen.
+//
+//   marlovex_stretch_survey [seeds] [--distances]
+//
+// `seeds` boards of each kind (4 by default: 900 boards). --distances also
+// prints, for each set, scale and resampler, the largest smoothed distance
+// between two groups of one kind and the least between two kinds, the
+// margin the read's bounds live in.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/cell_sampler.h"
+#include "board/geometry.h"
+#include "board/recognition.h"
+#include "board/stretched_kinds.h"
+#include "image/resample.h"
+#include "support/icon_board.h"
+#include "support/stretched_board.h"
+
+namespace marlovex {
+namespace {
+
+using testing::IconSet;
+using testing::Smoothing;
+
+constexpr int kKindCounts[] = {2, 3, 5, 10, 26};
+constexpr std::int32_t kPercents[] = {125, 150, 175, 200, 250};
+
+struct Counts {
+  int exact = 0;
+  int doubtful = 0;
+  int wrong = 0;
+};
+
+// Whether two boards put their tiles into the same kinds (the names of the
+// kinds aside) with the same blank cells.
+bool SamePartition(const Board& read, const Board& truth) {
+  std::map<TileType, TileType> forward, backward;
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    const TileType a = read.at(k).type;
+    const TileType b = truth.at(k).type;
+    if ((a == kBlank) != (b == kBlank)) return false;
+    if (a == kBlank) continue;
+    if (forward.emplace(a, b).first->second != b) return false;
+    if (backward.emplace(b, a).first->second != a) return false;
+  }
+  return true;
+}
+
+struct Margin {
+  std::int32_t same_most = 0;
+  std::int32_t other_least = 255;
+  std::pair<TileType, TileType> closest;  // the two icons (types) nearest
+};
+
+// The distances between groups of one phase and kind, by the truth.
+void Measure(const Image& seen, const Board& truth, Margin& margin) {
+  const PictureStretch stretch = StretchOf(seen);
+  struct Seen {
+    TileType kind;
+    CellPhase phase;
+    CellImage averaged;
+    StretchedTile tile;
+  };
+  std::vector<Seen> groups;
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    const TileType t = truth.at(k).type;
+    if (t == kBlank) continue;
+    const CellPhase phase = PhaseOf(PosOf(k), stretch);
+    const bool met = std::any_of(groups.begin(), groups.end(),
+                                 [&](const Seen& s) { return s.kind == t && s.phase == phase; });
+    if (met) continue;
+    groups.push_back({t, phase, CellPicture(seen, PosOf(k)), {}});
+    groups.back().tile = {nullptr, SampleCentres(seen, CaptureRect(PosOf(k)), stretch).Serialize(),
+                          phase};
+  }
+  for (Seen& s : groups) s.tile.averaged = &s.averaged;
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    for (std::size_t j = i + 1; j < groups.size(); ++j) {
+      const std::int32_t d = DetailDistance(groups[i].tile, groups[j].tile);
+      if (groups[i].kind == groups[j].kind) {
+        margin.same_most = std::max(margin.same_most, d);
+      } else {
+        if (d < margin.other_least) {
+          margin.other_least = d;
+          margin.closest = {groups[i].kind, groups[j].kind};
+        }
+      }
+    }
+  }
+}
+
+int Run(int seeds, bool distances) {
+  Counts total;
+  for (const IconSet set : testing::kIconSets) {
+    for (const std::int32_t percent : kPercents) {
+      for (const Smoothing smoothing : testing::kSmoothings) {
+        Counts counts;
+        Margin margin;
+        for (const int kinds : kKindCounts) {
+          for (int seed = 1; seed <= seeds; ++seed) {
+            const Board truth =
+                testing::IconBoardKinds(static_cast<std::uint64_t>(seed * 100 + kinds), kinds);
+            const Image seen = testing::StretchedPicture(testing::IconBoardPicture(set, truth),
+                                                         percent, smoothing);
+            Board board;
+            RecognitionState state;
+            const ReadResult read = ReadBoard(board, state, seen);
+            if (!read.summary.Plausible()) {
+              ++counts.doubtful;
+            } else if (SamePartition(board, truth)) {
+              ++counts.exact;
+            } else {
+              ++counts.wrong;
+            }
+            if (distances) Measure(seen, truth, margin);
+          }
+        }
+        std::printf("%-9s %3d%% %-9s exact %3d  doubtful %3d  wrong %3d",
+                    std::string(testing::NameOf(set)).c_str(), percent, testing::NameOf(smoothing),
+                    counts.exact, counts.doubtful, counts.wrong);
+        if (distances) {
+          std::printf("  one kind <= %3d  two kinds >= %3d (icons %d, %d)", margin.same_most,
+                      margin.other_least, margin.closest.first - 1, margin.closest.second - 1);
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+        total.exact += counts.exact;
+        total.doubtful += counts.doubtful;
+        total.wrong += counts.wrong;
+      }
+    }
+  }
+  const int boards = total.exact + total.doubtful + total.wrong;
+  std::printf("%d boards: exact %d (%.1f%%), doubtful %d, plausible but wrong %d\n", boards,
+              total.exact, 100.0 * total.exact / std::max(boards, 1), total.doubtful, total.wrong);
+  return total.wrong == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace marlovex
+
+int main(int argc, char** argv) {
+  int seeds = 4;
+  bool distances = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--distances") == 0) {
+      distances = true;
+    } else if (const int n = std::atoi(argv[i]); n > 0 && n <= 1000) {
+      seeds = n;
+    } else {
+      std::fprintf(stderr, "usage: marlovex_stretch_survey [seeds 1..1000] [--distances]\n");
+      return 2;
+    }
+  }
+  return marlovex::Run(seeds, distances);
+}
