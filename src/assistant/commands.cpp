@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "assistant/capture_choice.h"
 #include "assistant/clicks.h"
 #include "assistant/hint.h"
 #include "assistant/live_board.h"
@@ -262,6 +263,11 @@ void LookThenAct(AssistantState& state, Platform& platform) {
   // and otherwise the read again says what became of the game.
   Image picture;
   if (picture.Load(CaptureBoardArea(platform, run.window)) != BmpError::kNone) picture = Image{};
+  // Shown at another scale, no cell compares with the model: read afresh.
+  if (ScaleChanged(state.model_stretch, picture)) {
+    ReadAgainAndGoOn(state, platform, std::move(picture).Serialize());
+    return;
+  }
   const LiveComparison seen =
       CompareWithModel(state.board, state.model_blank, state.known, picture);
   LogLook(state, platform, seen);
@@ -374,7 +380,8 @@ void ReadHome(AssistantState& state, Platform& platform, const std::vector<Windo
   Board board;
   RecognitionState recognition = state.recognition;
   GameBinding binding;
-  HomeRead home = ReadGame(board, recognition, platform.snapshots, candidates, binding);
+  HomeRead home =
+      ReadGame(board, recognition, platform.snapshots, candidates, binding, state.model_stretch);
   // A tile the player holds selected is read as a kind of its own; put in
   // its kind, it leaves the plan the true board.
   const std::optional<CellPos> selected = PlaceFramedTile(board);
@@ -391,13 +398,17 @@ void ReadHome(AssistantState& state, Platform& platform, const std::vector<Windo
   state.board = std::move(board);
   state.recognition = std::move(recognition);
   state.model_blank = std::move(home.read.blank);
+  state.model_stretch = home.stretch;
   state.known = std::move(known);
   state.game_selection = selected;
   state.plan.Reset(std::move(plan));
   state.binding = std::move(binding);
   state.unanswered_reads = 0;
   LogHome(state, platform, candidates, home.outcome, home.read.summary, state.binding);
-  if (home.outcome == HomeOutcome::kRead) LogRead(state, platform, "home", home.read.summary);
+  if (home.outcome == HomeOutcome::kRead) {
+    LogCapture(state, platform, "home", home.way, home.tried, home.stretch);
+    LogRead(state, platform, "home", home.read.summary);
+  }
   switch (home.outcome) {
     case HomeOutcome::kRead:
       state.status = {StatusKind::kBoardRead, home.read.summary};

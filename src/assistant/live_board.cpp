@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "assistant/capture_choice.h"
 #include "assistant/log_events.h"
 #include "board/geometry.h"
 #include "board/placed_read.h"
@@ -76,6 +77,13 @@ ReadAgainResult ReadAgain(AssistantState& state, Platform& platform, std::string
   // The picture takes the snapshot's buffer, and gives it back to be kept.
   Image picture;
   static_cast<void>(picture.Load(std::move(snapshot)));  // not a picture: none, read so
+  // Shown at another scale than the model was read at: read afresh, as Home
+  // reads, the way of capture chosen again.
+  if (ScaleChanged(state.model_stretch, picture)) {
+    static_cast<void>(picture.Load(StartAfresh(state, platform, *bound)));
+    recognition = state.recognition;
+  }
+  const PictureStretch stretch = StretchOf(picture);
   PlacedRead placed = ReadPlaced(board, recognition, state.known, picture);
   ReadResult& read = placed.read;
   LogRead(state, platform, "again", read.summary);
@@ -114,6 +122,7 @@ ReadAgainResult ReadAgain(AssistantState& state, Platform& platform, std::string
   state.board = std::move(board);
   state.recognition = std::move(recognition);
   state.model_blank = std::move(read.blank);
+  state.model_stretch = stretch;
   state.plan.Reset(std::move(plan));
   if (new_pictures) state.known.Clear();
   state.known.AddBoard(state.board, state.model_blank);
