@@ -16,13 +16,17 @@
 #include "board/board.h"
 #include "board/known_pictures.h"
 #include "board/recognition.h"
+#include "image/resample.h"
 #include "solver/planned_step.h"
 
 namespace marlovex {
 
 struct AssistantState {
-  Board board;                   // the model: all blank until the first Home
-  CellImage model_blank;         // the picture the model's read took for an empty cell
+  Board board;            // the model: all blank until the first Home
+  CellImage model_blank;  // the picture the model's read took for an empty cell
+  // The stretch of the picture the model was read from: a picture of the
+  // game at another scale is read afresh (capture_choice.h).
+  PictureStretch model_stretch;
   RecognitionState recognition;  // what outlives a read: the blank template
   KnownPictures known;           // the tile pictures the reads of this round have seen
   // The tile the game was last seen holding selected (its frame on it): the

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "assistant/capture_choice.h"
 #include "assistant/clicks.h"
 #include "assistant/hint.h"
 #include "assistant/live_board.h"
@@ -380,6 +381,16 @@ void LookAt(AssistantState& state, Platform& platform, std::string capture, bool
   Image picture;
   const bool loaded = picture.Load(capture) == BmpError::kNone;
   if (!loaded) picture = Image{};
+  // Shown at another scale, no cell compares with the model: read afresh.
+  if (ScaleChanged(state.model_stretch, picture)) {
+    LookSeen look;
+    look.changed = kCellCount;
+    RunProgress progress;
+    progress.settled = true;
+    progress.run_end = run_end;
+    ReadThenDecide(state, platform, look, progress, std::move(capture));
+    return;
+  }
   const LiveComparison seen =
       CompareWithModel(state.board, state.model_blank, state.known, picture);
   LogLook(state, platform, seen);
@@ -464,7 +475,8 @@ void ReadHome(AssistantState& state, Platform& platform, const std::vector<Windo
   Board board;
   RecognitionState recognition = state.recognition;
   GameBinding binding;
-  HomeRead home = ReadGame(board, recognition, platform.snapshots, candidates, binding);
+  HomeRead home =
+      ReadGame(board, recognition, platform.snapshots, candidates, binding, state.model_stretch);
   // A tile the player holds selected is read as a kind of its own; put in
   // its kind, it leaves the plan the true board.
   const std::optional<CellPos> selected = PlaceFramedTile(board);
@@ -481,12 +493,16 @@ void ReadHome(AssistantState& state, Platform& platform, const std::vector<Windo
   state.board = std::move(board);
   state.recognition = std::move(recognition);
   state.model_blank = std::move(home.read.blank);
+  state.model_stretch = home.stretch;
   state.known = std::move(known);
   state.game_selection = selected;
   state.plan.Reset(std::move(plan));
   state.binding = std::move(binding);
   LogHome(state, platform, candidates, home.outcome, home.read.summary, state.binding);
-  if (home.outcome == HomeOutcome::kRead) LogRead(state, platform, "home", home.read.summary);
+  if (home.outcome == HomeOutcome::kRead) {
+    LogCapture(state, platform, "home", home.way, home.tried, home.stretch);
+    LogRead(state, platform, "home", home.read.summary);
+  }
   switch (home.outcome) {
     case HomeOutcome::kRead:
       state.status = {StatusKind::kBoardRead, home.read.summary};

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "assistant/capture_choice.h"
+
 namespace marlovex {
 namespace {
 
@@ -22,40 +24,40 @@ bool CanHoldBoard(const WindowEntry& window) {
 }
 
 HomeRead ReadGame(Board& board, RecognitionState& recognition, SnapshotSource& snapshots,
-                  const std::vector<WindowEntry>& candidates, GameBinding& binding) {
+                  const std::vector<WindowEntry>& candidates, GameBinding& binding,
+                  PictureStretch blank_stretch) {
   binding = GameBinding{};
   // Each window is captured once and read into objects of its own, so the
   // first readable window's read can be kept aside in case no window gives a
   // plausible board, and the reads of windows not taken leave no trace.
   struct Read {
     std::size_t candidate = 0;
-    Board board;
-    RecognitionState recognition;
-    ReadResult result;
+    WindowRead read;
   };
   // The plausible read, or else the first readable window's.
   std::optional<Read> taken;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     if (!CanHoldBoard(candidates[i])) continue;
-    Read read{i, Board{}, recognition, {}};
-    read.result =
-        ReadBoard(read.board, read.recognition, snapshots.WindowSnapshot(candidates[i].handle));
-    const bool plausible = read.result.summary.Plausible();
+    Read read{i, ReadEachWay(snapshots, candidates[i], recognition, blank_stretch)};
+    const bool plausible = read.read.result.summary.Plausible();
     if (plausible || !taken) taken = std::move(read);
     if (plausible) break;
   }
   if (taken) {
-    board = std::move(taken->board);
-    recognition = std::move(taken->recognition);
+    WindowRead& read = taken->read;
+    board = std::move(read.board);
+    recognition = std::move(read.recognition);
     Bind(binding, candidates, taken->candidate);
-    return {HomeOutcome::kRead, std::move(taken->result)};
+    KeepWay(snapshots, candidates[taken->candidate].handle, read);
+    return {HomeOutcome::kRead, std::move(read.result), read.way, std::move(read.tried),
+            read.stretch};
   }
   // No window to read: no picture, so every cell is blank.
   board.Reset();
-  if (candidates.empty()) return {HomeOutcome::kNoGame, {}};
+  if (candidates.empty()) return {HomeOutcome::kNoGame, {}, std::nullopt, {}, {}};
   const bool minimised = std::any_of(candidates.begin(), candidates.end(),
                                      [](const WindowEntry& w) { return w.minimised; });
-  return {minimised ? HomeOutcome::kMinimised : HomeOutcome::kTooSmall, {}};
+  return {minimised ? HomeOutcome::kMinimised : HomeOutcome::kTooSmall, {}, std::nullopt, {}, {}};
 }
 
 std::optional<WindowEntry> PlayableWindow(const GameBinding& binding,

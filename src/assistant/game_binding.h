@@ -13,10 +13,12 @@
 #include "board/geometry.h"
 #include "board/plausibility.h"
 #include "board/recognition.h"
+#include "gamewin/capture_way.h"
 #include "gamewin/snapshot.h"
 #include "gamewin/window_handle.h"
 #include "gamewin/window_locator.h"
 #include "image/image.h"
+#include "image/resample.h"
 
 namespace marlovex {
 
@@ -47,15 +49,24 @@ enum class HomeOutcome {
 struct HomeRead {
   HomeOutcome outcome = HomeOutcome::kNoGame;
   ReadResult read;  // what the read found, for kRead
+  // For kRead: the way of capture kept for the window read, what each way
+  // gave, and the stretch of the picture read.
+  std::optional<CaptureWay> way;
+  std::vector<WayOutcome> tried;
+  PictureStretch stretch;
 };
 
 // Home: reads `candidates` (matching windows, topmost first) in order and
 // binds the board to the first whose read is plausible. Windows that cannot
 // hold the board are never read. When no read is plausible, the board is
 // read from the first window that can hold it, as the only one would be.
-// When none can, the board becomes blank and nothing is bound.
+// When none can, the board becomes blank and nothing is bound. Each window
+// is read the way of capture it proves best at (capture_choice.h), its blank
+// picture forgotten where it was read at another stretch than
+// `blank_stretch`, and later pictures of the bound window are taken that way.
 HomeRead ReadGame(Board& board, RecognitionState& recognition, SnapshotSource& snapshots,
-                  const std::vector<WindowEntry>& candidates, GameBinding& binding);
+                  const std::vector<WindowEntry>& candidates, GameBinding& binding,
+                  PictureStretch blank_stretch = {});
 
 // F1 and F2: the window to click, which is the bound one if it is still
 // there and no matching window Home did not pass over lies above it;

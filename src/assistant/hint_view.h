@@ -2,7 +2,9 @@
 // own above the game; the tests record it.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "assistant/hint.h"
 #include "gamewin/snapshot.h"
@@ -35,6 +37,13 @@ class HintHidingSnapshots final : public SnapshotSource {
   std::string AreaSnapshot(WindowHandle window, PixelRect area) override {
     hint_.Hide();
     return screen_.AreaSnapshot(window, area);
+  }
+  std::vector<WayPicture> PicturesEachWay(WindowHandle window) override {
+    hint_.Hide();
+    return screen_.PicturesEachWay(window);
+  }
+  void UseWay(WindowHandle window, std::optional<CaptureWay> way) override {
+    screen_.UseWay(window, way);
   }
 
  private:

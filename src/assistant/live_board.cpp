@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "assistant/capture_choice.h"
 #include "assistant/log_events.h"
 #include "board/geometry.h"
 #include "board/recognition.h"
@@ -150,6 +151,12 @@ std::optional<GameRead> ReadGameAgain(AssistantState& state, Platform& platform,
   GameRead& read = *result;
   Image picture;
   static_cast<void>(picture.Load(std::move(snapshot)));  // not a picture: none, read so
+  // Shown at another scale than the model was read at: read afresh, as Home
+  // reads, the way of capture chosen again.
+  if (ScaleChanged(state.model_stretch, picture)) {
+    static_cast<void>(picture.Load(StartAfresh(state, platform, *bound)));
+  }
+  read.stretch = StretchOf(picture);
   read.placed_recognition = state.recognition;
   read.placed_read = ReadPlaced(read.placed, read.placed_recognition, state.known, picture);
   const PlacedRead& placed = read.placed_read;
@@ -204,6 +211,7 @@ void TakeGameRead(AssistantState& state, Platform& platform, GameRead& read, boo
   state.board = std::move(board);
   state.recognition = std::move(fresh ? read.fresh_recognition : read.placed_recognition);
   state.model_blank = std::move(result.blank);
+  state.model_stretch = read.stretch;
   state.plan.Reset(std::move(plan));
   // A new board starts the round's pictures afresh. A read within the round
   // placed only pictures the round has shown; the faces it could not place

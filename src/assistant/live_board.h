@@ -49,6 +49,8 @@ struct GameRead {
   ReadResult fresh_read;
   std::optional<CellPos> fresh_framed;
   ReadSeen seen;
+  // How the system stretched the picture read.
+  PictureStretch stretch;
   // The picture read, kept should the run give up on it.
   std::string capture;
 };

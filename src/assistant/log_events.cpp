@@ -189,6 +189,25 @@ void LogHome(AssistantState& state, const Platform& platform,
   Add(state, platform, line);
 }
 
+void LogCapture(AssistantState& state, const Platform& platform, std::string_view source,
+                const std::optional<CaptureWay>& kept, const std::vector<WayOutcome>& tried,
+                PictureStretch stretch) {
+  LogLine line;
+  line.Word("capture").Word(source).Field("way", kept ? CaptureWayCode(*kept) : "-");
+  // The stretch as a percentage of the game's own width: 100 unstretched.
+  const Stretch x = stretch.x;
+  line.Field("scale", (std::int64_t{x.seen} * 100 + x.own / 2) / x.own);
+  for (const WayOutcome& way : tried) {
+    line.Word(CaptureWayCode(way.way)).Put("=");
+    if (!way.picture) {
+      line.Put("none");
+      continue;
+    }
+    line.Put(way.own_size ? "own," : "stretched,").Put(way.plausible ? "plausible" : "doubtful");
+  }
+  Add(state, platform, line);
+}
+
 void LogRead(AssistantState& state, const Platform& platform, std::string_view source,
              const BoardSummary& read) {
   LogLine line;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,9 @@
 #include "assistant/run.h"
 #include "board/live_check.h"
 #include "board/plausibility.h"
+#include "gamewin/capture_way.h"
 #include "gamewin/window_locator.h"
+#include "image/resample.h"
 
 namespace marlovex {
 
@@ -35,6 +38,13 @@ void LogKey(AssistantState& state, const Platform& platform, KeyAction action);
 void LogHome(AssistantState& state, const Platform& platform,
              const std::vector<WindowEntry>& candidates, HomeOutcome outcome,
              const BoardSummary& read, const GameBinding& binding);
+
+// The way of capture kept for a window (`source`: "home", or "again" for a
+// change of scale), the stretch of its picture, and what each way tried
+// gave.
+void LogCapture(AssistantState& state, const Platform& platform, std::string_view source,
+                const std::optional<CaptureWay>& way, const std::vector<WayOutcome>& tried,
+                PictureStretch stretch);
 
 // A read of the board (Home's, or a read again): tiles, kinds, doubts.
 // `source` says which ("home", "again").

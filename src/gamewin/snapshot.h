@@ -5,8 +5,11 @@
 // window.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "gamewin/capture_way.h"
 #include "gamewin/window_handle.h"
 #include "image/pixel_rect.h"
 
@@ -24,6 +27,25 @@ class SnapshotSource {
   virtual std::string AreaSnapshot(WindowHandle window, PixelRect area) {
     static_cast<void>(area);
     return WindowSnapshot(window);
+  }
+
+  // Home: pictures of the whole window taken each way worth trying, in the
+  // order they are preferred (gamewin/capture_way.h). Where the window is
+  // shown at its own size there is one way; by default that one is
+  // WindowSnapshot's.
+  virtual std::vector<WayPicture> PicturesEachWay(WindowHandle window) {
+    std::vector<WayPicture> pictures;
+    pictures.push_back({CaptureWay::kWindowDc, WindowSnapshot(window)});
+    return pictures;
+  }
+
+  // Later pictures of `window` (WindowSnapshot, AreaSnapshot) are taken
+  // `way` until told otherwise; nothing, or another window, goes back to
+  // the way the window's scale calls for. Only the last window told is
+  // remembered: the game Home bound.
+  virtual void UseWay(WindowHandle window, std::optional<CaptureWay> way) {
+    static_cast<void>(window);
+    static_cast<void>(way);
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include "gamewin/dpi_context_win32.h"
 #include "gamewin/window_handle_win32.h"
+#include "gamewin/window_scale.h"
 #include "image/image.h"
 #include "image/resample.h"
 #include "win32/handles_win32.h"
@@ -108,6 +109,9 @@ std::string CaptureWindow(HWND window, CaptureWay way, const PixelRect* area) {
   if (!IsWindow(window) || IsIconic(window)) return {};
   const Rects rects = Measure(window);
   const bool own_size = way == CaptureWay::kGameContext || way == CaptureWay::kPrintWindow;
+  // Shrunk, the window has lost pixels the game drew: no picture rather
+  // than one read as though the game drew it so.
+  if (!own_size && ShownSmaller(rects.own, rects.seen)) return {};
   const PixelRect size = own_size ? rects.own : rects.seen;
 
   // Header, zeroed rows and every size check (a side of 0 or over
@@ -162,21 +166,18 @@ std::string CaptureWindow(HWND window, CaptureWay way, const PixelRect* area) {
   return std::move(picture).Serialize();
 }
 
-namespace {
-
 // Where the window is shown at its own size, the copy in its own context,
-// as always. Where the system stretches it, the window DC in the caller's
-// context: measured under Wine 10, the copy in the game's context gives
-// the top-left part of the stretched picture, not the game's pixels, and
-// PrintWindow leaves a game that does not draw on request black (README,
-// "Display scales").
-CaptureWay WayFor(HWND window) {
+// as always. Where the system stretches it, the way Home kept for it, or
+// else the window DC in the caller's context: measured under Wine 10, the
+// copy in the game's context gives the top-left part of the stretched
+// picture, not the game's pixels, and PrintWindow leaves a game that does
+// not draw on request black (README, "Display scales").
+CaptureWay Win32SnapshotSource::WayFor(HWND window) const {
   const Rects rects = Measure(window);
-  return rects.own == rects.seen || rects.own.IsEmpty() ? CaptureWay::kGameContext
-                                                        : CaptureWay::kWindowDc;
+  if (rects.own == rects.seen || rects.own.IsEmpty()) return CaptureWay::kGameContext;
+  if (window == kept_window_ && kept_way_) return *kept_way_;
+  return CaptureWay::kWindowDc;
 }
-
-}  // namespace
 
 std::string Win32SnapshotSource::WindowSnapshot(WindowHandle window) {
   const HWND hwnd = ToHwnd(window);
@@ -186,6 +187,27 @@ std::string Win32SnapshotSource::WindowSnapshot(WindowHandle window) {
 std::string Win32SnapshotSource::AreaSnapshot(WindowHandle window, PixelRect area) {
   const HWND hwnd = ToHwnd(window);
   return CaptureWindow(hwnd, WayFor(hwnd), &area);
+}
+
+std::vector<WayPicture> Win32SnapshotSource::PicturesEachWay(WindowHandle window) {
+  const HWND hwnd = ToHwnd(window);
+  const Rects rects = Measure(hwnd);
+  std::vector<WayPicture> pictures;
+  if (rects.own == rects.seen || rects.own.IsEmpty()) {
+    pictures.push_back(
+        {CaptureWay::kGameContext, CaptureWindow(hwnd, CaptureWay::kGameContext, nullptr)});
+    return pictures;
+  }
+  for (const CaptureWay way :
+       {CaptureWay::kGameContext, CaptureWay::kPrintWindow, CaptureWay::kWindowDc}) {
+    pictures.push_back({way, CaptureWindow(hwnd, way, nullptr)});
+  }
+  return pictures;
+}
+
+void Win32SnapshotSource::UseWay(WindowHandle window, std::optional<CaptureWay> way) {
+  kept_window_ = ToHwnd(window);
+  kept_way_ = way;
 }
 
 }  // namespace marlovex::win32

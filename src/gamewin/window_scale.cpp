@@ -27,4 +27,9 @@ PixelRect ToScreen(PixelRect area, PixelRect own_outer, PixelRect seen_outer) {
   return {seen_outer.x + left, seen_outer.y + top, right - left, bottom - top};
 }
 
+bool ShownSmaller(PixelRect own_outer, PixelRect seen_outer) {
+  if (own_outer.IsEmpty() || seen_outer.IsEmpty()) return false;
+  return seen_outer.width < own_outer.width || seen_outer.height < own_outer.height;
+}
+
 }  // namespace marlovex

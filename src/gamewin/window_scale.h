@@ -17,4 +17,10 @@ namespace marlovex {
 // A window of no size in its own terms leaves the area where it is.
 PixelRect ToScreen(PixelRect area, PixelRect own_outer, PixelRect seen_outer);
 
+// Whether the system shows a window smaller than it draws itself (a game
+// that drew for a high DPI, on a monitor of a lower one) along either side:
+// such a picture has lost pixels the game drew and can never be read back
+// to the game's own, nor read as if it were.
+bool ShownSmaller(PixelRect own_outer, PixelRect seen_outer);
+
 }  // namespace marlovex

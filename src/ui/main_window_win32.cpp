@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "assistant/key_registration.h"
 #include "assistant/log_events.h"
@@ -117,6 +119,9 @@ class HandlingScope {
 // destroyed", so it goes at WM_NCDESTROY, the last message the window gets.
 struct MainWindow::Resources {
   UniqueFont font;
+  // Fonts of the scales the window has left: the settings window, opened
+  // at one of them, may still be drawing with it.
+  std::vector<UniqueFont> earlier_fonts;
   TrayIcon tray_icon;
   std::unique_ptr<Win32KeyRegistrar> registrar;
   std::unique_ptr<HeldKeys> keys;
@@ -250,6 +255,9 @@ LRESULT MainWindow::Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lp
       }
       OnPlanningClicked(reinterpret_cast<HWND>(lparam));
       return 0;
+    case WM_DPICHANGED:
+      OnDpiChanged(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
+      return 0;
     case WM_DESTROY:
       OnDestroy();
       return 0;
@@ -259,6 +267,36 @@ LRESULT MainWindow::Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lp
     return 0;
   }
   return DefWindowProcW(window, message, wparam, lparam);
+}
+
+// Per-monitor aware, the window is not stretched by the system when it
+// moves to a monitor of another scale, or the scale changes: it lays its
+// controls and font out again at the new one, in the rectangle the system
+// suggests (which keeps it under the pointer while it is dragged).
+void MainWindow::OnDpiChanged(UINT dpi, const RECT& suggested) {
+  if (!resources_ || dpi == 0) return;
+  UniqueFont font = CreateLabelFont(dpi);
+  if (!font) return;
+  dpi_ = dpi;
+  const std::pair<int, LayoutBox> places[] = {
+      {kHotkeyTargetLabelId, kHotkeyTargetPlace}, {kInstructionsLabelId, kInstructionsPlace},
+      {kPlanningCheckboxId, kPlanningPlace},      {kSpeedTitleLabelId, kSpeedTitlePlace},
+      {kSpeedValueLabelId, kSpeedValuePlace},     {kSpeedSliderId, kSliderPlace},
+      {kSettingsButtonId, kSettingsButtonPlace},  {kStatusLabelId, kStatusPlace},
+  };
+  for (const auto& [id, place] : places) {
+    const HWND child = GetDlgItem(window_.Get(), id);
+    if (child == nullptr) continue;
+    SetWindowPos(child, nullptr, ScaledForDpi(place.left, dpi), ScaledForDpi(place.top, dpi),
+                 ScaledForDpi(place.width, dpi), ScaledForDpi(place.height, dpi),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), TRUE);
+  }
+  resources_->earlier_fonts.push_back(std::move(resources_->font));
+  resources_->font = std::move(font);
+  SetWindowPos(window_.Get(), nullptr, suggested.left, suggested.top,
+               suggested.right - suggested.left, suggested.bottom - suggested.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool MainWindow::OnCreate(HWND window) {

@@ -96,6 +96,7 @@ class MainWindow final : public OwnWindow {
   void Detach();
 
   bool OnCreate(HWND window);
+  void OnDpiChanged(UINT dpi, const RECT& suggested);
   void OnHotkeyPressed(WPARAM id, LPARAM lparam);
   void OnRunTimerFired();
   // Writes the run log's waiting lines and the pictures kept, outside any
@@ -142,7 +143,9 @@ class MainWindow final : public OwnWindow {
   UINT taskbar_created_ = 0;
   HINSTANCE instance_ = nullptr;
   std::wstring shown_status_;
-  UINT dpi_ = 96;  // the display's, read by Create; lengths are scaled to it
+  // The display's, read by Create and followed on WM_DPICHANGED; lengths
+  // are scaled to it.
+  UINT dpi_ = 96;
   // A handler of a key or of the run timer is under way. The system runs
   // modal loops of its own inside some handlers (the notification icon's
   // menu, a message box), which dispatch this window's messages; a key or

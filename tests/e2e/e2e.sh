@@ -1507,6 +1507,13 @@ case_scaled_game() {
   press_home
   log "  Home: $(assistant_status)"
   status_line_is "已读取 208 块，26 种" || fail "Home at $dpi DPI read '$(assistant_status)'"
+  # The way of capture Home kept, as the run log says it (written within a
+  # second).
+  local run_log
+  run_log="$(dirname "$(assistant_settings_file)")/marlovex.log"
+  wait_until 5 grep -q ' capture home way=' "$run_log" ||
+    fail "the run log names no way of capture: $(tail -n 5 "$run_log" 2>&1)"
+  log "  $(grep -o 'capture home way=.*' "$run_log" | tail -n 1)"
   predicted_pairs >"$E2E_WORK/predicted.txt"
   [[ $(wc -l <"$E2E_WORK/predicted.txt") -eq 104 ]] ||
     fail "marlovex-cli predicts no full clear from the capture at $dpi DPI"

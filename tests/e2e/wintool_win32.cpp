@@ -577,7 +577,7 @@ int Run(int argc, wchar_t** argv) {
   }
   if (verb == L"capture-ways" && argc == 4) {
     ::SetProcessDPIAware();  // sees the screen as the assistant does
-    using marlovex::win32::CaptureWay;
+    using marlovex::CaptureWay;
     const std::pair<CaptureWay, const wchar_t*> ways[] = {
         {CaptureWay::kGameContext, L"game-context"},
         {CaptureWay::kPrintWindow, L"print-window"},

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "gamewin/probe_window_win32.h"
 #include "image/image.h"
@@ -192,6 +193,37 @@ TEST(Win32SnapshotTest, MinimisedWindowGivesTheEmptyStringUntilRestored) {
   EXPECT_EQ(picture.width(), 80);
   EXPECT_EQ(picture.height(), 60);
   EXPECT_EQ(picture.pixel(40, 30), Colour{kGreen});
+}
+
+// A window the system shows at its own size gives its own pixels one way:
+// Home has nothing to choose, and a way kept for the window (for when it
+// was stretched) does not take its place.
+TEST(Win32SnapshotTest, AWindowAtItsOwnSizeIsTakenOneWayWhateverWayIsKept) {
+  constexpr int kWidth = 50;
+  constexpr int kHeight = 40;
+  ProbeWindowOptions options;
+  options.outer = {620, 410, 620 + kWidth, 410 + kHeight};
+  options.paint = {{{0, 0, kWidth, kHeight}, kGreen}, {{0, 0, 3, 3}, kRed}};
+  ProbeWindow window(options);
+  ASSERT_TRUE(window);
+
+  Win32SnapshotSource screen;
+  const std::string own = screen.WindowSnapshot(window.Handle());
+  Image picture;
+  ASSERT_EQ(picture.Load(own), BmpError::kNone);
+  ASSERT_EQ(picture.pixel(1, 1), Colour{kRed});
+  ASSERT_EQ(picture.pixel(kWidth - 1, kHeight - 1), Colour{kGreen});
+
+  const std::vector<WayPicture> each = screen.PicturesEachWay(window.Handle());
+  ASSERT_EQ(each.size(), 1u);
+  EXPECT_EQ(each.front().way, CaptureWay::kGameContext);
+  EXPECT_EQ(each.front().snapshot, own);
+
+  for (const CaptureWay kept : {CaptureWay::kPrintWindow, CaptureWay::kWindowDc}) {
+    SCOPED_TRACE(CaptureWayCode(kept));
+    screen.UseWay(window.Handle(), kept);
+    EXPECT_EQ(screen.WindowSnapshot(window.Handle()), own);
+  }
 }
 
 }  // namespace

@@ -43,5 +43,29 @@ TEST(ToScreenTest, AWindowOfNoSizeIsNotScaled) {
   EXPECT_EQ(ToScreen({1, 2, 3, 4}, {0, 0, 0, 0}, {10, 20, 0, 0}), (PixelRect{11, 22, 3, 4}));
 }
 
+TEST(ShownSmallerTest, OnlyAPictureSmallerThanTheWindowDrawsItselfIsShrunk) {
+  const PixelRect own{10, 10, 640, 600};
+  struct Case {
+    std::string name;
+    PixelRect own;
+    PixelRect seen;
+    bool shrunk;
+  };
+  const Case cases[] = {
+      {"its own size", own, own, false},
+      {"stretched to 150%", own, {15, 15, 960, 900}, false},
+      {"a 150% game on a 100% monitor", own, {10, 10, 427, 400}, true},
+      {"narrower only", own, {10, 10, 639, 600}, true},
+      {"lower only", own, {10, 10, 640, 599}, true},
+      // A window not measured in its own terms, or gone, is nothing to judge.
+      {"not measured", {}, {10, 10, 427, 400}, false},
+      {"gone", own, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ShownSmaller(c.own, c.seen), c.shrunk);
+  }
+}
+
 }  // namespace
 }  // namespace marlovex
