@@ -319,7 +319,10 @@ void ReadThenDecide(AssistantState& state, Platform& platform, const LookSeen& l
       if (asked) {
         KeepPicture(state, platform, KeepReason::kUnlikeModel, read->capture, placed);
       }
+      // Clicks untaken leave the board as it was: no change to tell of.
+      const bool reread = run.reread;
       TakeGameRead(state, platform, *read, fresh);
+      if (decision.step == Step::kRetryClicks) run.reread = reread;
       run.doubtful_reads = 0;
       run.unclear_since_ms = 0;
       run.drawing_since_ms = 0;
@@ -332,7 +335,10 @@ void ReadThenDecide(AssistantState& state, Platform& platform, const LookSeen& l
       return;
     }
     case Step::kKeepModel:
-      KeepModel(state, platform, *read);
+      if (KeepModel(state, platform, *read, progress.burst_wait_over)) {
+        KeepLooking(state, platform);
+        return;
+      }
       run.unclear_since_ms = 0;
       run.drawing_since_ms = 0;
       PlayOn(state, platform, progress.run_end && !NextPair(state.board, state.plan));

@@ -224,24 +224,37 @@ void TakeGameRead(AssistantState& state, Platform& platform, GameRead& read, boo
   state.status = {StatusKind::kBoardChanged, result.summary, 0, result.summary.tiles};
 }
 
-void KeepModel(AssistantState& state, const Platform& platform, const GameRead& read) {
+bool KeepModel(AssistantState& state, const Platform& platform, const GameRead& read,
+               bool burst_wait_over) {
   Run& run = state.run;
-  TileType own_kind = LastKind(state.board);
-  bool put_back = false;
+  // A pair still shows its own tiles: the game has not taken it yet, or (its
+  // time up) never will.
+  const auto shown_whole = [&](const RemovedPair& pair) {
+    return read.placed.at(pair.first).image == state.board.at(pair.first).image &&
+           read.placed.at(pair.second).image == state.board.at(pair.second).image;
+  };
+  std::vector<RemovedPair> still_shown;
   for (const RemovedPair& pair : run.in_flight) {
     if (PairGone(read.placed, pair)) {
       ++run.pairs_seen;
       run.last_progress_ms = platform.clock.NowMs();
-      continue;
+    } else if (shown_whole(pair)) {
+      still_shown.push_back(pair);
     }
-    if (read.placed.IsBlank(pair.first) || read.placed.IsBlank(pair.second)) continue;
+  }
+  if (!still_shown.empty() && !burst_wait_over) {
+    run.in_flight = std::move(still_shown);
+    return true;
+  }
+  TileType own_kind = LastKind(state.board);
+  for (const RemovedPair& pair : still_shown) {
     ++own_kind;
     PutBack(state.board, pair.first, own_kind);
     PutBack(state.board, pair.second, own_kind);
-    put_back = true;
   }
   run.in_flight.clear();
-  if (put_back) state.plan.Reset(PlanFor(state.planning, state.board));
+  if (!still_shown.empty()) state.plan.Reset(PlanFor(state.planning, state.board));
+  return false;
 }
 
 }  // namespace marlovex

@@ -69,8 +69,10 @@ std::optional<GameRead> ReadGameAgain(AssistantState& state, Platform& platform,
 void TakeGameRead(AssistantState& state, Platform& platform, GameRead& read, bool fresh);
 
 // The model's layout stands: the burst's pairs the read shows gone are
-// counted; those it still shows whole were not taken by the game, and go
-// back on the model to be pressed again.
-void KeepModel(AssistantState& state, const Platform& platform, const GameRead& read);
+// counted. Those it still shows whole stay in flight while the game may
+// still be handling the burst (returns true: wait for them); once its time
+// is up they were not taken, and go back on the model to be pressed again.
+bool KeepModel(AssistantState& state, const Platform& platform, const GameRead& read,
+               bool burst_wait_over);
 
 }  // namespace marlovex

@@ -941,13 +941,13 @@ twelve_rounds_from_a_larger_set() {
       *) game_new_round $((round + 7)) || fail "could not deal round $round" ;;
     esac
     if ((round == 8)); then
-      # Another round dealt while the run is clearing this one.
+      # Another round dealt while the run is clearing this one, or, should
+      # the run be over first, just after it: F2 again then plays it.
       press_handled F2
-      wait_until 60 tiles_below 150 || fail "round $round: no pair removed: '$(assistant_status)'"
       game_new_round 99 || fail "could not deal a round mid-run"
-      from=$(press_count)
       wait_until 120 auto_run_stopped || fail "round $round: the auto-run did not stop: '$(assistant_status)'"
       steady_for downs 1.5 || fail "clicks still arriving after the auto-run stopped"
+      (($(status_value tiles) == 0)) || auto_run_to_end
     else
       auto_run_to_end
     fi
@@ -1710,6 +1710,13 @@ case_freeze_f1() {
   expect_game_did ignored "ignored a press"
   expect_status_line_true
   wait_until 10 log_lines_above freeze 1 || fail "the freeze did not end"
+  # The pair F1 asked for is tried again until the game takes it, and only
+  # then said removed.
+  wait_until 30 status_is tiles 206 || fail "F1's pair was not removed once the game took clicks again"
+  wait_until 10 status_line_is "已消除 1 对，剩 206 块" ||
+    fail "after the freeze the status line says '$(assistant_status)'"
+  [[ $(removals) == "$first" ]] || fail "removed $(removals), the plan's first pair is $first"
+  steady_for downs 1.5 || fail "clicks still arriving after F1's pair"
   local from tiles
   from=$(press_count)
   tiles=$(status_value tiles)
@@ -1718,7 +1725,6 @@ case_freeze_f1() {
   steady_for downs 1.5 || fail "clicks still arriving after F1"
   log "F1 after the freeze: '$(assistant_status)'"
   expect_clean_clicks "$from"
-  [[ $(removals) == "$first" ]] || fail "removed $(removals), the plan's first pair is $first"
   wait_until 10 status_tells_tiles || expect_status_tells_tiles
 }
 
