@@ -1,5 +1,6 @@
 // Reads boards of icon art that a scaled display shows stretched, over
-// every icon set, board (2, 3, 5, 10 kinds of two tiles each, and full
+// every icon set (the synthetic ones and the practice game's real emoji,
+// Tango and Oxygen pictures), board (2, 3, 5, 10 kinds of two tiles each, and full
 // boards of 26 kinds), display scale and resampler, and counts the reads
 // that are exact, doubtful (the assistant says so and clicks nothing) and
 // plausible but wrong (the assistant would click pairs of two kinds), the
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "board/recognition.h"
 #include "board/stretched_kinds.h"
 #include "image/resample.h"
+#include "support/icon_art.h"
 #include "support/icon_board.h"
 #include "support/stretched_board.h"
 
@@ -36,6 +39,32 @@ using testing::Smoothing;
 
 constexpr int kKindCounts[] = {2, 3, 5, 10, 26};
 constexpr std::int32_t kPercents[] = {125, 150, 175, 200, 250};
+
+// A set of tile pictures: how its boards are dealt and drawn, and how its
+// pictures are numbered in what the survey prints.
+struct SurveySet {
+  std::string name;
+  std::function<Board(std::uint64_t seed, int kinds)> deal;
+  std::function<Image(const Board&)> draw;
+  int first_number;  // the number printed for type 1
+};
+
+std::vector<SurveySet> SurveySets() {
+  std::vector<SurveySet> sets;
+  for (const IconSet set : testing::kIconSets) {
+    sets.push_back({std::string(testing::NameOf(set)), testing::IconBoardKinds,
+                    [set](const Board& b) { return testing::IconBoardPicture(set, b); }, 0});
+  }
+  for (const practice::ArtStyle style :
+       {practice::ArtStyle::kEmoji, practice::ArtStyle::kTango, practice::ArtStyle::kOxygen}) {
+    sets.push_back({std::string(practice::NameOf(style)),
+                    [style](std::uint64_t seed, int kinds) {
+                      return testing::SetBoardKinds(style, seed, kinds);
+                    },
+                    [style](const Board& b) { return testing::SetBoardPicture(style, b); }, 1});
+  }
+  return sets;
+}
 
 struct Counts {
   int exact = 0;
@@ -103,17 +132,23 @@ void Measure(const Image& seen, const Board& truth, Margin& margin) {
 
 int Run(int seeds, bool distances) {
   Counts total;
-  for (const IconSet set : testing::kIconSets) {
+  std::vector<std::pair<std::string, Counts>> by_set;
+  std::map<std::int32_t, Counts> by_scale;
+  const auto add = [](Counts& to, const Counts& c) {
+    to.exact += c.exact;
+    to.doubtful += c.doubtful;
+    to.wrong += c.wrong;
+  };
+  for (const SurveySet& set : SurveySets()) {
+    by_set.push_back({set.name, {}});
     for (const std::int32_t percent : kPercents) {
       for (const Smoothing smoothing : testing::kSmoothings) {
         Counts counts;
         Margin margin;
         for (const int kinds : kKindCounts) {
           for (int seed = 1; seed <= seeds; ++seed) {
-            const Board truth =
-                testing::IconBoardKinds(static_cast<std::uint64_t>(seed * 100 + kinds), kinds);
-            const Image seen = testing::StretchedPicture(testing::IconBoardPicture(set, truth),
-                                                         percent, smoothing);
+            const Board truth = set.deal(static_cast<std::uint64_t>(seed * 100 + kinds), kinds);
+            const Image seen = testing::StretchedPicture(set.draw(truth), percent, smoothing);
             Board board;
             RecognitionState state;
             const ReadResult read = ReadBoard(board, state, seen);
@@ -127,21 +162,28 @@ int Run(int seeds, bool distances) {
             if (distances) Measure(seen, truth, margin);
           }
         }
-        std::printf("%-9s %3d%% %-9s exact %3d  doubtful %3d  wrong %3d",
-                    std::string(testing::NameOf(set)).c_str(), percent, testing::NameOf(smoothing),
-                    counts.exact, counts.doubtful, counts.wrong);
+        std::printf("%-9s %3d%% %-9s exact %3d  doubtful %3d  wrong %3d", set.name.c_str(), percent,
+                    testing::NameOf(smoothing), counts.exact, counts.doubtful, counts.wrong);
         if (distances) {
           std::printf("  one kind <= %3d  two kinds >= %3d (icons %d, %d)", margin.same_most,
-                      margin.other_least, margin.closest.first - 1, margin.closest.second - 1);
+                      margin.other_least, margin.closest.first - 1 + set.first_number,
+                      margin.closest.second - 1 + set.first_number);
         }
         std::printf("\n");
         std::fflush(stdout);
-        total.exact += counts.exact;
-        total.doubtful += counts.doubtful;
-        total.wrong += counts.wrong;
+        add(total, counts);
+        add(by_set.back().second, counts);
+        add(by_scale[percent], counts);
       }
     }
   }
+  const auto print = [](const std::string& what, const Counts& c) {
+    const int n = c.exact + c.doubtful + c.wrong;
+    std::printf("%-9s exact %4d (%5.1f%%)  doubtful %3d  wrong %3d\n", what.c_str(), c.exact,
+                100.0 * c.exact / std::max(n, 1), c.doubtful, c.wrong);
+  };
+  for (const auto& [name, c] : by_set) print(name, c);
+  for (const auto& [percent, c] : by_scale) print(std::to_string(percent) + "%", c);
   const int boards = total.exact + total.doubtful + total.wrong;
   std::printf("%d boards: exact %d (%.1f%%), doubtful %d, plausible but wrong %d\n", boards,
               total.exact, 100.0 * total.exact / std::max(boards, 1), total.doubtful, total.wrong);
