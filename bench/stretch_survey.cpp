@@ -6,12 +6,13 @@
 // plausible but wrong (the assistant would click pairs of two kinds), the
 // one outcome that must never happen.
 //
-//   marlovex_stretch_survey [seeds] [--distances]
+//   marlovex_stretch_survey [seeds] [--distances] [--set NAME]...
 //
 // `seeds` boards of each kind (4 by default: 900 boards). --distances also
 // prints, for each set, scale and resampler, the largest smoothed distance
 // between two groups of one kind and the least between two kinds, the
-// margin the read's bounds live in.
+// margin the read's bounds live in. --set reads only the sets named (as
+// printed: faces, glossy, "line art", emoji, tango, oxygen).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -130,7 +131,7 @@ void Measure(const Image& seen, const Board& truth, Margin& margin) {
   }
 }
 
-int Run(int seeds, bool distances) {
+int Run(int seeds, bool distances, const std::vector<std::string>& only) {
   Counts total;
   std::vector<std::pair<std::string, Counts>> by_set;
   std::map<std::int32_t, Counts> by_scale;
@@ -140,6 +141,7 @@ int Run(int seeds, bool distances) {
     to.wrong += c.wrong;
   };
   for (const SurveySet& set : SurveySets()) {
+    if (!only.empty() && std::find(only.begin(), only.end(), set.name) == only.end()) continue;
     by_set.push_back({set.name, {}});
     for (const std::int32_t percent : kPercents) {
       for (const Smoothing smoothing : testing::kSmoothings) {
@@ -196,15 +198,19 @@ int Run(int seeds, bool distances) {
 int main(int argc, char** argv) {
   int seeds = 4;
   bool distances = false;
+  std::vector<std::string> only;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--distances") == 0) {
       distances = true;
+    } else if (std::strcmp(argv[i], "--set") == 0 && i + 1 < argc) {
+      only.emplace_back(argv[++i]);
     } else if (const int n = std::atoi(argv[i]); n > 0 && n <= 1000) {
       seeds = n;
     } else {
-      std::fprintf(stderr, "usage: marlovex_stretch_survey [seeds 1..1000] [--distances]\n");
+      std::fprintf(
+          stderr, "usage: marlovex_stretch_survey [seeds 1..1000] [--distances] [--set NAME]...\n");
       return 2;
     }
   }
-  return marlovex::Run(seeds, distances);
+  return marlovex::Run(seeds, distances, only);
 }
