@@ -265,8 +265,10 @@ using testing::IconSet;
 // or one part's colour apart), at each scale and by each resampler: the
 // kinds are the icons, never two look-alikes taken for one. Two kinds of
 // two tiles each is where one bound learned from the board went wrong;
-// a full board puts most kinds at several phases. The drawn sets and the
-// practice game's real emoji and icon themes alike.
+// a full board puts most kinds at several phases. The practice game's real
+// emoji and icon themes on full boards only, which hold their look-alikes
+// at several phases (the survey reads every board on them), to keep the
+// table quick under the sanitizers.
 TEST(StretchedReadTest, IconArtReadsAsItsIconsAtEveryScale) {
   const Scaled kDisplays[] = {{125, Smoothing::kBilinear},
                               {150, Smoothing::kBicubic},
@@ -277,11 +279,14 @@ TEST(StretchedReadTest, IconArtReadsAsItsIconsAtEveryScale) {
     std::string name;
     std::function<Board(std::uint64_t, int)> deal;
     std::function<Image(const Board&)> draw;
+    std::vector<int> kind_counts;
   };
   std::vector<Art> arts;
   for (const IconSet set : testing::kIconSets) {
-    arts.push_back({std::string(testing::NameOf(set)), testing::IconBoardKinds,
-                    [set](const Board& b) { return testing::IconBoardPicture(set, b); }});
+    arts.push_back({std::string(testing::NameOf(set)),
+                    testing::IconBoardKinds,
+                    [set](const Board& b) { return testing::IconBoardPicture(set, b); },
+                    {2, 26}});
   }
   for (const practice::ArtStyle style :
        {practice::ArtStyle::kEmoji, practice::ArtStyle::kTango, practice::ArtStyle::kOxygen}) {
@@ -289,10 +294,11 @@ TEST(StretchedReadTest, IconArtReadsAsItsIconsAtEveryScale) {
                     [style](std::uint64_t seed, int kinds) {
                       return testing::SetBoardKinds(style, seed, kinds);
                     },
-                    [style](const Board& b) { return testing::SetBoardPicture(style, b); }});
+                    [style](const Board& b) { return testing::SetBoardPicture(style, b); },
+                    {26}});
   }
   for (const Art& art : arts) {
-    for (const int kinds : {2, 26}) {
+    for (const int kinds : art.kind_counts) {
       const Board truth = art.deal(static_cast<std::uint64_t>(100 + kinds), kinds);
       const Image own = art.draw(truth);
       for (const Scaled& display : kDisplays) {
