@@ -13,6 +13,7 @@
 #include "board/recognition.h"
 #include "cli/grid_file.h"
 #include "gamewin/snapshot.h"
+#include "support/icon_art.h"
 #include "support/icon_board.h"
 #include "support/stretched_board.h"
 #include "tools/board_picture.h"
@@ -167,36 +168,55 @@ const Image& StretchedIconBoard() {
   return picture;
 }
 
-void BM_ReadIconsAt150(benchmark::State& state) {
+// A full board of the practice game's real emoji, look-alikes side by side.
+const Image& StretchedEmojiBoard() {
+  static const Image picture = testing::StretchedPicture(
+      testing::SetBoardPicture(practice::ArtStyle::kEmoji,
+                               testing::SetBoardKinds(practice::ArtStyle::kEmoji, 126, 26)),
+      150, testing::Smoothing::kBilinear);
+  return picture;
+}
+
+using BoardPicture = const Image& (*)();
+
+void BM_ReadIconsAt150(benchmark::State& state, BoardPicture picture) {
   Board board;
   RecognitionState recognition;
   ReadResult read;
   for (auto _ : state) {
-    read = ReadBoard(board, recognition, StretchedIconBoard());
+    read = ReadBoard(board, recognition, picture());
     benchmark::DoNotOptimize(board.at(kCellCount).type);
   }
   if (!read.summary.Plausible() || read.last_type != 26) {
     state.SkipWithError("the stretched icon board was misread");
   }
 }
-BENCHMARK(BM_ReadIconsAt150)
+BENCHMARK_CAPTURE(BM_ReadIconsAt150, glossy, &StretchedIconBoard)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_ReadIconsAt150, emoji, &StretchedEmojiBoard)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly();
 
-void BM_LiveCheckIconsAt150(benchmark::State& state) {
+void BM_LiveCheckIconsAt150(benchmark::State& state, BoardPicture picture) {
   Board board;
   RecognitionState recognition;
-  const ReadResult home = ReadBoard(board, recognition, StretchedIconBoard());
+  const ReadResult home = ReadBoard(board, recognition, picture());
   if (!home.summary.Plausible()) state.SkipWithError("the stretched icon board was misread");
   const KnownPictures known = KnownPictures::FromBoard(board, home.blank);
   for (auto _ : state) {
-    const LiveComparison seen = CompareWithModel(board, home.blank, known, StretchedIconBoard());
+    const LiveComparison seen = CompareWithModel(board, home.blank, known, picture());
     benchmark::DoNotOptimize(seen.verdict);
     if (seen.verdict != LiveVerdict::kSame) state.SkipWithError("the check saw a change");
   }
 }
-BENCHMARK(BM_LiveCheckIconsAt150)
+BENCHMARK_CAPTURE(BM_LiveCheckIconsAt150, glossy, &StretchedIconBoard)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_LiveCheckIconsAt150, emoji, &StretchedEmojiBoard)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly();

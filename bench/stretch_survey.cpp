@@ -1,21 +1,24 @@
 // Reads boards of icon art that a scaled display shows stretched, over
-// every icon set, board (2, 3, 5, 10 kinds of two tiles each, and full
+// every icon set (the synthetic ones and the practice game's real emoji,
+// Tango and Oxygen pictures), board (2, 3, 5, 10 kinds of two tiles each, and full
 // boards of 26 kinds), display scale and resampler, and counts the reads
 // that are exact, doubtful (the assistant says so and clicks nothing) and
 // plausible but wrong (the assistant would click pairs of two kinds), the
 // one outcome that must never happen.
 //
-//   marlovex_stretch_survey [seeds] [--distances]
+//   marlovex_stretch_survey [seeds] [--distances] [--set NAME]...
 //
 // `seeds` boards of each kind (4 by default: 900 boards). --distances also
 // prints, for each set, scale and resampler, the largest smoothed distance
 // between two groups of one kind and the least between two kinds, the
-// margin the read's bounds live in.
+// margin the read's bounds live in. --set reads only the sets named (as
+// printed: faces, glossy, "line art", emoji, tango, oxygen).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +28,7 @@
 #include "board/recognition.h"
 #include "board/stretched_kinds.h"
 #include "image/resample.h"
+#include "support/icon_art.h"
 #include "support/icon_board.h"
 #include "support/stretched_board.h"
 
@@ -36,6 +40,32 @@ using testing::Smoothing;
 
 constexpr int kKindCounts[] = {2, 3, 5, 10, 26};
 constexpr std::int32_t kPercents[] = {125, 150, 175, 200, 250};
+
+// A set of tile pictures: how its boards are dealt and drawn, and how its
+// pictures are numbered in what the survey prints.
+struct SurveySet {
+  std::string name;
+  std::function<Board(std::uint64_t seed, int kinds)> deal;
+  std::function<Image(const Board&)> draw;
+  int first_number;  // the number printed for type 1
+};
+
+std::vector<SurveySet> SurveySets() {
+  std::vector<SurveySet> sets;
+  for (const IconSet set : testing::kIconSets) {
+    sets.push_back({std::string(testing::NameOf(set)), testing::IconBoardKinds,
+                    [set](const Board& b) { return testing::IconBoardPicture(set, b); }, 0});
+  }
+  for (const practice::ArtStyle style :
+       {practice::ArtStyle::kEmoji, practice::ArtStyle::kTango, practice::ArtStyle::kOxygen}) {
+    sets.push_back({std::string(practice::NameOf(style)),
+                    [style](std::uint64_t seed, int kinds) {
+                      return testing::SetBoardKinds(style, seed, kinds);
+                    },
+                    [style](const Board& b) { return testing::SetBoardPicture(style, b); }, 1});
+  }
+  return sets;
+}
 
 struct Counts {
   int exact = 0;
@@ -101,19 +131,26 @@ void Measure(const Image& seen, const Board& truth, Margin& margin) {
   }
 }
 
-int Run(int seeds, bool distances) {
+int Run(int seeds, bool distances, const std::vector<std::string>& only) {
   Counts total;
-  for (const IconSet set : testing::kIconSets) {
+  std::vector<std::pair<std::string, Counts>> by_set;
+  std::map<std::int32_t, Counts> by_scale;
+  const auto add = [](Counts& to, const Counts& c) {
+    to.exact += c.exact;
+    to.doubtful += c.doubtful;
+    to.wrong += c.wrong;
+  };
+  for (const SurveySet& set : SurveySets()) {
+    if (!only.empty() && std::find(only.begin(), only.end(), set.name) == only.end()) continue;
+    by_set.push_back({set.name, {}});
     for (const std::int32_t percent : kPercents) {
       for (const Smoothing smoothing : testing::kSmoothings) {
         Counts counts;
         Margin margin;
         for (const int kinds : kKindCounts) {
           for (int seed = 1; seed <= seeds; ++seed) {
-            const Board truth =
-                testing::IconBoardKinds(static_cast<std::uint64_t>(seed * 100 + kinds), kinds);
-            const Image seen = testing::StretchedPicture(testing::IconBoardPicture(set, truth),
-                                                         percent, smoothing);
+            const Board truth = set.deal(static_cast<std::uint64_t>(seed * 100 + kinds), kinds);
+            const Image seen = testing::StretchedPicture(set.draw(truth), percent, smoothing);
             Board board;
             RecognitionState state;
             const ReadResult read = ReadBoard(board, state, seen);
@@ -127,21 +164,28 @@ int Run(int seeds, bool distances) {
             if (distances) Measure(seen, truth, margin);
           }
         }
-        std::printf("%-9s %3d%% %-9s exact %3d  doubtful %3d  wrong %3d",
-                    std::string(testing::NameOf(set)).c_str(), percent, testing::NameOf(smoothing),
-                    counts.exact, counts.doubtful, counts.wrong);
+        std::printf("%-9s %3d%% %-9s exact %3d  doubtful %3d  wrong %3d", set.name.c_str(), percent,
+                    testing::NameOf(smoothing), counts.exact, counts.doubtful, counts.wrong);
         if (distances) {
           std::printf("  one kind <= %3d  two kinds >= %3d (icons %d, %d)", margin.same_most,
-                      margin.other_least, margin.closest.first - 1, margin.closest.second - 1);
+                      margin.other_least, margin.closest.first - 1 + set.first_number,
+                      margin.closest.second - 1 + set.first_number);
         }
         std::printf("\n");
         std::fflush(stdout);
-        total.exact += counts.exact;
-        total.doubtful += counts.doubtful;
-        total.wrong += counts.wrong;
+        add(total, counts);
+        add(by_set.back().second, counts);
+        add(by_scale[percent], counts);
       }
     }
   }
+  const auto print = [](const std::string& what, const Counts& c) {
+    const int n = c.exact + c.doubtful + c.wrong;
+    std::printf("%-9s exact %4d (%5.1f%%)  doubtful %3d  wrong %3d\n", what.c_str(), c.exact,
+                100.0 * c.exact / std::max(n, 1), c.doubtful, c.wrong);
+  };
+  for (const auto& [name, c] : by_set) print(name, c);
+  for (const auto& [percent, c] : by_scale) print(std::to_string(percent) + "%", c);
   const int boards = total.exact + total.doubtful + total.wrong;
   std::printf("%d boards: exact %d (%.1f%%), doubtful %d, plausible but wrong %d\n", boards,
               total.exact, 100.0 * total.exact / std::max(boards, 1), total.doubtful, total.wrong);
@@ -154,15 +198,19 @@ int Run(int seeds, bool distances) {
 int main(int argc, char** argv) {
   int seeds = 4;
   bool distances = false;
+  std::vector<std::string> only;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--distances") == 0) {
       distances = true;
+    } else if (std::strcmp(argv[i], "--set") == 0 && i + 1 < argc) {
+      only.emplace_back(argv[++i]);
     } else if (const int n = std::atoi(argv[i]); n > 0 && n <= 1000) {
       seeds = n;
     } else {
-      std::fprintf(stderr, "usage: marlovex_stretch_survey [seeds 1..1000] [--distances]\n");
+      std::fprintf(
+          stderr, "usage: marlovex_stretch_survey [seeds 1..1000] [--distances] [--set NAME]...\n");
       return 2;
     }
   }
-  return marlovex::Run(seeds, distances);
+  return marlovex::Run(seeds, distances, only);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "board/live_check.h"
 #include "board/recognition.h"
 #include "board/stretched_kinds.h"
+#include "support/icon_art.h"
 #include "support/icon_board.h"
 #include "support/stretched_board.h"
 
@@ -263,25 +265,59 @@ using testing::IconSet;
 // or one part's colour apart), at each scale and by each resampler: the
 // kinds are the icons, never two look-alikes taken for one. Two kinds of
 // two tiles each is where one bound learned from the board went wrong;
-// a full board puts most kinds at several phases.
+// a full board puts most kinds at several phases. The practice game's real
+// emoji and icon themes on full boards only, which hold their look-alikes
+// at several phases (the survey reads every board on them), to keep the
+// table quick under the sanitizers.
 TEST(StretchedReadTest, IconArtReadsAsItsIconsAtEveryScale) {
   const Scaled kDisplays[] = {{125, Smoothing::kBilinear},
                               {150, Smoothing::kBicubic},
                               {175, Smoothing::kNearest},
                               {200, Smoothing::kBilinear},
                               {250, Smoothing::kBicubic}};
+  struct Art {
+    std::string name;
+    std::function<Board(std::uint64_t, int)> deal;
+    std::function<Image(const Board&)> draw;
+    std::vector<int> kind_counts;
+  };
+  std::vector<Art> arts;
   for (const IconSet set : testing::kIconSets) {
-    for (const int kinds : {2, 26}) {
-      const Board truth = testing::IconBoardKinds(static_cast<std::uint64_t>(100 + kinds), kinds);
-      const Image own = testing::IconBoardPicture(set, truth);
+    arts.push_back({std::string(testing::NameOf(set)),
+                    testing::IconBoardKinds,
+                    [set](const Board& b) { return testing::IconBoardPicture(set, b); },
+                    {2, 26}});
+  }
+  for (const practice::ArtStyle style :
+       {practice::ArtStyle::kEmoji, practice::ArtStyle::kTango, practice::ArtStyle::kOxygen}) {
+    arts.push_back({std::string(practice::NameOf(style)),
+                    [style](std::uint64_t seed, int kinds) {
+                      return testing::SetBoardKinds(style, seed, kinds);
+                    },
+                    [style](const Board& b) { return testing::SetBoardPicture(style, b); },
+                    {26}});
+  }
+  for (const Art& art : arts) {
+    for (const int kinds : art.kind_counts) {
+      const Board truth = art.deal(static_cast<std::uint64_t>(100 + kinds), kinds);
+      const Image own = art.draw(truth);
       for (const Scaled& display : kDisplays) {
         SCOPED_TRACE(::testing::Message()
-                     << testing::NameOf(set) << ", " << kinds << " kinds, " << display.percent
-                     << "% " << testing::NameOf(display.smoothing));
+                     << art.name << ", " << kinds << " kinds, " << display.percent << "% "
+                     << testing::NameOf(display.smoothing));
         Board board;
         RecognitionState state;
         const ReadResult read =
             ReadBoard(board, state, StretchedPicture(own, display.percent, display.smoothing));
+        // Emoji's dark outlines on saturated colours, smoothed at 125%,
+        // move one kind's groups as far apart as two kinds lie: the evidence
+        // contradicts itself and the read must stay doubtful, never pair
+        // two kinds.
+        const bool in_doubt = art.name == "emoji" && kinds == 26 && display.percent == 125;
+        if (in_doubt) {
+          EXPECT_FALSE(read.summary.Plausible());
+          continue;
+        }
         EXPECT_TRUE(read.summary.Plausible());
         EXPECT_EQ(read.last_type, kinds);
         EXPECT_TRUE(SameKinds(board, truth));

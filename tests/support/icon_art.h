@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/board.h"
 #include "board_view.h"
 #include "image/image.h"
 #include "layout.h"
@@ -26,5 +27,15 @@ Image CellPicture(const practice::TilePicture& picture);
 // PracticeBoardPicture(TileArt, kinds) of support/stretched_board.h.
 Image IconBoardPicture(practice::ArtStyle style, std::uint64_t seed, practice::LayoutKind layout,
                        int picture_set = 0);
+
+// A board dealt from `seed` whose types name pictures of `style` (type t
+// shows picture t): `kinds` < 26 deals two tiles of each kind, every
+// picture beside the one it imitates where the count allows; 26 deals a
+// full board, eight of each, as many look-alike pairs as the set holds.
+Board SetBoardKinds(practice::ArtStyle style, std::uint64_t seed, int kinds);
+
+// The practice game's client area showing `board` (types naming pictures
+// of `style`), as a 24-bit picture.
+Image SetBoardPicture(practice::ArtStyle style, const Board& board);
 
 }  // namespace marlovex::testing
