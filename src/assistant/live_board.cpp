@@ -104,6 +104,26 @@ TileType LastKind(const Board& board) {
   return last;
 }
 
+// A cell of the burst in flight showing a picture of no tile of the round,
+// on the model's layout, is the game drawing the run's own removal (a tile
+// fading, a flash): the cell is empty, as the model has it, never a tile to
+// click again.
+void ForgetRemovalsDrawn(const AssistantState& state, Board& read, PlacedRead& placed) {
+  bool forgot = false;
+  for (const RemovedPair& pair : state.run.in_flight) {
+    for (const CellPos p : {pair.first, pair.second}) {
+      BoardCell& cell = read.at(p);
+      if (cell.type == kBlank || state.known.Contains(cell.image)) continue;
+      if (placed.framed && *placed.framed == p) continue;
+      cell.type = kBlank;
+      cell.image = state.board.at(p).image;
+      --placed.unknown;
+      forgot = true;
+    }
+  }
+  if (forgot) placed.read.summary = Summarise(read);
+}
+
 }  // namespace
 
 std::vector<RemovedPair> PlanFor(bool planning, const Board& board) {
@@ -159,6 +179,11 @@ std::optional<GameRead> ReadGameAgain(AssistantState& state, Platform& platform,
   read.stretch = StretchOf(picture);
   read.placed_recognition = state.recognition;
   read.placed_read = ReadPlaced(read.placed, read.placed_recognition, state.known, picture);
+  // On the model's layout, what the burst's cells show is its removals
+  // being drawn; on another, a new board may have dealt tiles there.
+  if (SameLayout(state.run, state.board, read.placed)) {
+    ForgetRemovalsDrawn(state, read.placed, read.placed_read);
+  }
   const PlacedRead& placed = read.placed_read;
   LogRead(state, platform, "again", placed.read.summary);
 

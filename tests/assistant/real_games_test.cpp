@@ -188,6 +188,44 @@ TEST_F(RealGamesTest, ASelectionDrawnAnyWayCostsNothing) {
   }
 }
 
+// The player's own selection, drawn lightened, at Home; then F1 pressed
+// again and again, queued at once, while each removal fades for 200 ms. A
+// fading tile is a picture of no kind of the round: it is the run's own
+// removal being drawn, never a tile of a new board to press again.
+TEST_F(RealGamesTest, QueuedF1sNeverPressAFadingPairAgain) {
+  const Board board = FullBoard();
+  CellPos last{};
+  for (CellIndex k = kCellCount; k >= 1; --k) {
+    if (board.at(k).type != kBlank) {
+      last = PosOf(k);
+      break;
+    }
+  }
+  for (const std::int64_t effect_ms : {200, 600}) {
+    for (const std::size_t per_picture : {std::size_t{1}, std::size_t{1000}}) {
+      SCOPED_TRACE(::testing::Message() << "fading " << effect_ms << " ms, presses per picture "
+                                        << per_picture);
+      Start(board, 0);
+      Game().effect_ms = effect_ms;
+      Game().line = false;
+      Game().presses_per_picture = per_picture;
+      Game().decorate = [](Image& picture, const FakeGame& game) {
+        if (const std::optional<CellPos> s = game.Selection()) {
+          Recolour(picture, *s, [](int v) { return (v + 255) / 2; });
+        }
+      };
+      Game().Press(last);
+      const std::size_t from = Game().presses.size();
+      OnHotkey(state, platform, kHome);
+      for (int press = 0; press < 115; ++press) OnHotkey(state, platform, kF1);
+      FireUntilStopped();
+      ExpectCleanClicks(from);
+      EXPECT_FALSE(FindFirstPair(Game().Tiles()).has_value());
+      EXPECT_EQ(state.board.TileCount(), Game().Tiles().TileCount());
+    }
+  }
+}
+
 // The game rings a linkable pair by itself once no press has come for a
 // while. The ring is no selection: the run clears the board with clean
 // clicks and never stops for it.
