@@ -203,8 +203,8 @@ TEST_F(RealGamesTest, QueuedF1sNeverPressAFadingPairAgain) {
   }
   for (const std::int64_t effect_ms : {200, 600}) {
     for (const std::size_t per_picture : {std::size_t{1}, std::size_t{1000}}) {
-      SCOPED_TRACE(::testing::Message() << "fading " << effect_ms << " ms, presses per picture "
-                                        << per_picture);
+      SCOPED_TRACE(::testing::Message()
+                   << "fading " << effect_ms << " ms, presses per picture " << per_picture);
       Start(board, 0);
       Game().effect_ms = effect_ms;
       Game().line = false;
