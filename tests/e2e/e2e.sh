@@ -1470,13 +1470,15 @@ scaled_frames_shown() {
 
 # A DPI-unaware game at LogPixels DPI (the Wine 10 lane runs this at 96,
 # 120, 144 and 192 under a Wine that stretches such windows as Windows
-# does): Home reads 208 tiles of 26 kinds, F3 frames the pair F1 then
-# removes, where the stretched cells are on the screen, and F2 clears the
-# rest, each with a truthful status. What each way of capturing the game
-# gives is logged for the README. The case runs in a Wine prefix of its
-# own, so the DPI set here reaches no other case.
+# does), its tiles drawn in ART (the practice game's blocks when none is
+# named, or a set of real icons: emoji, tango, oxygen): Home reads 208
+# tiles of 26 kinds, F3 frames the pair F1 then removes, where the
+# stretched cells are on the screen, and F2 clears the rest, each with a
+# truthful status. What each way of capturing the game gives is logged for
+# the README. The case runs in a Wine prefix of its own, so the DPI set
+# here reaches no other case.
 case_scaled_game() {
-  local dpi=${1:?usage: e2e.sh scaled_game DPI}
+  local dpi=${1:?usage: e2e.sh scaled_game DPI [ART]} art=${2:-blocks}
   use_prefix_of_own
   local key
   for key in 'HKCU\Control Panel\Desktop' 'HKCC\Software\Fonts'; do
@@ -1489,13 +1491,13 @@ case_scaled_game() {
   wineserver -w
   prepare_wine_prefix "$E2E_WORK/wine.out" 30 || fail "could not restart the Wine prefix"
   local assistant game
-  start_game game 7 full game --x 560 --y 20 --dpi-unaware
+  start_game game 7 full game --x 560 --y 20 --dpi-unaware --art "$art"
   start_assistant assistant
   local right bottom
   read -r _ _ _ _ _ GAME_LEFT GAME_TOP right bottom <<<"$(wintool window game)"
   local scale
   scale=$(awk -v w="$((right - GAME_LEFT))" 'BEGIN { printf "%.4g", w / 640 }')
-  log "LogPixels $dpi: the game on the screen is $((right - GAME_LEFT)) x $((bottom - GAME_TOP))" \
+  log "LogPixels $dpi, $art: the game on the screen is $((right - GAME_LEFT)) x $((bottom - GAME_TOP))" \
     "at $GAME_LEFT,$GAME_TOP (scale $scale)"
 
   mkdir -p "$E2E_WORK/ways"

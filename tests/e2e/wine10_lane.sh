@@ -30,4 +30,5 @@ wine10_run \
   CLI_EXE="$build/src/cli/marlovex-cli.exe" \
   WINTOOL_EXE="$build/tests/e2e/wintool.exe" \
   E2E_KEEP="${E2E_KEEP:-}" \
+  WINE10_ARTS="${WINE10_ARTS:-}" \
   bash "$repo/tests/e2e/wine10_cases.sh" "$@"
