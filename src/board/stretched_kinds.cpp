@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <numeric>
 
 #include "board/geometry.h"
@@ -31,6 +32,38 @@ struct Group {
 std::size_t Root(std::vector<std::size_t>& parent, std::size_t i) {
   while (parent[i] != i) i = parent[i] = parent[parent[i]];
   return i;
+}
+
+// `parent`: the groups joined wherever they lie within `join` of another.
+void JoinWithin(const std::vector<std::int32_t>& distance, std::size_t n, std::int32_t join,
+                std::vector<std::size_t>& parent) {
+  parent.resize(n);
+  std::iota(parent.begin(), parent.end(), std::size_t{0});
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t j = i + 1; j < n; ++j) {
+      if (distance[i * n + j] <= join) parent[Root(parent, i)] = Root(parent, j);
+    }
+  }
+}
+
+// Whether the kinds `parent` makes hold no two groups of one phase, and lie
+// at least twice as far apart as the farthest two groups of one kind.
+bool ClearlyApart(const std::vector<std::int32_t>& distance, std::size_t n,
+                  const std::vector<Group>& groups, std::vector<std::size_t>& parent) {
+  std::int32_t within = 0;
+  std::int32_t between = std::numeric_limits<std::int32_t>::max();
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t j = i + 1; j < n; ++j) {
+      const std::int32_t d = distance[i * n + j];
+      if (Root(parent, i) == Root(parent, j)) {
+        if (groups[i].phase == groups[j].phase) return false;
+        within = std::max(within, d);
+      } else {
+        between = std::min(between, d);
+      }
+    }
+  }
+  return between >= std::max(kOtherKindDetail, 2 * within);
 }
 
 }  // namespace
@@ -139,21 +172,25 @@ std::vector<TileType> StretchedKinds(const std::vector<StretchedTile>& tiles) {
     centres.emplace_back(tiles[g.first].centres);
   }
   std::vector<std::int32_t> distance(n * n, 0);
-  std::vector<std::size_t> parent(n);
-  std::iota(parent.begin(), parent.end(), std::size_t{0});
-  for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t j = i + 1; j < n; ++j) {
-      const std::int32_t d = std::min(averaged[i].Distance(averaged[j], kOtherKindDetail),
-                                      centres[i].Distance(centres[j], kOtherKindDetail));
-      distance[i * n + j] = distance[j * n + i] = d;
-      if (d <= kSameKindDetail) parent[Root(parent, i)] = Root(parent, j);
+  const auto measure = [&](std::int32_t enough) {
+    for (std::size_t i = 0; i < n; ++i) {
+      for (std::size_t j = i + 1; j < n; ++j) {
+        const std::int32_t d = std::min(averaged[i].Distance(averaged[j], enough),
+                                        centres[i].Distance(centres[j], enough));
+        distance[i * n + j] = distance[j * n + i] = d;
+      }
     }
-  }
+  };
+  measure(kOtherKindDetail);
+  std::vector<std::size_t> parent;
+  std::vector<bool> doubtful;
+  JoinWithin(distance, n, kSameKindDetail, parent);
+  bool any_doubt = false;
   // The partition stands only when every two groups are clearly one kind or
   // clearly two: a kind joined by a chain must hold no two groups that are
   // clearly apart, nor two groups of one phase (which would be nearly equal
   // were they one kind), and two kinds no two groups that are not.
-  std::vector<bool> doubtful(n, false);
+  doubtful.assign(n, false);
   for (std::size_t i = 0; i < n; ++i) {
     for (std::size_t j = i + 1; j < n; ++j) {
       const std::int32_t d = distance[i * n + j];
@@ -161,7 +198,36 @@ std::vector<TileType> StretchedKinds(const std::vector<StretchedTile>& tiles) {
       const std::size_t b = Root(parent, j);
       const bool clear = a == b ? d < kOtherKindDetail && groups[i].phase != groups[j].phase
                                 : d >= kOtherKindDetail;
-      if (!clear) doubtful[a] = doubtful[b] = true;
+      if (!clear) {
+        doubtful[a] = doubtful[b] = true;
+        any_doubt = true;
+      }
+    }
+  }
+  // A system that blurs more than the resamplers the bounds were measured
+  // on spreads one kind's groups further apart. The picture then shows its
+  // own spread: a partition stands that joins groups up to a looser bound,
+  // holds no two groups of one phase in a kind, and leaves every two kinds
+  // at least twice as far apart as any two groups of one kind. Evidence
+  // short of that stays a doubt.
+  if (any_doubt) {
+    measure(2 * kLoosestSameKind + 1);
+    std::vector<std::int32_t> joins;
+    for (std::size_t i = 0; i < n * n; ++i) {
+      if (distance[i] > kSameKindDetail && distance[i] <= kLoosestSameKind) {
+        joins.push_back(distance[i]);
+      }
+    }
+    std::sort(joins.begin(), joins.end());
+    joins.erase(std::unique(joins.begin(), joins.end()), joins.end());
+    std::vector<std::size_t> loose;
+    for (const std::int32_t join : joins) {
+      JoinWithin(distance, n, join, loose);
+      if (ClearlyApart(distance, n, groups, loose)) {
+        parent = loose;
+        doubtful.assign(n, false);
+        break;
+      }
     }
   }
 

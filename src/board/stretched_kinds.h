@@ -76,6 +76,10 @@ class CellDetail {
 // stretched 125 % to 250 % by repeating, bilinear and bicubic resamplers.
 inline constexpr std::int32_t kSameKindDetail = 14;
 inline constexpr std::int32_t kOtherKindDetail = 18;
+// A system that blurs more (Wine's own stretch spreads one kind up to 22
+// apart at 125%) is read by the spread its picture shows, up to this bound
+// (StretchedKinds).
+inline constexpr std::int32_t kLoosestSameKind = 30;
 
 // One tile of a stretched picture as the grouping sees it.
 struct StretchedTile {

@@ -97,6 +97,15 @@ void HintOverlay::Hide() {
   // exposure reaches it with its next wait, so it is asked twice); with a
   // compositor, DwmFlush waits for the frame without the hint.
   GdiFlush();
+  // A game the system stretches has only the uncovered part stretched
+  // again, a little differently at its edges (Wine's scaling does so): the
+  // whole game is asked to paint, so that every cell shows as it did when
+  // the board was read.
+  const bool stretched =
+      own_outer_.width != seen_outer_.width || own_outer_.height != seen_outer_.height;
+  if (stretched && IsWindow(game_)) {
+    RedrawWindow(game_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+  }
   for (int round = 0; round < 2 && IsWindow(game_); ++round) {
     if (round > 0) Sleep(20);
     SendMessageTimeoutW(game_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 500, nullptr);

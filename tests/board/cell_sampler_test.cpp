@@ -309,15 +309,6 @@ TEST(StretchedReadTest, IconArtReadsAsItsIconsAtEveryScale) {
         RecognitionState state;
         const ReadResult read =
             ReadBoard(board, state, StretchedPicture(own, display.percent, display.smoothing));
-        // Emoji's dark outlines on saturated colours, smoothed at 125%,
-        // move one kind's groups as far apart as two kinds lie: the evidence
-        // contradicts itself and the read must stay doubtful, never pair
-        // two kinds.
-        const bool in_doubt = art.name == "emoji" && kinds == 26 && display.percent == 125;
-        if (in_doubt) {
-          EXPECT_FALSE(read.summary.Plausible());
-          continue;
-        }
         EXPECT_TRUE(read.summary.Plausible());
         EXPECT_EQ(read.last_type, kinds);
         EXPECT_TRUE(SameKinds(board, truth));
@@ -353,11 +344,17 @@ TEST(StretchedKindsTest, UnclearEvidenceGivesEveryTileItsOwnKind) {
     for (const auto& [image, phase] : tiles) in.push_back({image, *image, phase});
     return StretchedKinds(in);
   };
-  const CellPhase p{0, 0}, q{1, 0};
+  const CellPhase p{0, 0}, q{1, 0}, r{2, 0};
   EXPECT_EQ(kinds({{&a, p}, {&other, p}, {&rounded, p}, {&other, q}}),
             (std::vector<TileType>{1, 2, 1, 2}));
+  // One kind spread as far as the bounds call unclear, every other kind
+  // more than twice as far: the picture's own spread, one kind.
   EXPECT_EQ(kinds({{&a, p}, {&between, q}, {&other, p}, {&other, q}}),
-            (std::vector<TileType>{1, 2, 3, 3}));
+            (std::vector<TileType>{1, 1, 2, 2}));
+  // Spread so that another kind lies within twice the spread: a doubt.
+  const CellImage nearer = picture(0, Rgb(0, 24, 0));
+  EXPECT_EQ(kinds({{&a, p}, {&between, q}, {&nearer, r}, {&nearer, q}}),
+            (std::vector<TileType>{1, 2, 3, 4}));
   // Alike in detail but not nearly equal at one phase: two kinds joined
   // by a third group would be a contradiction, so none of them is a kind.
   EXPECT_EQ(kinds({{&a, p}, {&rounded, q}, {&between, p}}), (std::vector<TileType>{1, 2, 3}));

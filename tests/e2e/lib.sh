@@ -24,7 +24,12 @@ e2e_cleanup() {
     timeout 10 tail --pid="$pid" -f /dev/null 2>/dev/null || kill -9 "$pid" 2>/dev/null || true
   done
   # What the assistant saved goes with the case, so that no later test,
-  # here or elsewhere, meets it.
+  # here or elsewhere, meets it; a kept case keeps its run log and pictures.
+  if [[ -n ${E2E_KEEP:-} && -n ${MARLOVEX_EXE:-} ]]; then
+    local folder
+    folder=$(dirname "$(assistant_settings_file)") &&
+      cp -r "$folder"/marlovex.log* "$folder/marlovex-pictures" "$E2E_WORK/" 2>/dev/null || true
+  fi
   [[ -z ${MARLOVEX_EXE:-} ]] || forget_assistant_settings
   [[ -z ${E2E_OWN_PREFIX:-} ]] || WINEPREFIX=$E2E_OWN_PREFIX wineserver -k >/dev/null 2>&1 || true
   [[ -n ${E2E_KEEP:-} ]] && echo "kept $E2E_WORK" || rm -rf "$E2E_WORK"
