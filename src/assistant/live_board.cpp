@@ -137,7 +137,13 @@ std::string CaptureBoardArea(Platform& platform, WindowHandle window) {
 
 LookSeen CountLook(const Board& model, const LiveComparison& seen, bool picture) {
   LookSeen look;
-  look.picture = picture;
+  // No picture again, of a game whose board was read from none (it showed
+  // nothing at Home): the model's board, as a blind run would take it.
+  bool model_from_none = true;
+  for (CellIndex k = 1; k <= kCellCount && model_from_none; ++k) {
+    model_from_none = model.at(k).image.empty();
+  }
+  look.picture = picture || model_from_none;
   look.changed = static_cast<int>(seen.changed.size());
   look.pending = static_cast<int>(seen.pending.size());
   for (const CellPos p : seen.drawn) {

@@ -131,6 +131,21 @@ TEST_F(AssistantTest, F2OnAnEmptyBoardPausesOnceForTheSliderAndStops) {
   EXPECT_EQ(Status(), u"已消除 0 对，棋盘已清空");
 }
 
+// A game that gives no picture at all, at Home and after: nothing seen
+// contradicts the empty board read from none, so the run ends as a blind
+// run would, and never says the board changed.
+TEST_F(AssistantTest, F2OnAGameShowingNothingEndsAsTheBoardReadFromNone) {
+  OnHotkey(state, platform, kHome);
+  EXPECT_EQ(Status(), u"已读取 0 块，0 种；未读到方块，游戏是否被遮挡？");
+  OnHotkey(state, platform, kF2);
+  FireUntilStopped();
+  EXPECT_TRUE(poster.messages.empty());
+  EXPECT_EQ(Status(), u"已消除 0 对，棋盘已清空");
+  OnHotkey(state, platform, kF1);
+  FireUntilStopped();
+  EXPECT_EQ(Status(), u"棋盘已清空");
+}
+
 TEST_F(AssistantTest, SliderMoveSetsTheCaptionAndTheNextPause) {
   EXPECT_EQ(OnSpeedChanged(state, 25), u"25 Ms");
   EXPECT_EQ(OnSpeedChanged(state, 50), u"50 Ms");
