@@ -31,9 +31,10 @@ expect_full_clear_as_predicted() {
   predicted_pairs >"$E2E_WORK/predicted.txt"
   [[ $(wc -l <"$E2E_WORK/predicted.txt") -eq 104 ]] || fail "marlovex-cli predicts no full clear of $what"
   press_home
-  press F2
+  timed_f2
   wait_until 60 status_is tiles 0 || fail "$what not cleared: $(status_value tiles) tiles left"
   steady_for downs 1 || fail "clicks still arriving after $what was cleared"
+  tell_run 0
   removals >"$E2E_WORK/removed.txt"
   diff -u "$E2E_WORK/predicted.txt" "$E2E_WORK/removed.txt" ||
     fail "the removals from $what differ from the prediction"
