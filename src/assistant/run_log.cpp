@@ -28,6 +28,10 @@ LogLine& LogLine::Put(std::string_view text) {
 
 void RunLog::SetEnabled(bool on) {
   enabled_ = on;
+  // The room for lines waiting for the disk is taken once: a burst of keys
+  // handled before the next flush (a thousand queued Homes) fills it without
+  // growing the assistant meanwhile.
+  if (on) pending_.reserve(kLogPendingLimit);
   if (!on) {
     pending_.clear();
     pending_.shrink_to_fit();
