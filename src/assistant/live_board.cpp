@@ -104,24 +104,29 @@ TileType LastKind(const Board& board) {
   return last;
 }
 
-// A cell of the burst in flight showing a picture of no tile of the round,
-// on the model's layout, is the game drawing the run's own removal (a tile
-// fading, a flash): the cell is empty, as the model has it, never a tile to
-// click again.
-void ForgetRemovalsDrawn(const AssistantState& state, Board& read, PlacedRead& placed) {
-  bool forgot = false;
+// A pair of the burst in flight whose two cells both show a picture of no
+// tile of the round, on the model's layout, is the game drawing the run's
+// own removal (both tiles fading, a flash): the cells are empty, as the
+// model has them, never tiles to click again, whatever else moved. One cell
+// alone so drawn is a tile the game shows selected. Returns how many cells
+// were forgotten.
+int ForgetRemovalsDrawn(const AssistantState& state, Board& read, std::optional<CellPos> framed) {
+  const auto drawn = [&](CellPos p) {
+    const BoardCell& cell = read.at(p);
+    return cell.type != kBlank && state.known.Resembling(cell.image) == nullptr &&
+           !(framed && *framed == p);
+  };
+  int forgot = 0;
   for (const RemovedPair& pair : state.run.in_flight) {
+    if (!drawn(pair.first) || !drawn(pair.second)) continue;
     for (const CellPos p : {pair.first, pair.second}) {
       BoardCell& cell = read.at(p);
-      if (cell.type == kBlank || state.known.Contains(cell.image)) continue;
-      if (placed.framed && *placed.framed == p) continue;
       cell.type = kBlank;
       cell.image = state.board.at(p).image;
-      --placed.unknown;
-      forgot = true;
+      ++forgot;
     }
   }
-  if (forgot) placed.read.summary = Summarise(read);
+  return forgot;
 }
 
 }  // namespace
@@ -185,10 +190,13 @@ std::optional<GameRead> ReadGameAgain(AssistantState& state, Platform& platform,
   read.stretch = StretchOf(picture);
   read.placed_recognition = state.recognition;
   read.placed_read = ReadPlaced(read.placed, read.placed_recognition, state.known, picture);
-  // On the model's layout, what the burst's cells show is its removals
+  // On the model's layout, what the burst's pairs show is their removal
   // being drawn; on another, a new board may have dealt tiles there.
-  if (SameLayout(state.run, state.board, read.placed)) {
-    ForgetRemovalsDrawn(state, read.placed, read.placed_read);
+  const bool model_layout = SameLayout(state.run, state.board, read.placed);
+  if (const int forgot =
+          model_layout ? ForgetRemovalsDrawn(state, read.placed, read.placed_read.framed) : 0) {
+    read.placed_read.unknown = std::max(0, read.placed_read.unknown - forgot);
+    read.placed_read.read.summary = Summarise(read.placed);
   }
   const PlacedRead& placed = read.placed_read;
   LogRead(state, platform, "again", placed.read.summary);
@@ -214,6 +222,9 @@ std::optional<GameRead> ReadGameAgain(AssistantState& state, Platform& platform,
     // The same picture as Home reads one, for a round of pictures unseen.
     read.fresh_recognition = state.recognition;
     read.fresh_read = ReadBoard(read.fresh, read.fresh_recognition, picture);
+    if (model_layout && ForgetRemovalsDrawn(state, read.fresh, std::nullopt) > 0) {
+      read.fresh_read.summary = Summarise(read.fresh);
+    }
     if ((read.fresh_framed = PlaceFramedTile(read.fresh))) {
       read.fresh_read.summary = Summarise(read.fresh);
       if (read.fresh_read.summary.Plausible() && read.fresh_recognition.blank_template.empty()) {
