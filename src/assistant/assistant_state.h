@@ -9,6 +9,7 @@
 #include "assistant/kept_pictures.h"
 #include "assistant/key_binding.h"
 #include "assistant/key_policy.h"
+#include "assistant/removals_seen.h"
 #include "assistant/run.h"
 #include "assistant/run_log.h"
 #include "assistant/speed.h"
@@ -35,6 +36,9 @@ struct AssistantState {
   GameBinding binding;  // the window the model was read from, the one clicked
   PlanCursor plan;      // made at each read while planning is on
   Run run;              // what the last key started
+  // The pairs the game was seen to remove lately, whatever run clicked them:
+  // it may still be drawing them.
+  RemovalsSeen removals_seen;
   StatusEvent status;   // what the status line says
   HotkeyIds hotkeys;    // what each held key's WM_HOTKEY carries
   KeyBindings keys;     // the key the player chose for each action

@@ -266,6 +266,7 @@ void CountBurstSeen(AssistantState& state, const Platform& platform) {
     run.probing = false;
   }
   run.pairs_seen += static_cast<int>(run.in_flight.size());
+  state.removals_seen.Note(run.in_flight, platform.clock.NowMs());
   run.in_flight.clear();
 }
 
@@ -343,6 +344,9 @@ void ReadThenDecide(AssistantState& state, Platform& platform, const LookSeen& l
       run.drawing_since_ms = 0;
       PlayOn(state, platform, progress.run_end && !NextPair(state.board, state.plan));
       return;
+    case Step::kWait:
+      KeepLooking(state, platform);
+      return;
     case Step::kSettle:
       if (doubtful) ++run.doubtful_reads;
       StartSettling(state, platform, false);
@@ -368,7 +372,6 @@ void ReadThenDecide(AssistantState& state, Platform& platform, const LookSeen& l
       EndRun(state, platform);
       return;
     case Step::kPlayOn:
-    case Step::kWait:
     case Step::kReadAgain:
       // Not decisions on a read; never given for one.
       EndRun(state, platform);
@@ -501,6 +504,7 @@ void ReadHome(AssistantState& state, Platform& platform, const std::vector<Windo
   state.model_blank = std::move(home.read.blank);
   state.model_stretch = home.stretch;
   state.known = std::move(known);
+  state.removals_seen.Clear();
   state.game_selection = selected;
   state.plan.Reset(std::move(plan));
   state.binding = std::move(binding);

@@ -104,29 +104,62 @@ TileType LastKind(const Board& board) {
   return last;
 }
 
-// A pair of the burst in flight whose two cells both show a picture of no
-// tile of the round, on the model's layout, is the game drawing the run's
-// own removal (both tiles fading, a flash): the cells are empty, as the
-// model has them, never tiles to click again, whatever else moved. One cell
-// alone so drawn is a tile the game shows selected. Returns how many cells
-// were forgotten.
-int ForgetRemovalsDrawn(const AssistantState& state, Board& read, std::optional<CellPos> framed) {
+// Whether the model's cell `p` is one its removals emptied: it keeps the
+// picture of the tile it took off.
+bool Emptied(const AssistantState& state, CellPos p) {
+  const BoardCell& held = state.board.at(p);
+  return held.type == kBlank && !held.image.empty() && held.image != state.model_blank;
+}
+
+// The game drawing the run's own removals, on the model's layout, whatever
+// else moved: the cells are empty, as the model has them, never tiles to
+// click again.
+//  - A pair of the burst in flight whose two cells both show a picture of
+//    no tile of the round: both tiles fading. One cell alone so drawn is a
+//    tile the game shows selected.
+//  - A pair the game was seen to remove lately whose two cells show their
+//    own tiles again, or such pictures: a flash, the tile and the empty cell
+//    in turn.
+// Returns how many cells were forgotten.
+int ForgetRemovalsDrawn(const AssistantState& state, std::int64_t now_ms, Board& read,
+                        std::optional<CellPos> framed) {
   const auto drawn = [&](CellPos p) {
     const BoardCell& cell = read.at(p);
     return cell.type != kBlank && state.known.Resembling(cell.image) == nullptr &&
            !(framed && *framed == p);
   };
+  const auto shown_again = [&](CellPos p) {
+    return drawn(p) || (Emptied(state, p) && read.at(p).image == state.board.at(p).image);
+  };
   int forgot = 0;
-  for (const RemovedPair& pair : state.run.in_flight) {
-    if (!drawn(pair.first) || !drawn(pair.second)) continue;
+  const auto forget = [&](const RemovedPair& pair) {
     for (const CellPos p : {pair.first, pair.second}) {
       BoardCell& cell = read.at(p);
       cell.type = kBlank;
       cell.image = state.board.at(p).image;
       ++forgot;
     }
+  };
+  for (const RemovedPair& pair : state.run.in_flight) {
+    if (drawn(pair.first) && drawn(pair.second)) forget(pair);
+  }
+  for (const RemovedPair& pair : state.removals_seen.Lately(now_ms)) {
+    if (read.at(pair.first).type == kBlank && read.at(pair.second).type == kBlank) continue;
+    if (shown_again(pair.first) && shown_again(pair.second)) forget(pair);
   }
   return forgot;
+}
+
+// The pictures of the tiles removed lately, kept in the cells of `board`
+// that show them gone, as the model keeps those of its own removals: a look
+// then tells their flash from tiles come back.
+void KeepRemovedPictures(const AssistantState& state, std::int64_t now_ms, Board& board) {
+  for (const RemovedPair& pair : state.removals_seen.Lately(now_ms)) {
+    for (const CellPos p : {pair.first, pair.second}) {
+      BoardCell& cell = board.at(p);
+      if (cell.type == kBlank && Emptied(state, p)) cell.image = state.board.at(p).image;
+    }
+  }
 }
 
 }  // namespace
@@ -193,8 +226,10 @@ std::optional<GameRead> ReadGameAgain(AssistantState& state, Platform& platform,
   // On the model's layout, what the burst's pairs show is their removal
   // being drawn; on another, a new board may have dealt tiles there.
   const bool model_layout = SameLayout(state.run, state.board, read.placed);
-  if (const int forgot =
-          model_layout ? ForgetRemovalsDrawn(state, read.placed, read.placed_read.framed) : 0) {
+  const std::int64_t now = platform.clock.NowMs();
+  if (const int forgot = model_layout ? ForgetRemovalsDrawn(state, now, read.placed,
+                                                            read.placed_read.framed)
+                                      : 0) {
     read.placed_read.unknown = std::max(0, read.placed_read.unknown - forgot);
     read.placed_read.read.summary = Summarise(read.placed);
   }
@@ -211,6 +246,18 @@ std::optional<GameRead> ReadGameAgain(AssistantState& state, Platform& platform,
   seen.same_layout = SameLayout(state.run, state.board, read.placed);
   seen.unanswered = SamePictures(read.placed, state.board);
   seen.burst_failed = !state.run.in_flight.empty() && PairsGoneIn(state.run, read.placed) == 0;
+  seen.burst_shown = std::any_of(
+      state.run.in_flight.begin(), state.run.in_flight.end(), [&](const RemovedPair& pair) {
+        return read.placed.at(pair.first).image == state.board.at(pair.first).image &&
+               read.placed.at(pair.second).image == state.board.at(pair.second).image;
+      });
+  seen.tiles_moved = false;
+  for (CellIndex k = 1; k <= kCellCount && !seen.tiles_moved; ++k) {
+    const BoardCell& held = state.board.at(k);
+    const BoardCell& shown = read.placed.at(k);
+    seen.tiles_moved = held.type != kBlank && shown.type != kBlank && shown.image != held.image &&
+                       state.known.Contains(held.image) && state.known.Contains(shown.image);
+  }
   seen.unknown_on_tiles_only = true;
   if (placed.unknown > 0) {
     for (CellIndex k = 1; k <= kCellCount; ++k) {
@@ -222,7 +269,7 @@ std::optional<GameRead> ReadGameAgain(AssistantState& state, Platform& platform,
     // The same picture as Home reads one, for a round of pictures unseen.
     read.fresh_recognition = state.recognition;
     read.fresh_read = ReadBoard(read.fresh, read.fresh_recognition, picture);
-    if (model_layout && ForgetRemovalsDrawn(state, read.fresh, std::nullopt) > 0) {
+    if (model_layout && ForgetRemovalsDrawn(state, now, read.fresh, std::nullopt) > 0) {
       read.fresh_read.summary = Summarise(read.fresh);
     }
     if ((read.fresh_framed = PlaceFramedTile(read.fresh))) {
@@ -243,10 +290,15 @@ void TakeGameRead(AssistantState& state, Platform& platform, GameRead& read, boo
   ReadResult& result = fresh ? read.fresh_read : read.placed_read.read;
   std::vector<RemovedPair> plan = PlanFor(state.planning, board);
   const int gone = PairsGone(state.run, state.board, board, result.summary);
+  const std::int64_t now = platform.clock.NowMs();
   if (gone > 0) {
-    state.run.last_progress_ms = platform.clock.NowMs();
+    state.run.last_progress_ms = now;
     state.run.probing = false;
   }
+  for (const RemovedPair& pair : state.run.in_flight) {
+    if (PairGone(board, pair)) state.removals_seen.Note(pair, now);
+  }
+  if (read.stretch == state.model_stretch) KeepRemovedPictures(state, now, board);
   state.run.pairs_seen += gone;
   state.run.in_flight.clear();
   state.run.reread = true;
@@ -280,6 +332,7 @@ bool KeepModel(AssistantState& state, const Platform& platform, const GameRead& 
     if (PairGone(read.placed, pair)) {
       ++run.pairs_seen;
       run.last_progress_ms = platform.clock.NowMs();
+      state.removals_seen.Note(pair, run.last_progress_ms);
     } else if (shown_whole(pair)) {
       still_shown.push_back(pair);
     }

@@ -42,6 +42,14 @@ Decision FromRead(const LookSeen& look, const RunProgress& progress, const ReadS
   if (progress.no_response_outlasted && (read.unanswered || read.burst_failed)) {
     return {Step::kStop, StopReason::kNoResponse};
   }
+  // A pair of the burst still shows its two tiles on the model's layout,
+  // no tile moved: the game has yet to take the pair, or flashes it as it
+  // goes. Taken now, the read would have it clicked again; the game is
+  // given its time first. Tiles moved are a new board, read at once.
+  if (read.same_layout && read.burst_shown && !read.tiles_moved && progress.in_flight &&
+      !progress.burst_wait_over) {
+    return Hold(progress);
+  }
   if (read.unknown == 0) {
     if (read.placed_plausible) {
       if (!read.unanswered) return {Step::kTakeRead};

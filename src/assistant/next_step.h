@@ -84,6 +84,8 @@ struct ReadSeen {
   bool same_layout = false;       // tiles where the model holds tiles, the run's removals aside
   bool unanswered = false;        // the game shows what it showed at the read before
   bool burst_failed = false;      // none of the burst's pairs went
+  bool burst_shown = false;       // a pair of the burst shows both its tiles still
+  bool tiles_moved = false;       // a tile of the model shows another tile of the round
   bool unknown_on_tiles_only = false;  // every unknown cell is one the model holds a tile in
   // The placed read is a board but for its unknown faces: no more kinds of
   // the round left odd than there are faces it could not place.

@@ -120,6 +120,15 @@ TEST(NextStepTest, ReadsNeverStopAPlayableRound) {
   ReadSeen one_face_off_the_model = Unseen(1, false, false);
   one_face_off_the_model.placed_playable = true;
   ReadSeen ghost_off_the_layout = Unseen(3, false, false);
+  ReadSeen burst_shown = Known(true);
+  burst_shown.same_layout = true;
+  burst_shown.burst_shown = true;
+  ReadSeen moved = burst_shown;
+  moved.tiles_moved = true;
+  RunProgress in_flight_settled = InFlight();
+  in_flight_settled.settled = true;
+  RunProgress in_flight_over = InFlightOver();
+  in_flight_over.settled = true;
 
   const std::vector<Case> cases = {
       {"a cleared game", Changed(2), Settled(), cleared, {Step::kTakeRead}},
@@ -131,6 +140,15 @@ TEST(NextStepTest, ReadsNeverStopAPlayableRound) {
        Known(false),
        {Step::kStop, StopReason::kDoubtful}},
       {"clicks untaken", Pending(4), Settled(), unanswered, {Step::kRetryClicks}},
+      // A pair of the burst still shown whole (not taken yet, or flashing)
+      // is never read as a tile to click again before the game's time is up.
+      {"a pair of the burst still shown", Changed(1), in_flight_settled, burst_shown,
+       {Step::kWait}},
+      {"... at the run's end", Changed(1), RunEnd(true), burst_shown, {Step::kSettle}},
+      {"... once the game has had its time", Changed(1), in_flight_over, burst_shown,
+       {Step::kTakeRead}},
+      {"... or with tiles moved: a new board", Changed(30), in_flight_settled, moved,
+       {Step::kTakeRead}},
       {"clicks untaken for long, faces unplaced",
        Pending(4),
        no_response,

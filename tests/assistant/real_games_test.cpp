@@ -188,6 +188,55 @@ TEST_F(RealGamesTest, ASelectionDrawnAnyWayCostsNothing) {
   }
 }
 
+// The game flashes each removal, the two tiles and the empty cells in turn
+// for 300 ms, and shows its selection with a two-colour edge. A removed tile
+// shown again in its own cell is that flash, never a tile to press again:
+// while its pair is in flight, once a look has seen the cells empty, and
+// after the board was read again late in a burst.
+TEST_F(RealGamesTest, AFlashingRemovalIsNeverPressedAgain) {
+  for (const std::size_t reshuffle_at : {std::size_t{0}, std::size_t{150}, std::size_t{190}}) {
+    SCOPED_TRACE(::testing::Message() << "reshuffled at press " << reshuffle_at);
+    Start(FullBoard(), 300);
+    Game().line = false;
+    Game().flash_phase_ms = 60;
+    Game().decorate = [](Image& picture, const FakeGame& game) {
+      if (const std::optional<CellPos> s = game.Selection()) {
+        Ring(picture, *s, Rgb(0xFF, 0xFF, 0xFF), Rgb(0xE0, 0x10, 0x10));
+      }
+    };
+    Game().after_press = [this, reshuffle_at](std::size_t press) {
+      if (press == reshuffle_at) Game().Deal(Reshuffled(Game().Tiles(), 8));
+    };
+    AutoRun();
+    Flush();
+    // The burst posted before the reshuffle plays on the board it moved;
+    // every press after it is on a tile, in pairs of one kind.
+    const std::size_t burst_end = reshuffle_at == 0 ? 0 : reshuffle_at <= 176 ? 176 : 208;
+    const auto& presses = Game().presses;
+    ASSERT_EQ(presses.size() % 2, 0u);
+    for (std::size_t i = 0; i < presses.size(); i += 2) {
+      if (i >= reshuffle_at && i < burst_end) continue;
+      SCOPED_TRACE(::testing::Message() << "presses " << i + 1 << " and " << i + 2);
+      EXPECT_NE(presses[i].type, kBlank);
+      EXPECT_EQ(presses[i + 1].type, presses[i].type);
+    }
+    const Board left = Game().Tiles();
+    EXPECT_FALSE(FindFirstPair(left).has_value());
+    EXPECT_EQ(
+        Status(),
+        StatusText(
+            {StatusKind::kAutoRunStopped, {}, (208 - left.TileCount()) / 2, left.TileCount()}))
+        << "tiles left " << left.TileCount();
+  }
+  // F1 again and again, queued at once, each pair flashing as the next goes.
+  Start(FullBoard(), 300);
+  Game().flash_phase_ms = 60;
+  for (int press = 0; press < 110; ++press) OnHotkey(state, platform, kF1);
+  FireUntilStopped();
+  ExpectCleanClicks();
+  EXPECT_EQ(Game().Tiles().TileCount(), 0);
+}
+
 // The player's own selection, drawn lightened, at Home; then F1 pressed
 // again and again, queued at once, while each removal fades for 200 ms. A
 // fading tile is a picture of no kind of the round: it is the run's own

@@ -81,10 +81,12 @@ class FakeGame {
     // Removals still being drawn: the two tiles fading out, the path
     // between them.
     for (const Removal& r : drawing_) {
-      if (fade) {
+      // Flashing: the whole tile and the empty cell in turn.
+      const bool shown = flash_phase_ms == 0 || (time - r.at_ms) / flash_phase_ms % 2 == 0;
+      if (fade && shown) {
         for (const auto& [cell, kind] : {std::pair{r.first, r.kind}, std::pair{r.second, r.kind}}) {
           tools::DrawTile(picture, CaptureRect(cell), kind);
-          tools::FadeCell(picture, cell);
+          if (flash_phase_ms == 0) tools::FadeCell(picture, cell);
         }
       }
       if (line) tools::DrawLinkLine(picture, r.path);
@@ -141,6 +143,8 @@ class FakeGame {
   std::int64_t effect_ms = 0;
   bool line = true;
   bool fade = true;
+  // Above 0: the removed tiles flash instead of fading, each phase this long.
+  std::int64_t flash_phase_ms = 0;
   std::function<std::int64_t()> now;
 
  private:
