@@ -39,9 +39,9 @@ struct AssistantState {
   // The pairs the game was seen to remove lately, whatever run clicked them:
   // it may still be drawing them.
   RemovalsSeen removals_seen;
-  StatusEvent status;   // what the status line says
-  HotkeyIds hotkeys;    // what each held key's WM_HOTKEY carries
-  KeyBindings keys;     // the key the player chose for each action
+  StatusEvent status;  // what the status line says
+  HotkeyIds hotkeys;   // what each held key's WM_HOTKEY carries
+  KeyBindings keys;    // the key the player chose for each action
   KeyMode key_mode = KeyMode::kWhilePlaying;
   bool keys_paused = false;            // "暂停热键" from the notification icon's menu
   SpeedSetting speed = kSpeedInitial;  // the slider's position

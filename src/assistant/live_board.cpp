@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <utility>
 
 #include "assistant/capture_choice.h"
@@ -45,6 +46,25 @@ bool PlayableBut(const Board& read, const KnownPictures& known, int unknown) {
   }
   const auto odd = std::count_if(count.begin(), count.end(), [](int n) { return n % 2 != 0; });
   return tiles >= 2 && odd <= unknown;
+}
+
+// Whether a tile of the model, of a kind it holds in pairs, shows another
+// tile picture of the round: a reshuffle, a new board. A face of a kind the
+// model holds an odd number of is not counted: it may be a tile the game
+// shows selected in a way not told at the read, and shown plainly now.
+bool TilesMoved(const AssistantState& state, const Board& read) {
+  std::map<TileType, int> count;
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    if (state.board.at(k).type != kBlank) ++count[state.board.at(k).type];
+  }
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    const BoardCell& held = state.board.at(k);
+    const BoardCell& shown = read.at(k);
+    if (held.type == kBlank || shown.type == kBlank || shown.image == held.image) continue;
+    if (count[held.type] % 2 != 0) continue;
+    if (state.known.Contains(held.image) && state.known.Contains(shown.image)) return true;
+  }
+  return false;
 }
 
 int PairsGoneIn(const Run& run, const Board& read) {
@@ -227,9 +247,9 @@ std::optional<GameRead> ReadGameAgain(AssistantState& state, Platform& platform,
   // being drawn; on another, a new board may have dealt tiles there.
   const bool model_layout = SameLayout(state.run, state.board, read.placed);
   const std::int64_t now = platform.clock.NowMs();
-  if (const int forgot = model_layout ? ForgetRemovalsDrawn(state, now, read.placed,
-                                                            read.placed_read.framed)
-                                      : 0) {
+  if (const int forgot = model_layout
+                             ? ForgetRemovalsDrawn(state, now, read.placed, read.placed_read.framed)
+                             : 0) {
     read.placed_read.unknown = std::max(0, read.placed_read.unknown - forgot);
     read.placed_read.read.summary = Summarise(read.placed);
   }
@@ -251,13 +271,7 @@ std::optional<GameRead> ReadGameAgain(AssistantState& state, Platform& platform,
         return read.placed.at(pair.first).image == state.board.at(pair.first).image &&
                read.placed.at(pair.second).image == state.board.at(pair.second).image;
       });
-  seen.tiles_moved = false;
-  for (CellIndex k = 1; k <= kCellCount && !seen.tiles_moved; ++k) {
-    const BoardCell& held = state.board.at(k);
-    const BoardCell& shown = read.placed.at(k);
-    seen.tiles_moved = held.type != kBlank && shown.type != kBlank && shown.image != held.image &&
-                       state.known.Contains(held.image) && state.known.Contains(shown.image);
-  }
+  seen.tiles_moved = TilesMoved(state, read.placed);
   seen.unknown_on_tiles_only = true;
   if (placed.unknown > 0) {
     for (CellIndex k = 1; k <= kCellCount; ++k) {

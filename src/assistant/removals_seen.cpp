@@ -5,7 +5,8 @@
 namespace marlovex {
 
 void RemovalsSeen::Note(const RemovedPair& pair, std::int64_t now_ms) {
-  std::erase_if(seen_, [&](const Seen& seen) { return !Recent(seen, now_ms) || seen.pair == pair; });
+  std::erase_if(seen_,
+                [&](const Seen& seen) { return !Recent(seen, now_ms) || seen.pair == pair; });
   seen_.push_back({pair, now_ms});
 }
 

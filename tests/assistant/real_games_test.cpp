@@ -194,9 +194,7 @@ TEST_F(RealGamesTest, ASelectionDrawnAnyWayCostsNothing) {
 // while its pair is in flight, once a look has seen the cells empty, and
 // after the board was read again late in a burst.
 TEST_F(RealGamesTest, AFlashingRemovalIsNeverPressedAgain) {
-  for (const std::size_t reshuffle_at : {std::size_t{0}, std::size_t{150}, std::size_t{190}}) {
-    SCOPED_TRACE(::testing::Message() << "reshuffled at press " << reshuffle_at);
-    Start(FullBoard(), 300);
+  const auto flashing = [this] {
     Game().line = false;
     Game().flash_phase_ms = 60;
     Game().decorate = [](Image& picture, const FakeGame& game) {
@@ -204,6 +202,11 @@ TEST_F(RealGamesTest, AFlashingRemovalIsNeverPressedAgain) {
         Ring(picture, *s, Rgb(0xFF, 0xFF, 0xFF), Rgb(0xE0, 0x10, 0x10));
       }
     };
+  };
+  for (const std::size_t reshuffle_at : {std::size_t{0}, std::size_t{150}, std::size_t{190}}) {
+    SCOPED_TRACE(::testing::Message() << "reshuffled at press " << reshuffle_at);
+    Start(FullBoard(), 300);
+    flashing();
     Game().after_press = [this, reshuffle_at](std::size_t press) {
       if (press == reshuffle_at) Game().Deal(Reshuffled(Game().Tiles(), 8));
     };
@@ -228,13 +231,25 @@ TEST_F(RealGamesTest, AFlashingRemovalIsNeverPressedAgain) {
             {StatusKind::kAutoRunStopped, {}, (208 - left.TileCount()) / 2, left.TileCount()}))
         << "tiles left " << left.TileCount();
   }
-  // F1 again and again, queued at once, each pair flashing as the next goes.
-  Start(FullBoard(), 300);
-  Game().flash_phase_ms = 60;
-  for (int press = 0; press < 110; ++press) OnHotkey(state, platform, kF1);
-  FireUntilStopped();
-  ExpectCleanClicks();
-  EXPECT_EQ(Game().Tiles().TileCount(), 0);
+  // The player's selection at Home, then F1 again and again, queued at
+  // once, each pair flashing as the next goes. The selection shown plainly
+  // once the first press moves it is no sign of a new board.
+  // Phases of 20 ms have the run's read of the settled picture fall on the
+  // flash, 60 ms (the practice game's) on the empty cells.
+  for (const std::int64_t phase_ms : {20, 60}) {
+    SCOPED_TRACE(::testing::Message() << "flash phase " << phase_ms);
+    Start(FullBoard(), 300);
+    flashing();
+    Game().flash_phase_ms = phase_ms;
+    Game().Press({19, 11});
+    ASSERT_TRUE(Game().HasSelection());
+    OnHotkey(state, platform, kHome);
+    const std::size_t from = Game().presses.size();
+    for (int press = 0; press < 110; ++press) OnHotkey(state, platform, kF1);
+    FireUntilStopped();
+    ExpectCleanClicks(from);
+    EXPECT_FALSE(FindFirstPair(Game().Tiles()).has_value());
+  }
 }
 
 // The player's own selection, drawn lightened, at Home; then F1 pressed

@@ -21,11 +21,7 @@ TEST(RemovalsSeenTest, HoldsEachPairForABoundedTimeFromItsLastSighting) {
     std::vector<RemovedPair> lately;
   };
   const Case cases[] = {
-      {1000, {kA, kB}},
-      {2999, {kA, kB}},
-      {3000, {kB}},
-      {4499, {kB}},
-      {4500, {}},
+      {1000, {kA, kB}}, {2999, {kA, kB}}, {3000, {kB}}, {4499, {kB}}, {4500, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.now_ms);

@@ -1616,6 +1616,21 @@ case_selection_lighten_by_hand_f1() {
   wait_until 30 status_tells_tiles || expect_status_tells_tiles
 }
 
+# The game flashes each removal for 300 ms, the tiles and the empty cells in
+# turn, and shows the player's selection with an edge of two colours; then
+# F1 again and again, queued at once: no flashing tile is pressed again.
+case_flash_f1_queued() {
+  local assistant game from leaves
+  with_tile_selected_at_home --selection two-colour --fade-ms 300 --fade flash
+  [[ $(wintool hotkey assistant f1 115) == "posted 115" ]] || fail "could not post F1 to the assistant"
+  wait_until 120 status_is tiles "$leaves" || true
+  wait_until 60 steady_for downs 2 || fail "clicks still arriving"
+  tell_run "$from"
+  expect_tiles "$leaves" "F1 again and again while each removal flashes"
+  expect_clean_clicks "$from"
+  wait_until 30 status_tells_tiles || expect_status_tells_tiles
+}
+
 # The game rings a pair by itself once 150 ms pass without a press: while
 # each burst's removals are still drawn and the assistant waits to look
 # again, and in the slider's pause, set to its longest.
