@@ -102,6 +102,17 @@ class RealGamesTest : public testing::RunFixture {
     EXPECT_FALSE(timer.Running()) << "the run never stopped";
   }
 
+  // The game is left with no pair, and the status says what is left.
+  void ExpectNoPairLeftAndTold() {
+    const Board left = Game().Tiles();
+    EXPECT_FALSE(FindFirstPair(left).has_value());
+    EXPECT_EQ(
+        Status(),
+        StatusText(
+            {StatusKind::kAutoRunStopped, {}, (208 - left.TileCount()) / 2, left.TileCount()}))
+        << "tiles left " << left.TileCount();
+  }
+
   void ExpectCleared() {
     ExpectCleanClicks();
     EXPECT_EQ(Game().Tiles().TileCount(), 0);
@@ -175,14 +186,8 @@ TEST_F(RealGamesTest, ASelectionDrawnAnyWayCostsNothing) {
       AutoRun();
       Flush();
       // What is left is what no order could take; the status says so.
-      const Board left = Game().Tiles();
-      EXPECT_FALSE(FindFirstPair(left).has_value());
-      EXPECT_EQ(
-          Status(),
-          StatusText(
-              {StatusKind::kAutoRunStopped, {}, (208 - left.TileCount()) / 2, left.TileCount()}))
-          << "tiles left " << left.TileCount();
-      EXPECT_EQ(state.board.TileCount(), left.TileCount());
+      ExpectNoPairLeftAndTold();
+      EXPECT_EQ(state.board.TileCount(), Game().Tiles().TileCount());
       EXPECT_FALSE(RunInProgress(state));
     }
   }
@@ -223,13 +228,7 @@ TEST_F(RealGamesTest, AFlashingRemovalIsNeverPressedAgain) {
       EXPECT_NE(presses[i].type, kBlank);
       EXPECT_EQ(presses[i + 1].type, presses[i].type);
     }
-    const Board left = Game().Tiles();
-    EXPECT_FALSE(FindFirstPair(left).has_value());
-    EXPECT_EQ(
-        Status(),
-        StatusText(
-            {StatusKind::kAutoRunStopped, {}, (208 - left.TileCount()) / 2, left.TileCount()}))
-        << "tiles left " << left.TileCount();
+    ExpectNoPairLeftAndTold();
   }
   // The player's selection at Home, then F1 again and again, queued at
   // once, each pair flashing as the next goes. The selection shown plainly

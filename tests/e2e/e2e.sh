@@ -1603,32 +1603,31 @@ selected_by_hand_f2() {
 case_selection_invert_by_hand_f2() { selected_by_hand_f2 invert; }
 case_selection_two_colour_by_hand_f2() { selected_by_hand_f2 two-colour --link-line-ms 400; }
 
-# The same, then F1 pressed again and again, queued at once.
-case_selection_lighten_by_hand_f1() {
-  local assistant game from leaves
-  with_tile_selected_at_home --selection lighten --fade-ms 200
+# A tile selected by hand at Home, the game started with the rest of the
+# arguments; then F1 pressed again and again, queued at once, and the board
+# left as the plan leaves it, with clean clicks. WHAT names the case.
+queued_f1s_with_tile_selected() {
+  local what=$1 assistant game from leaves
+  with_tile_selected_at_home "${@:2}"
   [[ $(wintool hotkey assistant f1 115) == "posted 115" ]] || fail "could not post F1 to the assistant"
   wait_until 120 status_is tiles "$leaves" || true
   wait_until 60 steady_for downs 2 || fail "clicks still arriving"
   tell_run "$from"
-  expect_tiles "$leaves" "F1 again and again with a tile selected by hand, drawn lightened"
+  expect_tiles "$leaves" "F1 again and again $what"
   expect_clean_clicks "$from"
   wait_until 30 status_tells_tiles || expect_status_tells_tiles
 }
+case_selection_lighten_by_hand_f1() {
+  queued_f1s_with_tile_selected "with a tile selected by hand, drawn lightened" \
+    --selection lighten --fade-ms 200
+}
 
 # The game flashes each removal for 300 ms, the tiles and the empty cells in
-# turn, and shows the player's selection with an edge of two colours; then
-# F1 again and again, queued at once: no flashing tile is pressed again.
+# turn, and shows the player's selection with an edge of two colours: no
+# flashing tile is pressed again.
 case_flash_f1_queued() {
-  local assistant game from leaves
-  with_tile_selected_at_home --selection two-colour --fade-ms 300 --fade flash
-  [[ $(wintool hotkey assistant f1 115) == "posted 115" ]] || fail "could not post F1 to the assistant"
-  wait_until 120 status_is tiles "$leaves" || true
-  wait_until 60 steady_for downs 2 || fail "clicks still arriving"
-  tell_run "$from"
-  expect_tiles "$leaves" "F1 again and again while each removal flashes"
-  expect_clean_clicks "$from"
-  wait_until 30 status_tells_tiles || expect_status_tells_tiles
+  queued_f1s_with_tile_selected "while each removal flashes" \
+    --selection two-colour --fade-ms 300 --fade flash
 }
 
 # The game rings a pair by itself once 150 ms pass without a press: while
