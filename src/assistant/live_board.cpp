@@ -67,6 +67,19 @@ bool TilesMoved(const AssistantState& state, const Board& read) {
   return false;
 }
 
+// Whether `p` is a cell of a pair of the burst whose other cell shows a
+// tile of the round as it is: the game did not take that pair, so `p` holds
+// a tile too, whatever it is drawn as (a tile selected by the burst's last
+// press on a board moved under it).
+bool PairKept(const AssistantState& state, const Board& read, CellPos p) {
+  for (const RemovedPair& pair : state.run.in_flight) {
+    if (pair.first != p && pair.second != p) continue;
+    const BoardCell& other = read.at(pair.first == p ? pair.second : pair.first);
+    return other.type != kBlank && state.known.Contains(other.image);
+  }
+  return false;
+}
+
 int PairsGoneIn(const Run& run, const Board& read) {
   return static_cast<int>(std::count_if(run.in_flight.begin(), run.in_flight.end(),
                                         [&](const RemovedPair& p) { return PairGone(read, p); }));
@@ -278,7 +291,9 @@ std::optional<GameRead> ReadGameAgain(AssistantState& state, Platform& platform,
       const BoardCell& cell = read.placed.at(k);
       if (cell.type == kBlank || state.known.Contains(cell.image)) continue;
       if (placed.framed && *placed.framed == PosOf(k)) continue;
-      if (state.board.at(k).type == kBlank) seen.unknown_on_tiles_only = false;
+      if (state.board.at(k).type == kBlank && !PairKept(state, read.placed, PosOf(k))) {
+        seen.unknown_on_tiles_only = false;
+      }
     }
     // The same picture as Home reads one, for a round of pictures unseen.
     read.fresh_recognition = state.recognition;

@@ -86,7 +86,9 @@ struct ReadSeen {
   bool burst_failed = false;      // none of the burst's pairs went
   bool burst_shown = false;       // a pair of the burst shows both its tiles still
   bool tiles_moved = false;       // a tile of the model shows another tile of the round
-  bool unknown_on_tiles_only = false;  // every unknown cell is one the model holds a tile in
+  // Every unknown cell holds a tile: the model's, or one of a pair of the
+  // burst the game did not take (its other cell shows its tile).
+  bool unknown_on_tiles_only = false;
   // The placed read is a board but for its unknown faces: no more kinds of
   // the round left odd than there are faces it could not place.
   bool placed_playable = false;

@@ -183,7 +183,11 @@ TEST_F(RealGamesTest, ASelectionDrawnAnyWayCostsNothing) {
           }
         }
       };
+      const std::int64_t started = clock.now_ms;
       AutoRun();
+      // The tile left selected is no drawing to wait out: the board is
+      // taken once the game has drawn the burst's removals.
+      EXPECT_LT(clock.now_ms - started, kUnclearWaitLimitMs);
       Flush();
       // What is left is what no order could take; the status says so.
       ExpectNoPairLeftAndTold();
