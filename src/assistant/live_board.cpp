@@ -32,6 +32,13 @@ bool PairGone(const Board& read, const RemovedPair& pair) {
   return read.IsBlank(pair.first) && read.IsBlank(pair.second);
 }
 
+// A pair the model removed still shows both its tiles: the game has not
+// taken it yet, or draws its removal by showing them.
+bool ShownWhole(const Board& model, const Board& read, const RemovedPair& pair) {
+  return read.at(pair.first).image == model.at(pair.first).image &&
+         read.at(pair.second).image == model.at(pair.second).image;
+}
+
 // Whether `read`, its `unknown` faces aside, holds each kind of the round
 // an even number of times but for at most one kind per unknown face: the
 // faces it could not place are tiles of those kinds.
@@ -162,7 +169,7 @@ int ForgetRemovalsDrawn(const AssistantState& state, std::int64_t now_ms, Board&
            !(framed && *framed == p);
   };
   const auto shown_again = [&](CellPos p) {
-    return drawn(p) || (Emptied(state, p) && read.at(p).image == state.board.at(p).image);
+    return Emptied(state, p) && (drawn(p) || read.at(p).image == state.board.at(p).image);
   };
   int forgot = 0;
   const auto forget = [&](const RemovedPair& pair) {
@@ -177,7 +184,6 @@ int ForgetRemovalsDrawn(const AssistantState& state, std::int64_t now_ms, Board&
     if (drawn(pair.first) && drawn(pair.second)) forget(pair);
   }
   for (const RemovedPair& pair : state.removals_seen.Lately(now_ms)) {
-    if (read.at(pair.first).type == kBlank && read.at(pair.second).type == kBlank) continue;
     if (shown_again(pair.first) && shown_again(pair.second)) forget(pair);
   }
   return forgot;
@@ -276,14 +282,13 @@ std::optional<GameRead> ReadGameAgain(AssistantState& state, Platform& platform,
   // cleared game, not a doubtful one: the game removed the last pairs.
   seen.cleared =
       placed.read.summary.tiles == 0 && !placed.read.blank.empty() && picture.width() > 0;
-  seen.same_layout = SameLayout(state.run, state.board, read.placed);
+  // Forgetting empties only cells the model has empty: the layout stands.
+  seen.same_layout = model_layout;
   seen.unanswered = SamePictures(read.placed, state.board);
   seen.burst_failed = !state.run.in_flight.empty() && PairsGoneIn(state.run, read.placed) == 0;
   seen.burst_shown = std::any_of(
-      state.run.in_flight.begin(), state.run.in_flight.end(), [&](const RemovedPair& pair) {
-        return read.placed.at(pair.first).image == state.board.at(pair.first).image &&
-               read.placed.at(pair.second).image == state.board.at(pair.second).image;
-      });
+      state.run.in_flight.begin(), state.run.in_flight.end(),
+      [&](const RemovedPair& pair) { return ShownWhole(state.board, read.placed, pair); });
   seen.tiles_moved = TilesMoved(state, read.placed);
   seen.unknown_on_tiles_only = true;
   if (placed.unknown > 0) {
@@ -352,17 +357,13 @@ bool KeepModel(AssistantState& state, const Platform& platform, const GameRead& 
   Run& run = state.run;
   // A pair still shows its own tiles: the game has not taken it yet, or (its
   // time up) never will.
-  const auto shown_whole = [&](const RemovedPair& pair) {
-    return read.placed.at(pair.first).image == state.board.at(pair.first).image &&
-           read.placed.at(pair.second).image == state.board.at(pair.second).image;
-  };
   std::vector<RemovedPair> still_shown;
   for (const RemovedPair& pair : run.in_flight) {
     if (PairGone(read.placed, pair)) {
       ++run.pairs_seen;
       run.last_progress_ms = platform.clock.NowMs();
       state.removals_seen.Note(pair, run.last_progress_ms);
-    } else if (shown_whole(pair)) {
+    } else if (ShownWhole(state.board, read.placed, pair)) {
       still_shown.push_back(pair);
     }
   }
