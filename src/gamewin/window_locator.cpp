@@ -1,5 +1,7 @@
 #include "gamewin/window_locator.h"
 
+#include <unordered_set>
+
 namespace marlovex {
 
 bool TitleMatches(const WindowEntry& entry, std::u16string_view fragment) {
@@ -16,6 +18,16 @@ std::vector<WindowEntry> MatchingWindows(const std::vector<WindowEntry>& visible
     if (TitleMatches(entry, fragment)) matching.push_back(entry);
   }
   return matching;
+}
+
+std::vector<std::size_t> FirstSightings(const std::vector<WindowHandle>& handles) {
+  std::unordered_set<std::int32_t> seen;
+  std::vector<std::size_t> kept;
+  kept.reserve(handles.size());
+  for (std::size_t at = 0; at < handles.size(); ++at) {
+    if (seen.insert(HandleValue(handles[at])).second) kept.push_back(at);
+  }
+  return kept;
 }
 
 }  // namespace marlovex

@@ -48,6 +48,11 @@ bool TitleMatches(const WindowEntry& entry, std::u16string_view fragment);
 std::vector<WindowEntry> MatchingWindows(const std::vector<WindowEntry>& visible_windows,
                                          std::u16string_view fragment);
 
+// The places in `handles` of each handle's first sighting, in order: a list
+// of windows taken while the Z-order changes may name one window twice, and
+// the higher place is the one it had when the listing began.
+std::vector<std::size_t> FirstSightings(const std::vector<WindowHandle>& handles);
+
 class WindowLocator {
  public:
   virtual ~WindowLocator() = default;

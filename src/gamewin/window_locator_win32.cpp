@@ -8,15 +8,39 @@
 
 namespace marlovex::win32 {
 
+namespace {
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM into) {
+  reinterpret_cast<std::vector<HWND>*>(into)->push_back(window);
+  return TRUE;
+}
+
+// The top-level windows in Z-order, topmost first. EnumWindows lists them
+// all before it calls back, so the walk always ends, however the Z-order
+// changes meanwhile (walking GW_HWNDNEXT by hand can meet a window again
+// after it was moved down, or loop); a window listed twice all the same
+// keeps its first place.
+std::vector<HWND> TopLevelWindowsInZOrder() {
+  std::vector<HWND> listed;
+  EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&listed));
+  std::vector<WindowHandle> handles;
+  handles.reserve(listed.size());
+  for (const HWND window : listed) handles.push_back(FromHwnd(window));
+  const std::vector<std::size_t> kept = FirstSightings(handles);
+  std::vector<HWND> windows;
+  windows.reserve(kept.size());
+  for (const std::size_t at : kept) windows.push_back(listed[at]);
+  return windows;
+}
+
+}  // namespace
+
 std::vector<WindowEntry> VisibleTopLevelWindows() {
   std::vector<WindowEntry> visible;
-  // The desktop's children are the top-level windows, and GW_HWNDNEXT walks
-  // them in Z-order from the topmost down. The walk is not atomic: a window
-  // created or destroyed meanwhile may be missed or yield a handle that is
-  // already gone, whose title then reads as empty; the next key press walks
-  // again.
-  for (HWND window = GetWindow(GetDesktopWindow(), GW_CHILD); window != nullptr;
-       window = GetWindow(window, GW_HWNDNEXT)) {
+  // A window created or destroyed meanwhile may be missed, or yield a
+  // handle that is already gone, whose title then reads as empty; the next
+  // key press looks again.
+  for (const HWND window : TopLevelWindowsInZOrder()) {
     // WS_VISIBLE, which a minimised window keeps and a hidden one lacks.
     if (!IsWindowVisible(window)) continue;
     // GetWindowTextW copies at most size - 1 units and terminates the text;

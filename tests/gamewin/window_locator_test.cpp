@@ -83,5 +83,19 @@ TEST(MatchingWindowsTest, KeepsEveryMatchInOrderWithItsSize) {
   EXPECT_TRUE(MatchingWindows(visible, u"nobody").empty());
 }
 
+// A listing taken while the Z-order changes may meet a window again lower
+// down: it is listed once, at its first place.
+TEST(FirstSightingsTest, EachWindowKeepsItsFirstPlaceOnly) {
+  const auto kept = [](std::vector<int> values) {
+    std::vector<WindowHandle> handles;
+    for (const int v : values) handles.push_back(WindowHandle{v});
+    return FirstSightings(handles);
+  };
+  EXPECT_EQ(kept({}), std::vector<std::size_t>{});
+  EXPECT_EQ(kept({7, 3, 9}), (std::vector<std::size_t>{0, 1, 2}));
+  EXPECT_EQ(kept({2, 1, 2, 1}), (std::vector<std::size_t>{0, 1}));
+  EXPECT_EQ(kept({5, 5, 5, 6, 5}), (std::vector<std::size_t>{0, 3}));
+}
+
 }  // namespace
 }  // namespace marlovex
