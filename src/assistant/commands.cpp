@@ -7,10 +7,11 @@
 
 #include "assistant/capture_choice.h"
 #include "assistant/clicks.h"
+#include "assistant/decide.h"
 #include "assistant/hint.h"
 #include "assistant/live_board.h"
 #include "assistant/log_events.h"
-#include "assistant/next_step.h"
+#include "assistant/observe.h"
 #include "assistant/placement.h"
 #include "assistant/text.h"
 #include "board/geometry.h"
@@ -207,32 +208,53 @@ bool BurstWaitOver(const AssistantState& state, const Platform& platform) {
   return platform.clock.NowMs() - state.run.burst_posted_ms >= kBurstWaitLimitMs;
 }
 
-// Whether a wait that began at `since` (0: not begun; this call begins it)
-// has lasted `limit`.
-bool Outlasted(std::int64_t& since, const Platform& platform, std::int64_t limit) {
+// Whether a wait that began at `since` (0: not begun) has lasted `limit`.
+bool Outlasted(std::int64_t since, std::int64_t now, std::int64_t limit) {
+  return since != 0 && now - since >= limit;
+}
+
+// The run's waits begin with the first look that finds what they wait out.
+void StartClocks(Run& run, const Facts& facts, std::int64_t now) {
+  if (!facts.window && !facts.glance && !facts.look.scale_changed) {
+    if (facts.look.drawn == 0) {
+      run.drawing_since_ms = 0;
+    } else if (run.drawing_since_ms == 0) {
+      run.drawing_since_ms = now;
+    }
+  }
+  if (facts.read && facts.read->unknown > 0 && run.unclear_since_ms == 0) {
+    run.unclear_since_ms = now;
+  }
+}
+
+// What the run's clicks and waits are now, for a look or a read at `now`.
+RunProgress ProgressOf(const AssistantState& state, const Platform& platform, bool settled,
+                       bool run_end) {
+  const Run& run = state.run;
   const std::int64_t now = platform.clock.NowMs();
-  if (since == 0) since = now;
-  return now - since >= limit;
+  RunProgress progress;
+  progress.in_flight = !run.in_flight.empty();
+  progress.burst_wait_over = BurstWaitOver(state, platform);
+  progress.full_look_due = now - run.full_look_ms >= kFullLookPeriodMs;
+  progress.settled = settled;
+  progress.run_end = run_end;
+  return progress;
 }
 
 // Whether the game still shows a tile, or is still drawing its removal, in
-// a cell of the burst's last pair: it handles clicks in the order they
-// came, so until that pair has gone the burst has not been handled whole.
-// Two cells are far cheaper to copy off the screen than the board, and the
-// copy competes with the game for the display while it works through the
-// burst.
-bool LastPairStillShown(const AssistantState& state, Platform& platform) {
+// a cell of the burst's last pair.
+GlanceSeen GlanceAtLastPair(const AssistantState& state, Platform& platform) {
   const RemovedPair last = state.run.in_flight.back();
   for (const CellPos cell : {last.first, last.second}) {
     Image picture;
     if (picture.Load(platform.snapshots.AreaSnapshot(state.run.window, CaptureRect(cell))) !=
         BmpError::kNone) {
-      return false;  // no picture: the full look says what became of the game
+      return {};  // no picture: the full look says what became of the game
     }
     const LiveCell seen = CompareCell(state.board, state.model_blank, state.known, picture, cell);
-    if (seen == LiveCell::kPending || seen == LiveCell::kDrawn) return true;
+    if (seen == LiveCell::kPending || seen == LiveCell::kDrawn) return {true};
   }
-  return false;
+  return {};
 }
 
 // A wait on the game, for a key that acted at once: the run timer's firings
@@ -283,46 +305,66 @@ void PlayOn(AssistantState& state, Platform& platform, bool run_end) {
   Act(state, platform);
 }
 
-void LookAt(AssistantState& state, Platform& platform, std::string capture, bool settled,
-            bool run_end);
-
 void StartSettling(AssistantState& state, Platform& platform, bool run_end) {
   StartSettling(state, platform, run_end ? SettleFor::kRunEnd : SettleFor::kReadAgain);
 }
 
-// The game's board read again, and the run goes on as the decision says.
-void ReadThenDecide(AssistantState& state, Platform& platform, const LookSeen& look,
-                    RunProgress progress, std::string capture) {
-  Run& run = state.run;
-  // The run's end check asked for this read's picture.
-  const bool asked = state.kept.TakeAsk();
-  std::optional<GameRead> read = ReadGameAgain(state, platform, std::move(capture));
-  if (!read) {
-    EndRun(state, platform);
-    return;
+// What the status says of a run that stops, and what it takes of the read.
+void StopRun(AssistantState& state, Platform& platform, const Decision& decision, GameRead* read) {
+  switch (decision.why) {
+    case StopReason::kNoGame:
+      state.status = {StatusKind::kNoGame};
+      break;
+    case StopReason::kWindowChanged:
+      state.status = {StatusKind::kWindowChanged};
+      break;
+    case StopReason::kMinimised:
+      state.status = {StatusKind::kMinimised};
+      break;
+    case StopReason::kTooSmall:
+      state.status = {StatusKind::kTooSmall};
+      break;
+    case StopReason::kDoubtful: {
+      const BoardSummary& placed = read->placed_read.read.summary;
+      state.status = {StatusKind::kRereadDoubtful, placed, 0, placed.tiles};
+      break;
+    }
+    case StopReason::kUnclear: {
+      const BoardSummary& placed = read->placed_read.read.summary;
+      state.status = {StatusKind::kRereadUnclear, placed, read->seen.unknown,
+                      read->placed_read.known};
+      break;
+    }
+    case StopReason::kNoResponse:
+    case StopReason::kNone:
+      // The game's board is what it shows: the clicks did nothing.
+      if (read != nullptr) {
+        TakeGameRead(state, platform, *read, false);
+        const BoardSummary& placed = read->placed_read.read.summary;
+        state.status = {StatusKind::kNoResponse, placed, 0, placed.tiles};
+      }
+      break;
   }
-  const bool doubtful =
-      read->seen.unknown == 0 && !read->seen.placed_plausible && !read->seen.cleared;
-  progress.doubtful_outlasted = doubtful && run.doubtful_reads + 1 >= kDoubtfulReadLimit;
-  progress.unclear_outlasted =
-      read->seen.unknown > 0 && Outlasted(run.unclear_since_ms, platform, kUnclearWaitLimitMs);
-  progress.no_response_outlasted =
-      platform.clock.NowMs() - run.last_progress_ms >= kNoResponseLimitMs;
-  const Decision decision = NextStep(look, progress, read->seen);
-  LogDecision(state, platform, decision);
-  const BoardSummary& placed = read->placed_read.read.summary;
-  if (doubtful) KeepPicture(state, platform, KeepReason::kDoubtfulRead, read->capture, placed);
+  EndRun(state, platform);
+}
+
+// The read decided on, carried out.
+void ApplyRead(AssistantState& state, Platform& platform, const Facts& facts,
+               const Decision& decision, GameRead& read) {
+  Run& run = state.run;
+  const BoardSummary& placed = read.placed_read.read.summary;
+  if (decision.keep) KeepPicture(state, platform, *decision.keep, read.capture, placed);
+  StartClocks(run, facts, platform.clock.NowMs());
   switch (decision.step) {
     case Step::kTakeRead:
     case Step::kTakeNewBoard:
     case Step::kRetryClicks: {
       const bool fresh = decision.step == Step::kTakeNewBoard;
-      if (asked) {
-        KeepPicture(state, platform, KeepReason::kUnlikeModel, read->capture, placed);
-      }
       // Clicks untaken leave the board as it was: no change to tell of.
       const bool reread = run.reread;
-      TakeGameRead(state, platform, *read, fresh);
+      TakeGameRead(state, platform, read, fresh);
+      const ReadResult& taken = fresh ? read.fresh_read : read.placed_read.read;
+      state.status = {StatusKind::kBoardChanged, taken.summary, 0, taken.summary.tiles};
       if (decision.step == Step::kRetryClicks) run.reread = reread;
       run.doubtful_reads = 0;
       run.unclear_since_ms = 0;
@@ -336,88 +378,97 @@ void ReadThenDecide(AssistantState& state, Platform& platform, const LookSeen& l
       return;
     }
     case Step::kKeepModel:
-      if (KeepModel(state, platform, *read, progress.burst_wait_over)) {
+      if (KeepModel(state, platform, read, facts.progress.burst_wait_over)) {
         KeepLooking(state, platform);
         return;
       }
       run.unclear_since_ms = 0;
       run.drawing_since_ms = 0;
-      PlayOn(state, platform, progress.run_end && !NextPair(state.board, state.plan));
+      PlayOn(state, platform, facts.progress.run_end && !NextPair(state.board, state.plan));
       return;
     case Step::kWait:
       KeepLooking(state, platform);
       return;
     case Step::kSettle:
-      if (doubtful) ++run.doubtful_reads;
+      if (read.seen.Doubtful()) ++run.doubtful_reads;
       StartSettling(state, platform, false);
       return;
     case Step::kStop:
-      switch (decision.why) {
-        case StopReason::kDoubtful:
-          state.status = {StatusKind::kRereadDoubtful, placed, 0, placed.tiles};
-          break;
-        case StopReason::kUnclear:
-          KeepPicture(state, platform, KeepReason::kDoubtfulRead, read->capture, placed);
-          state.status = {StatusKind::kRereadUnclear, placed, read->seen.unknown,
-                          read->placed_read.known};
-          break;
-        case StopReason::kNoResponse:
-        case StopReason::kNone:
-          // The game's board is what it shows: the clicks did nothing.
-          KeepPicture(state, platform, KeepReason::kNoResponse, read->capture, placed);
-          TakeGameRead(state, platform, *read, false);
-          state.status = {StatusKind::kNoResponse, placed, 0, placed.tiles};
-          break;
-      }
-      EndRun(state, platform);
+      StopRun(state, platform, decision, &read);
       return;
     case Step::kPlayOn:
+    case Step::kLook:
     case Step::kReadAgain:
+    case Step::kReadAfresh:
       // Not decisions on a read; never given for one.
       EndRun(state, platform);
       return;
   }
 }
 
+// The game's board read again (afresh: at a new scale, the way of capture
+// chosen again), and the run goes on as the decision says.
+void ReadThenDecide(AssistantState& state, Platform& platform, Facts facts, std::string capture,
+                    bool afresh) {
+  Run& run = state.run;
+  // The run's end check asked for this read's picture.
+  const bool asked = state.kept.TakeAsk();
+  // Never a read of a window Home did not bind.
+  const WindowSeen window =
+      ObserveWindow(state.binding, platform.locator.FindWindowsByFilters(kGameTitleFragment));
+  facts.window = window.fact;
+  if (window.fact != WindowFact::kBound) {
+    const Decision decision = Decide(facts);
+    LogDecision(state, platform, decision);
+    StopRun(state, platform, decision, nullptr);
+    return;
+  }
+  if (afresh) capture = StartAfresh(state, platform, *window.bound);
+  Image picture;
+  static_cast<void>(picture.Load(std::move(capture)));  // not a picture: none, read so
+  const std::int64_t now = platform.clock.NowMs();
+  GameRead read = ObserveRead(state, now, std::move(picture));
+  read.seen.asked_to_keep = asked;
+  RunProgress& progress = facts.progress;
+  progress.doubtful_outlasted =
+      read.seen.Doubtful() && run.doubtful_reads + 1 >= kDoubtfulReadLimit;
+  progress.unclear_outlasted =
+      read.seen.unknown > 0 && Outlasted(run.unclear_since_ms, now, kUnclearWaitLimitMs);
+  progress.no_response_outlasted = now - run.last_progress_ms >= kNoResponseLimitMs;
+  facts.read = read.seen;
+  const Decision decision = Decide(facts);
+  LogRead(state, platform, "again", read.placed_read.read.summary);
+  LogDecision(state, platform, decision);
+  ApplyRead(state, platform, facts, decision, read);
+}
+
 // One look at `capture` (a picture of the game, settled or not) against the
 // model, and the run goes on as the decision says.
 void LookAt(AssistantState& state, Platform& platform, std::string capture, bool settled,
             bool run_end) {
-  Run& run = state.run;
   // A capture that gave no picture (the window went, or shows nothing) is
   // held against the model as such: it matches only a model read from none,
   // and otherwise the read again says what became of the game.
   Image picture;
   const bool loaded = picture.Load(capture) == BmpError::kNone;
   if (!loaded) picture = Image{};
-  // Shown at another scale, no cell compares with the model: read afresh.
+  Facts facts;
+  facts.progress = ProgressOf(state, platform, settled, run_end);
+  const std::int64_t now = platform.clock.NowMs();
   if (ScaleChanged(state.model_stretch, picture)) {
-    LookSeen look;
-    look.changed = kCellCount;
-    RunProgress progress;
-    progress.settled = true;
-    progress.run_end = run_end;
-    ReadThenDecide(state, platform, look, progress, std::move(capture));
-    return;
+    facts.look.scale_changed = true;
+  } else {
+    const LiveComparison seen =
+        CompareWithModel(state.board, state.model_blank, state.known, picture);
+    LogLook(state, platform, seen);
+    facts.look = CountLook(state.board, seen, loaded);
+    facts.progress.drawing_outlasted =
+        facts.look.drawn > 0 && Outlasted(state.run.drawing_since_ms, now, kDrawWaitLimitMs);
   }
-  const LiveComparison seen =
-      CompareWithModel(state.board, state.model_blank, state.known, picture);
-  LogLook(state, platform, seen);
-  const LookSeen look = CountLook(state.board, seen, loaded);
-  // The game's selection is the one tile it frames, once its answer to our
-  // presses shows it; a frame on several tiles is a mark of the game's own
-  // (a hint), and is no selection.
-  if (look.changed == 0 && seen.framed_count <= 1) state.game_selection = seen.framed;
-  if (look.drawn == 0) run.drawing_since_ms = 0;
-  RunProgress progress;
-  progress.in_flight = !run.in_flight.empty();
-  progress.burst_wait_over = BurstWaitOver(state, platform);
-  progress.settled = settled;
-  progress.run_end = run_end;
-  progress.drawing_outlasted =
-      look.drawn > 0 && Outlasted(run.drawing_since_ms, platform, kDrawWaitLimitMs);
-  const Decision decision = NextStep(look, progress);
+  const Decision decision = Decide(facts);
   LogDecision(state, platform, decision);
+  if (decision.selection) state.game_selection = decision.selection->cell;
+  StartClocks(state.run, facts, now);
   switch (decision.step) {
     case Step::kPlayOn:
       PlayOn(state, platform, run_end);
@@ -430,8 +481,18 @@ void LookAt(AssistantState& state, Platform& platform, std::string capture, bool
       return;
     case Step::kReadAgain:
       if (run_end) state.kept.AskForNextRead();
-      ReadThenDecide(state, platform, look, progress, std::move(capture));
+      ReadThenDecide(state, platform, facts, std::move(capture), false);
       return;
+    case Step::kReadAfresh: {
+      // No cell compares with the model, and the way of capture is chosen
+      // again: the read decides as on a settled picture that changed whole.
+      Facts afresh;
+      afresh.look.changed = kCellCount;
+      afresh.progress.settled = true;
+      afresh.progress.run_end = run_end;
+      ReadThenDecide(state, platform, afresh, std::move(capture), true);
+      return;
+    }
     default:
       EndRun(state, platform);  // never: a look alone decides none of the others
       return;
@@ -439,12 +500,18 @@ void LookAt(AssistantState& state, Platform& platform, std::string capture, bool
 }
 
 // One look at the game from the run's timer, then act, wait or read again.
+// While the burst is in flight and the whole board was looked at lately, a
+// glance at the burst's last pair comes first.
 void LookThenAct(AssistantState& state, Platform& platform) {
   Run& run = state.run;
-  if (!run.in_flight.empty() && !BurstWaitOver(state, platform) &&
-      platform.clock.NowMs() - run.full_look_ms < kFullLookPeriodMs &&
-      LastPairStillShown(state, platform)) {
-    return;
+  Facts glance;
+  glance.progress = ProgressOf(state, platform, false, false);
+  if (glance.progress.in_flight && !glance.progress.burst_wait_over &&
+      !glance.progress.full_look_due) {
+    glance.glance = GlanceAtLastPair(state, platform);
+    const Decision decision = Decide(glance);
+    LogDecision(state, platform, decision);
+    if (decision.step == Step::kWait) return;
   }
   run.full_look_ms = platform.clock.NowMs();
   LookAt(state, platform, CaptureBoardArea(platform, run.window), false, false);

@@ -233,7 +233,7 @@ void LogLook(AssistantState& state, const Platform& platform, const LiveComparis
 
 void LogDecision(AssistantState& state, const Platform& platform, const Decision& decision) {
   LogLine line;
-  line.Word("decide").Word(StepCode(decision.step));
+  line.Word("decide").Field("rule", decision.rule).Field("step", StepCode(decision.step));
   Add(state, platform, line);
 }
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "assistant/assistant_state.h"
+#include "assistant/decide.h"
 #include "assistant/game_binding.h"
 #include "assistant/key_binding.h"
-#include "assistant/next_step.h"
 #include "assistant/platform.h"
 #include "assistant/run.h"
 #include "board/live_check.h"

@@ -171,7 +171,7 @@ TEST_F(LogEventsTest, ARunLogsKeysReadsBurstsLooksAndWaits) {
       " look same as-model=209 pending=0 drawn=0 changed=0\n",
       " burst pairs=88 tiles-left=32\n",
       " look same as-model=209 pending=0 drawn=0 changed=0 in-flight=88 after=10\n",
-      " decide play-on\n",
+      " decide rule=model-board step=play-on\n",
       " burst pairs=16 tiles-left=0\n",
       " wait pausing period=10\n",
       " wait settling period=25\n",

@@ -1,7 +1,10 @@
-// What the run does after looking at the game: one decision, from what the
-// look (and, when it asked for one, a read) saw, the progress of the run's
-// own clicks and the time already waited. The run carries it out; the log
-// and the kept pictures observe it from outside.
+// What the run does after each look at the game: one ordered table of named
+// rules, each a condition on the facts the look (and, when it asked for
+// one, a read) gathered, the window's state and the progress of the run's
+// own clicks, and the step it leads to. The first rule whose condition holds
+// decides. Gathering the facts changes nothing (live_board.h); carrying the
+// decision out is the run's alone (commands.cpp); the log and the kept
+// pictures observe both afterwards, the rule by its name.
 //
 // The look exists so that the assistant never clicks a stale board, and it
 // must never leave the assistant worse off than clicking blind: a picture
@@ -20,19 +23,28 @@
 //      taken at once, new pictures or not.
 // The pictures seen this round tell the game's drawing from a change; they
 // never veto a plausible read.
+//
+// A new way of the game is a new row of the table, never a rule in the
+// gathering or the acting.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
+
+#include "assistant/kept_pictures.h"
+#include "board/geometry.h"
 
 namespace marlovex {
 
 enum class Step {
   kPlayOn,        // the model is the game's board: act on it
   kWait,          // look again at the next firing of the timer
+  kLook,          // the glance explained nothing: look at the whole board
   kSettle,        // take a settled picture, then decide on it
   kReadAgain,     // read the picture, then decide with the read
+  kReadAfresh,    // the game is shown at another scale: choose the capture again, read
   kTakeRead,      // the read (this round's pictures placed) is the game's board
   kTakeNewBoard,  // the read as Home reads it, pictures unseen included, is the board
   kKeepModel,     // the read shows the model's layout: its kinds stand; play on
@@ -42,15 +54,35 @@ enum class Step {
 
 enum class StopReason {
   kNone,
-  kDoubtful,    // the reads stayed doubtful (a covered game)
-  kUnclear,     // cells stayed unlike any tile, on a layout unlike the model's
-  kNoResponse,  // the game took no click for longer than any pause of a game
+  kDoubtful,       // the reads stayed doubtful (a covered game)
+  kUnclear,        // cells stayed unlike any tile, on a layout unlike the model's
+  kNoResponse,     // the game took no click for longer than any pause of a game
+  kNoGame,         // no window carries the game's title any more
+  kWindowChanged,  // the bound window is gone, or another carrying the title is above it
+  kMinimised,      // the bound window is minimised
+  kTooSmall,       // the bound window is too small to hold the board
 };
 
-struct Decision {
-  Step step = Step::kPlayOn;
-  StopReason why = StopReason::kNone;
-  friend constexpr bool operator==(const Decision&, const Decision&) = default;
+// What the bound window is, when a read asked after it.
+enum class WindowFact {
+  kBound,          // there, shown and large enough: it is read
+  kNoGame,         // no window carries the title
+  kWindowChanged,  // the bound one is gone, or another is above it
+  kMinimised,
+  kTooSmall,
+};
+
+// A glance at the cells of the burst's last pair, taken while the burst is
+// in flight and the whole board was looked at lately.
+struct GlanceSeen {
+  bool last_pair_shown = false;  // a cell of it still shows its tile, or drawing
+};
+
+// The tile the game holds selected, as a look tells it: none is an answer
+// too (the game holds nothing selected).
+struct SelectionSeen {
+  std::optional<CellPos> cell;
+  friend constexpr bool operator==(const SelectionSeen&, const SelectionSeen&) = default;
 };
 
 // What a look at the whole board saw, cell by cell, against the model.
@@ -60,18 +92,25 @@ struct LookSeen {
   int marked = 0;       // model tiles showing a picture of no tile of the round
   int drawn = 0;        // empty cells showing a picture of no tile of the round
   int pending = 0;      // cells the model emptied still showing their tile
+  // The picture shows the game at another scale than the model was read at:
+  // no cell compares with the model.
+  bool scale_changed = false;
+  // The selection, where the look could tell it: once the game's answer to
+  // the presses shows, the one tile it frames.
+  std::optional<SelectionSeen> selection;
 };
 
 // The run's own clicks and the waits so far.
 struct RunProgress {
   bool in_flight = false;          // a burst the game has not been seen to handle whole
   bool burst_wait_over = false;    // ... and it was clicked longer ago than a game takes
+  bool full_look_due = false;      // ... and the whole board was not looked at lately
   bool settled = false;            // the picture is a settled one
   bool run_end = false;            // the model has no pair left: is the game done too?
   bool drawing_outlasted = false;  // drawing seen for longer than a removal is drawn
   bool unclear_outlasted = false;  // unexplained cells for longer than drawing lasts
-  bool doubtful_outlasted =
-      false;  // settled reads stayed doubtful as often as a redraw could explain
+  // Settled reads stayed doubtful as often as a redraw could explain.
+  bool doubtful_outlasted = false;
   bool no_response_outlasted = false;  // clicks untaken for longer than a game pauses
 };
 
@@ -92,10 +131,48 @@ struct ReadSeen {
   // The placed read is a board but for its unknown faces: no more kinds of
   // the round left odd than there are faces it could not place.
   bool placed_playable = false;
+  // The run's end asked for this read's picture, should it differ from the model.
+  bool asked_to_keep = false;
+
+  // Every face placed, and still no board: a covered game, or one caught
+  // mid-redraw.
+  bool Doubtful() const { return unknown == 0 && !placed_plausible && !cleared; }
 };
 
-Decision NextStep(const LookSeen& look, const RunProgress& progress,
-                  const std::optional<ReadSeen>& read = std::nullopt);
+// Everything one decision is taken on. A glance, a look and a read are the
+// three moments of a tick, each deciding whether the next is needed.
+struct Facts {
+  std::optional<GlanceSeen> glance;  // a glance only: no look yet
+  LookSeen look;
+  RunProgress progress;
+  // When a read was asked for: the window first, then (when it is bound)
+  // what the read found.
+  std::optional<WindowFact> window;
+  std::optional<ReadSeen> read;
+};
+
+struct Decision {
+  std::string_view rule;  // the rule that decided, by its name in the table
+  Step step = Step::kPlayOn;
+  StopReason why = StopReason::kNone;
+  // The picture read is kept, and why.
+  std::optional<KeepReason> keep;
+  // The selection the game holds now, when the look told it.
+  std::optional<SelectionSeen> selection;
+  friend constexpr bool operator==(const Decision&, const Decision&) = default;
+};
+
+// One row of the table.
+struct Rule {
+  std::string_view name;
+  bool (*when)(const Facts&);
+  Decision (*then)(const Facts&);
+};
+
+// The rows, in the order they are tried.
+std::span<const Rule> Rules();
+
+Decision Decide(const Facts& facts);
 
 // "play-on", "wait", ...: the log's words.
 std::string_view StepCode(Step step);

@@ -1,0 +1,248 @@
+#include "assistant/observe.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <utility>
+
+#include "assistant/game_binding.h"
+#include "board/geometry.h"
+#include "board/recognition.h"
+
+namespace marlovex {
+namespace {
+
+// Whether every cell of `read` shows the picture it showed when `model` was
+// read: the removals the model made since never happened.
+bool SamePictures(const Board& read, const Board& model) {
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    if (read.at(k).image != model.at(k).image) return false;
+  }
+  return true;
+}
+
+bool InFlight(const Run& run, CellPos p) {
+  return std::any_of(run.in_flight.begin(), run.in_flight.end(),
+                     [&](const RemovedPair& pair) { return pair.first == p || pair.second == p; });
+}
+
+// Whether `read`, its `unknown` faces aside, holds each kind of the round
+// an even number of times but for at most one kind per unknown face: the
+// faces it could not place are tiles of those kinds.
+bool PlayableBut(const Board& read, const KnownPictures& known, int unknown) {
+  std::array<int, kCellCount + 1> count{};
+  int tiles = 0;
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    const BoardCell& cell = read.at(k);
+    if (cell.type == kBlank || cell.type > kCellCount) continue;
+    ++tiles;
+    if (known.Contains(cell.image)) ++count[static_cast<std::size_t>(cell.type)];
+  }
+  const auto odd = std::count_if(count.begin(), count.end(), [](int n) { return n % 2 != 0; });
+  return tiles >= 2 && odd <= unknown;
+}
+
+// Whether a tile of the model, of a kind it holds in pairs, shows another
+// tile picture of the round: a reshuffle, a new board. A face of a kind the
+// model holds an odd number of is not counted: it may be a tile the game
+// shows selected in a way not told at the read, and shown plainly now.
+bool TilesMoved(const AssistantState& state, const KnownPictures& known, const Board& read) {
+  std::map<TileType, int> count;
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    if (state.board.at(k).type != kBlank) ++count[state.board.at(k).type];
+  }
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    const BoardCell& held = state.board.at(k);
+    const BoardCell& shown = read.at(k);
+    if (held.type == kBlank || shown.type == kBlank || shown.image == held.image) continue;
+    if (count[held.type] % 2 != 0) continue;
+    if (known.Contains(held.image) && known.Contains(shown.image)) return true;
+  }
+  return false;
+}
+
+// Whether `p` is a cell of a pair of the burst whose other cell shows a
+// tile of the round as it is: the game did not take that pair, so `p` holds
+// a tile too, whatever it is drawn as (a tile selected by the burst's last
+// press on a board moved under it).
+bool PairKept(const AssistantState& state, const KnownPictures& known, const Board& read,
+              CellPos p) {
+  for (const RemovedPair& pair : state.run.in_flight) {
+    if (pair.first != p && pair.second != p) continue;
+    const BoardCell& other = read.at(pair.first == p ? pair.second : pair.first);
+    return other.type != kBlank && known.Contains(other.image);
+  }
+  return false;
+}
+
+// Whether `read` holds tiles just where the model does: a cell the model
+// emptied may still show its tile (a removal not yet drawn) or, while its
+// pair is in flight, anything the game draws as it goes.
+bool SameLayout(const Run& run, const Board& model, const Board& read) {
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    const BoardCell& held = model.at(k);
+    const bool shown = !read.IsBlank(PosOf(k));
+    if (held.type != kBlank) {
+      if (!shown) return false;
+      continue;
+    }
+    if (!shown) continue;
+    if (read.at(k).image == held.image || InFlight(run, PosOf(k))) continue;
+    return false;
+  }
+  return true;
+}
+
+// The game drawing the run's own removals, on the model's layout, whatever
+// else moved: the cells are empty, as the model has them, never tiles to
+// click again.
+//  - A pair of the burst in flight whose two cells both show a picture of
+//    no tile of the round: both tiles fading. One cell alone so drawn is a
+//    tile the game shows selected.
+//  - A pair the game was seen to remove lately whose two cells show their
+//    own tiles again, or such pictures: a flash, the tile and the empty cell
+//    in turn.
+// Returns how many cells were forgotten.
+int ForgetRemovalsDrawn(const AssistantState& state, const KnownPictures& known,
+                        std::int64_t now_ms, Board& read, std::optional<CellPos> framed) {
+  const auto drawn = [&](CellPos p) {
+    const BoardCell& cell = read.at(p);
+    return cell.type != kBlank && known.Resembling(cell.image) == nullptr &&
+           !(framed && *framed == p);
+  };
+  const auto shown_again = [&](CellPos p) {
+    return EmptiedByModel(state, p) && (drawn(p) || read.at(p).image == state.board.at(p).image);
+  };
+  int forgot = 0;
+  const auto forget = [&](const RemovedPair& pair) {
+    for (const CellPos p : {pair.first, pair.second}) {
+      BoardCell& cell = read.at(p);
+      cell.type = kBlank;
+      cell.image = state.board.at(p).image;
+      ++forgot;
+    }
+  };
+  for (const RemovedPair& pair : state.run.in_flight) {
+    if (drawn(pair.first) && drawn(pair.second)) forget(pair);
+  }
+  for (const RemovedPair& pair : state.removals_seen.Lately(now_ms)) {
+    if (shown_again(pair.first) && shown_again(pair.second)) forget(pair);
+  }
+  return forgot;
+}
+
+}  // namespace
+
+WindowSeen ObserveWindow(const GameBinding& binding, const std::vector<WindowEntry>& candidates) {
+  const std::optional<WindowEntry> bound = PlayableWindow(binding, candidates);
+  if (!bound) return {candidates.empty() ? WindowFact::kNoGame : WindowFact::kWindowChanged, {}};
+  if (!CanHoldBoard(*bound)) {
+    return {bound->minimised ? WindowFact::kMinimised : WindowFact::kTooSmall, {}};
+  }
+  return {WindowFact::kBound, bound};
+}
+
+LookSeen CountLook(const Board& model, const LiveComparison& seen, bool picture) {
+  LookSeen look;
+  // No picture again, of a game whose board was read from none (it showed
+  // nothing at Home): the model's board, as a blind run would take it.
+  bool model_from_none = true;
+  for (CellIndex k = 1; k <= kCellCount && model_from_none; ++k) {
+    model_from_none = model.at(k).image.empty();
+  }
+  look.picture = picture || model_from_none;
+  look.changed = static_cast<int>(seen.changed.size());
+  look.pending = static_cast<int>(seen.pending.size());
+  for (const CellPos p : seen.drawn) {
+    if (model.at(p).type != kBlank) {
+      ++look.marked;
+    } else {
+      ++look.drawn;
+    }
+  }
+  // The game's selection shows once its answer to the presses shows.
+  if (look.changed == 0 && seen.framed_count <= 1) look.selection = SelectionSeen{seen.framed};
+  return look;
+}
+
+GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image picture) {
+  const RecognitionState& recognition = state.recognition;
+  const KnownPictures& known = state.known;
+  GameRead read;
+  read.stretch = StretchOf(picture);
+  read.placed_recognition = recognition;
+  read.placed_read = ReadPlaced(read.placed, read.placed_recognition, known, picture);
+  // On the model's layout, what the burst's pairs show is their removal
+  // being drawn; on another, a new board may have dealt tiles there.
+  const bool model_layout = SameLayout(state.run, state.board, read.placed);
+  if (const int forgot = model_layout ? ForgetRemovalsDrawn(state, known, now_ms, read.placed,
+                                                            read.placed_read.framed)
+                                      : 0) {
+    read.placed_read.unknown = std::max(0, read.placed_read.unknown - forgot);
+    read.placed_read.read.summary = Summarise(read.placed);
+  }
+  const PlacedRead& placed = read.placed_read;
+
+  ReadSeen& seen = read.seen;
+  seen.unknown = placed.unknown;
+  seen.placed_plausible = placed.read.summary.Plausible() || OnlyOneTileAmiss(read.placed);
+  seen.cleared =
+      placed.read.summary.tiles == 0 && !placed.read.blank.empty() && picture.width() > 0;
+  // Forgetting empties only cells the model has empty: the layout stands.
+  seen.same_layout = model_layout;
+  seen.unanswered = SamePictures(read.placed, state.board);
+  seen.burst_failed =
+      !state.run.in_flight.empty() && PairsGoneIn(state.run.in_flight, read.placed) == 0;
+  seen.burst_shown = std::any_of(
+      state.run.in_flight.begin(), state.run.in_flight.end(),
+      [&](const RemovedPair& pair) { return ShownWhole(state.board, read.placed, pair); });
+  seen.tiles_moved = TilesMoved(state, known, read.placed);
+  seen.unknown_on_tiles_only = true;
+  if (placed.unknown > 0) {
+    for (CellIndex k = 1; k <= kCellCount; ++k) {
+      const BoardCell& cell = read.placed.at(k);
+      if (cell.type == kBlank || known.Contains(cell.image)) continue;
+      if (placed.framed && *placed.framed == PosOf(k)) continue;
+      if (state.board.at(k).type == kBlank && !PairKept(state, known, read.placed, PosOf(k))) {
+        seen.unknown_on_tiles_only = false;
+      }
+    }
+    // The same picture as Home reads one, for a round of pictures unseen.
+    read.fresh_recognition = recognition;
+    read.fresh_read = ReadBoard(read.fresh, read.fresh_recognition, picture);
+    if (model_layout && ForgetRemovalsDrawn(state, known, now_ms, read.fresh, std::nullopt) > 0) {
+      read.fresh_read.summary = Summarise(read.fresh);
+    }
+    if ((read.fresh_framed = PlaceFramedTile(read.fresh))) {
+      read.fresh_read.summary = Summarise(read.fresh);
+      if (read.fresh_read.summary.Plausible() && read.fresh_recognition.blank_template.empty()) {
+        read.fresh_recognition.blank_template = read.fresh_read.blank;
+      }
+    }
+    seen.fresh_plausible = read.fresh_read.summary.Plausible();
+    seen.placed_playable = PlayableBut(read.placed, known, placed.unknown);
+  }
+  read.capture = std::move(picture).Serialize();
+  return read;
+}
+
+bool PairGone(const Board& read, const RemovedPair& pair) {
+  return read.IsBlank(pair.first) && read.IsBlank(pair.second);
+}
+
+bool ShownWhole(const Board& model, const Board& read, const RemovedPair& pair) {
+  return read.at(pair.first).image == model.at(pair.first).image &&
+         read.at(pair.second).image == model.at(pair.second).image;
+}
+
+int PairsGoneIn(const std::vector<RemovedPair>& in_flight, const Board& read) {
+  return static_cast<int>(std::count_if(in_flight.begin(), in_flight.end(),
+                                        [&](const RemovedPair& p) { return PairGone(read, p); }));
+}
+
+bool EmptiedByModel(const AssistantState& state, CellPos p) {
+  const BoardCell& held = state.board.at(p);
+  return held.type == kBlank && !held.image.empty() && held.image != state.model_blank;
+}
+
+}  // namespace marlovex

@@ -1,0 +1,73 @@
+// The run's evidence, gathered by pure code: what the bound window is, what
+// a look at the game saw against the model, what a read of the picture
+// found. Nothing here changes the state, calls the platform, logs or sets
+// the status: the facts go to the rule table (decide.h), and the run
+// carries out what it decides.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assistant/assistant_state.h"
+#include "assistant/decide.h"
+#include "board/live_check.h"
+#include "board/placed_read.h"
+#include "board/plausibility.h"
+#include "gamewin/window_locator.h"
+#include "image/image.h"
+#include "solver/eliminate.h"
+
+namespace marlovex {
+
+// What the window Home bound is among `candidates` (the windows carrying
+// the game's title, topmost first), and the window itself when it is there
+// to be read.
+struct WindowSeen {
+  WindowFact fact = WindowFact::kNoGame;
+  std::optional<WindowEntry> bound;
+};
+WindowSeen ObserveWindow(const GameBinding& binding, const std::vector<WindowEntry>& candidates);
+
+// What the look saw, as the decision counts it: a cell the model holds a
+// tile in that shows a picture of no tile of the round is a face marked
+// (a selection drawn otherwise, a hint, a card back); elsewhere such a
+// picture is drawing. The one tile framed is the game's selection; a frame
+// on several tiles is a mark of the game's own (a hint), and no selection.
+LookSeen CountLook(const Board& model, const LiveComparison& seen, bool picture);
+
+// The bound game read again from a picture, two ways, kept apart from the
+// model until the run decides: with this round's pictures placed (a framed
+// tile in its kind, anything else counted as unknown), and, when some cell
+// shows a picture the round has not, as Home reads a new board.
+struct GameRead {
+  Board placed;
+  RecognitionState placed_recognition;
+  PlacedRead placed_read;
+  Board fresh;
+  RecognitionState fresh_recognition;
+  ReadResult fresh_read;
+  std::optional<CellPos> fresh_framed;
+  ReadSeen seen;
+  // How the system stretched the picture read.
+  PictureStretch stretch;
+  // The picture read, kept should the run give up on it.
+  std::string capture;
+};
+
+// Reads `picture` (just taken of the bound window) against the model in
+// `state`, at `now_ms`, with this round's pictures and blank picture.
+GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image picture);
+
+// Facts on the burst's pairs in a read, shared by the look and the model.
+bool PairGone(const Board& read, const RemovedPair& pair);
+// A pair the model removed still shows both its tiles: the game has not
+// taken it yet, or draws its removal by showing them.
+bool ShownWhole(const Board& model, const Board& read, const RemovedPair& pair);
+int PairsGoneIn(const std::vector<RemovedPair>& in_flight, const Board& read);
+// Whether the model's cell `p` is one its removals emptied: it keeps the
+// picture of the tile it took off.
+bool EmptiedByModel(const AssistantState& state, CellPos p);
+
+}  // namespace marlovex
