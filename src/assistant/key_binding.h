@@ -53,7 +53,8 @@ std::string KeyNameAscii(KeyChord key);
 // arrows) against the keypad key of the same code; both are the same hotkey.
 KeyChord FromHotkeyControl(std::uint16_t value);
 // The value HKM_SETHOTKEY takes for `key`, Ext set for the cursor block so
-// that the control shows "Home", not "Num 7".
+// that the control shows "Home", not "Num 7" (Wine 8's control ignores the
+// flag in naming the key and shows "KP_Home").
 std::uint16_t ToHotkeyControl(KeyChord key);
 
 enum class KeyAction {

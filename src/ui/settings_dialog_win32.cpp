@@ -148,7 +148,12 @@ bool SettingsDialog::OnCreate(HWND window) {
     if (key == nullptr) return false;
     // HKM_SETHOTKEY: the high byte's HOTKEYF_EXT tells a cursor-block key
     // (Home) from the keypad key sharing its code ("Num 7"); the mapping
-    // sets it for those keys.
+    // sets it for those keys. Wine 8's control keeps the flag, and
+    // HKM_GETHOTKEY gives it back, but it names the key from the scan code
+    // MapVirtualKeyW gives for the code alone, never with the extended bit:
+    // Home shows as "KP_Home", Left as "KP_Left". Only a key pressed in the
+    // control brings the bit along, and then it shows right. What is read
+    // back, saved and named in the status is the same key either way.
     SendMessageW(key, HKM_SETHOTKEY, ToHotkeyControl(keys_[action]), 0);
     top += kRowHeight;
   }
