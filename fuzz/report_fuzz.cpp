@@ -1,8 +1,9 @@
 // Any bytes as the files of a kept set of a report must be either refused
-// with one line naming the file, or replayed as exactly a read's line and a
-// look's line. The input holds the capture, the model's picture, the
-// model's types and the blank picture, in that order, each part ended by
-// the line "--part--".
+// with one line naming the file, or replayed as a read's line and a look's
+// line, then, where the set's own text holds facts, a decide line (and the
+// one logged, should it differ). The input holds the capture, the model's
+// picture, the model's types, the blank picture and the set's text, in
+// that order, each part ended by the line "--part--".
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   files.model_picture = NextPart(rest);
   files.model_grid = NextPart(rest);
   files.blank = NextPart(rest);
+  files.info = NextPart(rest);
   const ReplayResult result = ReplaySet(files, "report");
   if (!result.error.empty()) {
     REQUIRE(result.lines.empty());
@@ -48,7 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     REQUIRE(result.error.find('\n') == std::string::npos);
     return 0;
   }
-  REQUIRE(std::count(result.lines.begin(), result.lines.end(), '\n') == 2);
+  const auto lines = std::count(result.lines.begin(), result.lines.end(), '\n');
+  REQUIRE(lines >= 2 && lines <= 4);
+  REQUIRE(lines == 2 ||
+          result.lines.find("\n000001-doubtful-read: decide rule=") != std::string::npos);
   REQUIRE(result.lines.starts_with("000001-doubtful-read: read tiles="));
   REQUIRE(result.lines.find("\n000001-doubtful-read: look ") != std::string::npos);
   return 0;

@@ -353,7 +353,7 @@ void ApplyRead(AssistantState& state, Platform& platform, const Facts& facts,
                const Decision& decision, GameRead& read) {
   Run& run = state.run;
   const BoardSummary& placed = read.placed_read.read.summary;
-  if (decision.keep) KeepPicture(state, platform, *decision.keep, read.capture, placed);
+  KeepPicture(state, platform, facts, decision, read.capture, placed);
   StartClocks(run, facts, platform.clock.NowMs());
   switch (decision.step) {
     case Step::kTakeRead:

@@ -82,7 +82,10 @@ std::string InfoText(const KeptSet& set, const Image& capture) {
     text += '=';
     text += std::to_string(count.cells);
   }
-  return text + "\n";
+  text += "\n";
+  if (!set.facts.empty()) text += set.facts + "\n";
+  if (!set.decision.empty()) text += set.decision + "\n";
+  return text;
 }
 
 }  // namespace

@@ -48,6 +48,9 @@ struct KeptSet {
   Board model;          // the model the capture was held against
   CellImage blank;      // the model's picture of an empty cell
   BoardSummary read;    // what the read made of the capture
+  // The facts the run decided on, and its decision, in the log's words.
+  std::string facts;
+  std::string decision;
 };
 
 // The sets kept and not yet written; a few at most, the oldest dropped.

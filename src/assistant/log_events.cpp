@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "assistant/facts_text.h"
 #include "board/geometry.h"
 
 namespace marlovex {
@@ -265,13 +266,14 @@ void LogRunEnd(AssistantState& state, const Platform& platform) {
   Add(state, platform, line);
 }
 
-void KeepPicture(AssistantState& state, const Platform& platform, KeepReason reason,
-                 std::string capture, const BoardSummary& read) {
-  if (!state.kept.Enabled()) return;
+void KeepPicture(AssistantState& state, const Platform& platform, const Facts& facts,
+                 const Decision& decision, std::string capture, const BoardSummary& read) {
+  if (!state.kept.Enabled() || !decision.keep) return;
   const std::int64_t now = platform.clock.NowMs();
-  state.kept.Keep({reason, now, std::move(capture), state.board, state.model_blank, read});
+  state.kept.Keep({*decision.keep, now, std::move(capture), state.board, state.model_blank, read,
+                   FactsLine(facts), DecisionLine(decision)});
   LogLine line;
-  line.Word("kept").Word(KeepReasonCode(reason));
+  line.Word("kept").Word(KeepReasonCode(*decision.keep));
   state.log.Add(now, line);
 }
 

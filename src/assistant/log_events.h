@@ -74,10 +74,11 @@ void LogRunEnd(AssistantState& state, const Platform& platform);
 // The status line's text, when it is not the one logged last.
 void LogStatus(AssistantState& state, const Platform& platform);
 
-// Keeps `capture` (the picture just read, moved in) with the model as it
-// is now, for `reason`; says so in the log.
-void KeepPicture(AssistantState& state, const Platform& platform, KeepReason reason,
-                 std::string capture, const BoardSummary& read);
+// Keeps the picture the decision was taken on (`capture`, moved in) with the
+// model as it is now, the facts and the decision, for the reason the
+// decision gives; says so in the log.
+void KeepPicture(AssistantState& state, const Platform& platform, const Facts& facts,
+                 const Decision& decision, std::string capture, const BoardSummary& read);
 
 // The short English words the log (and the report's replay) use.
 std::string_view RunStateCode(RunState state);

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <system_error>
 #include <utility>
 
+#include "assistant/decide.h"
+#include "assistant/facts_text.h"
 #include "board/geometry.h"
 #include "board/live_check.h"
 #include "board/recognition.h"
@@ -28,6 +31,7 @@ constexpr std::string_view kBlankSuffix = "-blank.bmp";
 constexpr std::string_view kInfoSuffix = ".txt";
 constexpr std::string_view kCaptureSuffix = ".bmp";
 constexpr std::size_t kAboutLimit = 4096;
+constexpr std::size_t kInfoLimit = 16 * 1024;
 constexpr std::size_t kGridLimit = 64 * 1024;
 
 // A cell picture is 26 x 30 at 24 bits: the blank file is one.
@@ -63,6 +67,20 @@ std::string StemOf(std::string_view name) {
     if (name.ends_with(suffix) && name.size() > 7 + suffix.size()) {
       return std::string(name.substr(0, name.size() - suffix.size()));
     }
+  }
+  return {};
+}
+
+// The first line of `text` that starts with `head`, without its line end;
+// empty when there is none.
+std::string_view LineStarting(std::string_view text, std::string_view head) {
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (line.starts_with(head)) return line;
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
   }
   return {};
 }
@@ -130,6 +148,17 @@ ReplayResult ReplaySet(const ReplaySetFiles& files, std::string_view where) {
     result.lines += std::to_string(cells);
   }
   result.lines += "\n";
+  const std::string_view facts_line = LineStarting(files.info, "facts ");
+  if (!facts_line.empty()) {
+    const std::optional<Facts> facts = ParseFactsLine(facts_line);
+    if (!facts) return fail(kInfoSuffix, "facts not readable");
+    const std::string decided = DecisionLine(Decide(*facts));
+    result.lines += files.stem + ": " + decided + "\n";
+    const std::string_view logged = LineStarting(files.info, "decide ");
+    if (!logged.empty() && logged != decided) {
+      result.lines += files.stem + ": logged " + std::string(logged) + "\n";
+    }
+  }
   return result;
 }
 
@@ -171,6 +200,13 @@ ReplayResult ReplayReport(const std::string& dir) {
           ReadSmallFile(base + std::string(part.suffix), part.limit, error);
       if (!bytes) return {{}, error};
       *part.bytes = std::move(*bytes);
+    }
+    // The facts and the decision, where the set kept them.
+    if (fs::exists(PathOf(base + std::string(kInfoSuffix)), ec)) {
+      std::optional<std::string> info =
+          ReadSmallFile(base + std::string(kInfoSuffix), kInfoLimit, error);
+      if (!info) return {{}, error};
+      files.info = std::move(*info);
     }
     ReplayResult one = ReplaySet(files, pictures);
     if (!one.error.empty()) return one;

@@ -6,6 +6,13 @@
 //
 //   000001-doubtful-read: read tiles=90 kinds=25 plausible=0 doubts=odd-kind-count
 //   000001-doubtful-read: look changed as-model=1 pending=0 drawn=0 changed=208
+//   000001-doubtful-read: decide rule=read-doubtful step=settle
+//
+// The decide line is the rule table's decision on the facts the run kept
+// with the set (STEM.txt), taken again: the rule the run logged. Should it
+// differ from the decision the run kept (a report of another version), the
+// kept one follows as "logged decide ...". A set kept without its facts
+// has no decide line.
 //
 // A folder that is not a report, or a set with a file missing, cut short
 // or not of its kind, is an error naming the file.
@@ -27,10 +34,11 @@ struct ReplaySetFiles {
   std::string model_picture;  // STEM-model.bmp
   std::string model_grid;     // STEM-model.txt
   std::string blank;          // STEM-blank.bmp
+  std::string info;           // STEM.txt: empty when there is none
 };
 
 struct ReplayResult {
-  std::string lines;  // the two lines of each set
+  std::string lines;  // the lines of each set
   std::string error;  // "NAME: what was wrong"; empty on success
 };
 

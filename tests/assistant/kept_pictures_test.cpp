@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assistant/commands.h"
+#include "assistant/facts_text.h"
 #include "board/live_check.h"
 #include "board/recognition.h"
 #include "image/image.h"
@@ -59,7 +60,16 @@ TEST_F(KeptPicturesTest, ADoubtfulReadKeepsWhatItReadAndTheModel) {
                 std::to_string(kept.back().ms) +
                 "\n"
                 "read tiles=5 kinds=4 plausible=0 doubts=odd-kind-count\n"
-                "look changed as-model=1 pending=0 drawn=0 changed=208\n");
+                "look changed as-model=1 pending=0 drawn=0 changed=208\n" +
+                kept.back().facts +
+                "\n"
+                "decide rule=doubtful-outlasted step=stop\n");
+  // The facts kept are those the rule table decides the same on again.
+  const std::optional<Facts> facts = ParseFactsLine(kept.back().facts);
+  ASSERT_TRUE(facts);
+  EXPECT_EQ(Decide(*facts).rule, "doubtful-outlasted");
+  EXPECT_TRUE(facts->progress.doubtful_outlasted);
+  EXPECT_EQ(FactsLine(*facts), kept.back().facts);
 
   // The capture reads as the assistant read it.
   Board read;

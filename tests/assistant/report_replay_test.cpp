@@ -55,12 +55,13 @@ class ReportReplayTest : public testing::AssistantTest {
       for (const KeptFile& file : KeptSetFiles(set, number)) {
         Write(dir_ / "pictures" / file.name, file.bytes);
         if (file.name.ends_with("-read.txt")) {
-          // "reason ...", "time ...", then the read's and the look's lines.
-          std::string rest = file.bytes.substr(file.bytes.find("\nread ") + 1);
+          // "reason ...", "time ...", the read's and the look's lines, the
+          // facts, and the decision the run logged.
           const std::string stem = file.name.substr(0, file.name.size() - 4);
-          expected += stem + ": " + rest.substr(0, rest.find('\n') + 1);
-          rest = rest.substr(rest.find('\n') + 1);
-          expected += stem + ": " + rest;
+          for (const std::string_view head : {"\nread ", "\nlook ", "\ndecide "}) {
+            const std::size_t at = file.bytes.find(head) + 1;
+            expected += stem + ": " + file.bytes.substr(at, file.bytes.find('\n', at) + 1 - at);
+          }
         }
       }
       ++number;
