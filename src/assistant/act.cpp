@@ -1,0 +1,149 @@
+// Acting on the model, once a look has found it the game's board: the
+// pairs clicked (a burst for F2, the pairs asked for by F1), the hint shown
+// for F3, Home's read once the game has redrawn.
+#include <optional>
+#include <vector>
+
+#include "assistant/clicks.h"
+#include "assistant/hint.h"
+#include "assistant/log_events.h"
+#include "assistant/run_steps.h"
+#include "solver/planned_step.h"
+
+namespace marlovex {
+namespace {
+
+// The game refused a click: it runs with higher rights than the assistant,
+// and will refuse every other. The run ends and says how to fix it.
+void StopRefused(AssistantState& state, Platform& platform) {
+  EndRun(state, platform);
+  state.status = {StatusKind::kGameElevated};
+}
+
+// Takes the next pair off the model and clicks it. While the game holds a
+// tile selected, the pair's presses are ordered so as never to pair with it
+// by chance; the pair's clicks leave the game with no selection.
+std::optional<RemovedPair> ClickNextPair(AssistantState& state, Platform& platform, bool& refused) {
+  std::optional<RemovedPair> pair;
+  PostResult posted = PostResult::kPosted;
+  if (state.game_selection) {
+    const std::optional<RemovedPair> next = NextPair(state.board, state.plan);
+    if (!next) return std::nullopt;
+    const std::vector<CellPos> presses = PressesForPair(state.board, state.game_selection, *next);
+    pair = EliminatePlannedPair(state.board, state.plan);
+    posted = ClickCells(platform.poster, state.run.window, presses);
+    state.game_selection.reset();
+  } else {
+    pair = EliminatePlannedPair(state.board, state.plan);
+    if (pair) posted = ClickPair(platform.poster, state.run.window, *pair);
+  }
+  refused = posted == PostResult::kRefused;
+  return pair;
+}
+
+// Up to `most` pairs clicked from the model, with no picture taken between
+// them: the burst in flight. False when the game refused them.
+bool ClickPairs(AssistantState& state, Platform& platform, int most) {
+  Run& run = state.run;
+  run.in_flight.clear();
+  for (int pass = 0; pass < most; ++pass) {
+    bool refused = false;
+    const std::optional<RemovedPair> pair = ClickNextPair(state, platform, refused);
+    if (refused) {
+      StopRefused(state, platform);
+      return false;
+    }
+    if (!pair) break;
+    run.in_flight.push_back(*pair);
+  }
+  if (!run.in_flight.empty()) {
+    run.burst_posted_ms = platform.clock.NowMs();
+    run.full_look_ms = run.burst_posted_ms;
+    LogBurst(state, platform);
+  }
+  return true;
+}
+
+// The model has no pair left: the slider's pause, then the game's settled
+// picture decides whether the run is over.
+void PauseForNoPair(AssistantState& state, Platform& platform) {
+  WaitIn(state, platform, RunState::kPausing, state.speed);
+}
+
+// F2's step: up to kPassesPerTick pairs; the game's answer is looked at on
+// the next firings.
+void ClickBurst(AssistantState& state, Platform& platform) {
+  const int most = state.run.probing ? 1 : kPassesPerTick;
+  if (!ClickPairs(state, platform, most)) return;
+  const bool exhausted =
+      static_cast<int>(state.run.in_flight.size()) < most && !NextPair(state.board, state.plan);
+  if (exhausted) {
+    PauseForNoPair(state, platform);
+    return;
+  }
+  if (state.run.state != RunState::kTicking) {
+    WaitIn(state, platform, RunState::kTicking, kTickPeriodMs);
+  }
+}
+
+// F1's step. Its pair is in flight like a burst's: the status names a pair
+// only once a look has seen the game take it. Each F1 pressed while the
+// run waited asks for one more.
+void ClickOnePair(AssistantState& state, Platform& platform) {
+  Run& run = state.run;
+  if (run.pairs_seen >= run.pairs_wanted) {
+    state.status = {
+        StatusKind::kPairRemoved, {}, run.pairs_seen, state.board.TileCount(), run.reread};
+    EndRun(state, platform);
+    return;
+  }
+  if (!ClickPairs(state, platform, run.pairs_wanted - run.pairs_seen)) return;
+  if (run.in_flight.empty()) {
+    if (run.pairs_seen > 0) {
+      state.status = {
+          StatusKind::kPairRemoved, {}, run.pairs_seen, state.board.TileCount(), run.reread};
+      EndRun(state, platform);
+      return;
+    }
+    PauseForNoPair(state, platform);
+    return;
+  }
+  if (run.state != RunState::kTicking) WaitIn(state, platform, RunState::kTicking, kTickPeriodMs);
+}
+
+// F3's step: the pair F1 would remove next, only looked at, so F1 after it
+// removes exactly this pair.
+void ShowHint(AssistantState& state, Platform& platform) {
+  const std::optional<RemovedPair> next = NextPair(state.board, state.plan);
+  const int tiles = state.board.TileCount();
+  if (!next) {
+    state.status = {StatusKind::kNoHint, {}, 0, tiles, state.run.reread};
+  } else {
+    if (platform.hint != nullptr) {
+      platform.hint->Show(state.run.window, MakeHint(state.board, *next));
+    }
+    state.status = {StatusKind::kHintShown, {}, 0, tiles, state.run.reread};
+  }
+  EndRun(state, platform);
+}
+
+}  // namespace
+
+void Act(AssistantState& state, Platform& platform) {
+  switch (state.run.goal) {
+    case RunGoal::kClearAll:
+      ClickBurst(state, platform);
+      return;
+    case RunGoal::kOnePair:
+      ClickOnePair(state, platform);
+      return;
+    case RunGoal::kHint:
+      ShowHint(state, platform);
+      return;
+    case RunGoal::kHome:
+      ReadHome(state, platform);
+      return;
+  }
+}
+
+}  // namespace marlovex

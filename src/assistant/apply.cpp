@@ -1,0 +1,356 @@
+// Carrying out what the rule table (decide.h) decided on the facts a glance,
+// a look or a read gathered (observe.h): the one place a run changes its
+// state on what the game shows. The log and the kept pictures take the
+// facts and the decision once it is taken.
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "assistant/capture_choice.h"
+#include "assistant/decide.h"
+#include "assistant/live_board.h"
+#include "assistant/log_events.h"
+#include "assistant/observe.h"
+#include "assistant/run_steps.h"
+#include "board/geometry.h"
+#include "board/live_check.h"
+#include "solver/planned_step.h"
+
+namespace marlovex {
+namespace {
+
+bool BurstWaitOver(const AssistantState& state, const Platform& platform) {
+  return platform.clock.NowMs() - state.run.burst_posted_ms >= kBurstWaitLimitMs;
+}
+
+// Whether a wait that began at `since` (0: not begun) has lasted `limit`.
+bool Outlasted(std::int64_t since, std::int64_t now, std::int64_t limit) {
+  return since != 0 && now - since >= limit;
+}
+
+// The run's waits begin with the first look that finds what they wait out.
+void StartClocks(Run& run, const Facts& facts, std::int64_t now) {
+  if (!facts.window && !facts.glance && !facts.look.scale_changed) {
+    if (facts.look.drawn == 0) {
+      run.drawing_since_ms = 0;
+    } else if (run.drawing_since_ms == 0) {
+      run.drawing_since_ms = now;
+    }
+  }
+  if (facts.read && facts.read->unknown > 0 && run.unclear_since_ms == 0) {
+    run.unclear_since_ms = now;
+  }
+}
+
+// What the run's clicks and waits are now, for a look or a read at `now`.
+RunProgress ProgressOf(const AssistantState& state, const Platform& platform, bool settled,
+                       bool run_end) {
+  const Run& run = state.run;
+  const std::int64_t now = platform.clock.NowMs();
+  RunProgress progress;
+  progress.in_flight = !run.in_flight.empty();
+  progress.burst_wait_over = BurstWaitOver(state, platform);
+  progress.full_look_due = now - run.full_look_ms >= kFullLookPeriodMs;
+  progress.settled = settled;
+  progress.run_end = run_end;
+  return progress;
+}
+
+// Whether the game still shows a tile, or is still drawing its removal, in
+// a cell of the burst's last pair.
+GlanceSeen GlanceAtLastPair(const AssistantState& state, Platform& platform) {
+  const RemovedPair last = state.run.in_flight.back();
+  for (const CellPos cell : {last.first, last.second}) {
+    Image picture;
+    if (picture.Load(platform.snapshots.AreaSnapshot(state.run.window, CaptureRect(cell))) !=
+        BmpError::kNone) {
+      return {};  // no picture: the full look says what became of the game
+    }
+    const LiveCell seen = CompareCell(state.board, state.model_blank, state.known, picture, cell);
+    if (seen == LiveCell::kPending || seen == LiveCell::kDrawn) return {true};
+  }
+  return {};
+}
+
+// A wait on the game, for a key that acted at once: the run timer's firings
+// look again.
+void KeepLooking(AssistantState& state, Platform& platform) {
+  if (state.run.state != RunState::kTicking) {
+    WaitIn(state, platform, RunState::kTicking, kTickPeriodMs);
+  }
+}
+
+// The model has no pair left and the game shows its board: the run ends
+// and says what is left.
+void EndAtModelBoard(AssistantState& state, Platform& platform) {
+  Run& run = state.run;
+  const int tiles = state.board.TileCount();
+  if (run.goal == RunGoal::kClearAll) {
+    state.status = {StatusKind::kAutoRunStopped, {}, run.pairs_seen, tiles};
+  } else if (run.goal == RunGoal::kOnePair && run.pairs_seen > 0) {
+    state.status = {StatusKind::kPairRemoved, {}, run.pairs_seen, tiles, run.reread};
+  } else {
+    state.status = {StatusKind::kNoPair, {}, 0, tiles, run.reread};
+  }
+  EndRun(state, platform);
+}
+
+// The burst in flight has gone from the screen whole: the game took it.
+void CountBurstSeen(AssistantState& state, const Platform& platform) {
+  Run& run = state.run;
+  if (!run.in_flight.empty()) {
+    run.last_progress_ms = platform.clock.NowMs();
+    run.probing = false;
+  }
+  run.pairs_seen += static_cast<int>(run.in_flight.size());
+  state.removals_seen.Note(run.in_flight, platform.clock.NowMs());
+  run.in_flight.clear();
+}
+
+// The model is the game's board: act on it, or, at the run's end, stop.
+void PlayOn(AssistantState& state, Platform& platform, bool run_end) {
+  CountBurstSeen(state, platform);
+  state.run.doubtful_reads = 0;
+  state.run.drawing_since_ms = 0;
+  state.run.unclear_since_ms = 0;
+  if (run_end) {
+    EndAtModelBoard(state, platform);
+    return;
+  }
+  Act(state, platform);
+}
+
+void StartSettling(AssistantState& state, Platform& platform, bool run_end) {
+  StartSettling(state, platform, run_end ? SettleFor::kRunEnd : SettleFor::kReadAgain);
+}
+
+// What the status says of a run that stops, and what it takes of the read.
+void StopRun(AssistantState& state, Platform& platform, const Decision& decision, GameRead* read) {
+  switch (decision.why) {
+    case StopReason::kNoGame:
+      state.status = {StatusKind::kNoGame};
+      break;
+    case StopReason::kWindowChanged:
+      state.status = {StatusKind::kWindowChanged};
+      break;
+    case StopReason::kMinimised:
+      state.status = {StatusKind::kMinimised};
+      break;
+    case StopReason::kTooSmall:
+      state.status = {StatusKind::kTooSmall};
+      break;
+    case StopReason::kDoubtful: {
+      const BoardSummary& placed = read->placed_read.read.summary;
+      state.status = {StatusKind::kRereadDoubtful, placed, 0, placed.tiles};
+      break;
+    }
+    case StopReason::kUnclear: {
+      const BoardSummary& placed = read->placed_read.read.summary;
+      state.status = {StatusKind::kRereadUnclear, placed, read->seen.unknown,
+                      read->placed_read.known};
+      break;
+    }
+    case StopReason::kNoResponse:
+    case StopReason::kNone:
+      // The game's board is what it shows: the clicks did nothing.
+      if (read != nullptr) {
+        TakeGameRead(state, platform, *read, false);
+        const BoardSummary& placed = read->placed_read.read.summary;
+        state.status = {StatusKind::kNoResponse, placed, 0, placed.tiles};
+      }
+      break;
+  }
+  EndRun(state, platform);
+}
+
+// The read decided on, carried out.
+void ApplyRead(AssistantState& state, Platform& platform, const Facts& facts,
+               const Decision& decision, GameRead& read) {
+  Run& run = state.run;
+  const BoardSummary& placed = read.placed_read.read.summary;
+  KeepPicture(state, platform, facts, decision, read.capture, placed);
+  StartClocks(run, facts, platform.clock.NowMs());
+  switch (decision.step) {
+    case Step::kTakeRead:
+    case Step::kTakeNewBoard:
+    case Step::kRetryClicks: {
+      const bool fresh = decision.step == Step::kTakeNewBoard;
+      // Clicks untaken leave the board as it was: no change to tell of.
+      const bool reread = run.reread;
+      TakeGameRead(state, platform, read, fresh);
+      const ReadResult& taken = fresh ? read.fresh_read : read.placed_read.read;
+      state.status = {StatusKind::kBoardChanged, taken.summary, 0, taken.summary.tiles};
+      if (decision.step == Step::kRetryClicks) run.reread = reread;
+      run.doubtful_reads = 0;
+      run.unclear_since_ms = 0;
+      run.drawing_since_ms = 0;
+      if (fresh) run.last_progress_ms = platform.clock.NowMs();
+      // Untaken clicks are tried again one pair at a time, so that a game
+      // pausing for a while is not sent burst after burst meanwhile.
+      run.probing = decision.step == Step::kRetryClicks;
+      if (run.probing) state.status = {StatusKind::kAwaitingGame};
+      Act(state, platform);
+      return;
+    }
+    case Step::kKeepModel:
+      if (KeepModel(state, platform, read, facts.progress.burst_wait_over)) {
+        KeepLooking(state, platform);
+        return;
+      }
+      run.unclear_since_ms = 0;
+      run.drawing_since_ms = 0;
+      PlayOn(state, platform, facts.progress.run_end && !NextPair(state.board, state.plan));
+      return;
+    case Step::kWait:
+      KeepLooking(state, platform);
+      return;
+    case Step::kSettle:
+      if (read.seen.Doubtful()) ++run.doubtful_reads;
+      StartSettling(state, platform, false);
+      return;
+    case Step::kStop:
+      StopRun(state, platform, decision, &read);
+      return;
+    case Step::kPlayOn:
+    case Step::kLook:
+    case Step::kReadAgain:
+    case Step::kReadAfresh:
+      // Not decisions on a read; never given for one.
+      EndRun(state, platform);
+      return;
+  }
+}
+
+// The game's board read again (afresh: at a new scale, the way of capture
+// chosen again), and the run goes on as the decision says.
+void ReadThenDecide(AssistantState& state, Platform& platform, Facts facts, std::string capture,
+                    bool afresh) {
+  Run& run = state.run;
+  // The run's end check asked for this read's picture.
+  const bool asked = state.kept.TakeAsk();
+  // Never a read of a window Home did not bind.
+  const WindowSeen window =
+      ObserveWindow(state.binding, platform.locator.FindWindowsByFilters(kGameTitleFragment));
+  facts.window = window.fact;
+  if (window.fact != WindowFact::kBound) {
+    const Decision decision = Decide(facts);
+    LogDecision(state, platform, decision);
+    StopRun(state, platform, decision, nullptr);
+    return;
+  }
+  if (afresh) capture = StartAfresh(state, platform, *window.bound);
+  Image picture;
+  static_cast<void>(picture.Load(std::move(capture)));  // not a picture: none, read so
+  const std::int64_t now = platform.clock.NowMs();
+  GameRead read = ObserveRead(state, now, std::move(picture));
+  read.seen.asked_to_keep = asked;
+  RunProgress& progress = facts.progress;
+  progress.doubtful_outlasted =
+      read.seen.Doubtful() && run.doubtful_reads + 1 >= kDoubtfulReadLimit;
+  progress.unclear_outlasted =
+      read.seen.unknown > 0 && Outlasted(run.unclear_since_ms, now, kUnclearWaitLimitMs);
+  progress.no_response_outlasted = now - run.last_progress_ms >= kNoResponseLimitMs;
+  facts.read = read.seen;
+  const Decision decision = Decide(facts);
+  LogRead(state, platform, "again", read.placed_read.read.summary);
+  LogDecision(state, platform, decision);
+  ApplyRead(state, platform, facts, decision, read);
+}
+
+// One look at `capture` (a picture of the game, settled or not) against the
+// model, and the run goes on as the decision says.
+void LookAt(AssistantState& state, Platform& platform, std::string capture, bool settled,
+            bool run_end) {
+  // A capture that gave no picture (the window went, or shows nothing) is
+  // held against the model as such: it matches only a model read from none,
+  // and otherwise the read again says what became of the game.
+  Image picture;
+  const bool loaded = picture.Load(capture) == BmpError::kNone;
+  if (!loaded) picture = Image{};
+  Facts facts;
+  facts.progress = ProgressOf(state, platform, settled, run_end);
+  const std::int64_t now = platform.clock.NowMs();
+  if (ScaleChanged(state.model_stretch, picture)) {
+    facts.look.scale_changed = true;
+  } else {
+    const LiveComparison seen =
+        CompareWithModel(state.board, state.model_blank, state.known, picture);
+    LogLook(state, platform, seen);
+    facts.look = CountLook(state.board, seen, loaded);
+    facts.progress.drawing_outlasted =
+        facts.look.drawn > 0 && Outlasted(state.run.drawing_since_ms, now, kDrawWaitLimitMs);
+  }
+  const Decision decision = Decide(facts);
+  LogDecision(state, platform, decision);
+  if (decision.selection) state.game_selection = decision.selection->cell;
+  StartClocks(state.run, facts, now);
+  switch (decision.step) {
+    case Step::kPlayOn:
+      PlayOn(state, platform, run_end);
+      return;
+    case Step::kWait:
+      KeepLooking(state, platform);
+      return;
+    case Step::kSettle:
+      StartSettling(state, platform, run_end);
+      return;
+    case Step::kReadAgain:
+      if (run_end) state.kept.AskForNextRead();
+      ReadThenDecide(state, platform, facts, std::move(capture), false);
+      return;
+    case Step::kReadAfresh: {
+      // No cell compares with the model, and the way of capture is chosen
+      // again: the read decides as on a settled picture that changed whole.
+      Facts afresh;
+      afresh.look.changed = kCellCount;
+      afresh.progress.settled = true;
+      afresh.progress.run_end = run_end;
+      ReadThenDecide(state, platform, afresh, std::move(capture), true);
+      return;
+    }
+    default:
+      EndRun(state, platform);  // never: a look alone decides none of the others
+      return;
+  }
+}
+
+}  // namespace
+
+void LookThenAct(AssistantState& state, Platform& platform) {
+  Run& run = state.run;
+  Facts glance;
+  glance.progress = ProgressOf(state, platform, false, false);
+  if (glance.progress.in_flight && !glance.progress.burst_wait_over &&
+      !glance.progress.full_look_due) {
+    glance.glance = GlanceAtLastPair(state, platform);
+    const Decision decision = Decide(glance);
+    LogDecision(state, platform, decision);
+    if (decision.step == Step::kWait) return;
+  }
+  run.full_look_ms = platform.clock.NowMs();
+  LookAt(state, platform, CaptureBoardArea(platform, run.window), false, false);
+}
+
+void OnSettleStep(AssistantState& state, Platform& platform) {
+  Run& run = state.run;
+  std::string capture = CaptureBoardArea(platform, run.window);
+  const bool settled = capture == run.last_capture;
+  run.last_capture = std::move(capture);
+  if (!settled && platform.clock.NowMs() - run.settle_started_ms < kSettleLimitMs) return;
+  LogSettled(state, platform, settled);
+  std::string picture = std::move(run.last_capture);
+  run.last_capture.clear();
+  switch (run.settle_for) {
+    case SettleFor::kReadAgain:
+      LookAt(state, platform, std::move(picture), true, false);
+      return;
+    case SettleFor::kRunEnd:
+      LookAt(state, platform, std::move(picture), true, true);
+      return;
+    case SettleFor::kHome:
+      ReadHome(state, platform);
+      return;
+  }
+}
+
+}  // namespace marlovex
