@@ -36,6 +36,12 @@ void StartClocks(Run& run, const Facts& facts, std::int64_t now) {
     } else if (run.drawing_since_ms == 0) {
       run.drawing_since_ms = now;
     }
+    if (facts.look.covered == 0) {
+      run.covering_since_ms = 0;
+      run.covering_read = false;
+    } else if (run.covering_since_ms == 0) {
+      run.covering_since_ms = now;
+    }
   }
   if (facts.read && facts.read->unknown > 0 && run.unclear_since_ms == 0) {
     run.unclear_since_ms = now;
@@ -170,6 +176,7 @@ void ApplyRead(AssistantState& state, Platform& platform, const Facts& facts,
   const BoardSummary& placed = read.placed_read.read.summary;
   KeepPicture(state, platform, facts, decision, read.capture, placed);
   StartClocks(run, facts, platform.clock.NowMs());
+  if (decision.covering_explained) run.covering_read = true;
   switch (decision.step) {
     case Step::kTakeRead:
     case Step::kTakeNewBoard:
@@ -276,9 +283,12 @@ void LookAt(AssistantState& state, Platform& platform, std::string capture, bool
     const LiveComparison seen =
         CompareWithModel(state.board, state.model_blank, state.known, picture);
     LogLook(state, platform, seen);
-    facts.look = CountLook(state.board, seen, loaded);
+    facts.look = CountLook(state.board, seen, loaded, RemovalsBeingDrawn(state, now));
     facts.progress.drawing_outlasted =
         facts.look.drawn > 0 && Outlasted(state.run.drawing_since_ms, now, kDrawWaitLimitMs);
+    facts.progress.covering_outlasted =
+        facts.look.covered > 0 && Outlasted(state.run.covering_since_ms, now, kDrawWaitLimitMs);
+    facts.progress.covering_read = state.run.covering_read;
   }
   const Decision decision = Decide(facts);
   LogDecision(state, platform, decision);

@@ -69,6 +69,21 @@ constexpr std::array kRules = {
          Hold},
     Rule{"drawing-outlasted", [](const Facts& f) { return Looking(f) && f.look.drawn > 0; },
          ReadSettled},
+    // Drawing over cells the run saw empty: a link's path, or something
+    // over the board (a panel, text, a shine, another program's window).
+    // It is waited for as drawing is; what outlasts it is read once, and
+    // once a read found it no board the cells stay empty, however long it
+    // stays: never pressed, never counted as tiles, never a reason to stop.
+    Rule{"covering",
+         [](const Facts& f) {
+           return Looking(f) && f.look.covered > 0 && !f.progress.covering_outlasted;
+         },
+         Hold},
+    Rule{"covering-outlasted",
+         [](const Facts& f) {
+           return Looking(f) && f.look.covered > 0 && !f.progress.covering_read;
+         },
+         ReadSettled},
     // Removals the game has yet to show. The run's own burst must show whole
     // before the next goes, so that a change the game makes meanwhile is
     // seen before another click; an earlier key's are the model's board
@@ -191,6 +206,10 @@ Decision Decide(const Facts& facts) {
     decision.rule = rule.name;
     decision.keep = KeepFor(facts, decision);
     if (Looking(facts)) decision.selection = facts.look.selection;
+    decision.covering_explained =
+        facts.read && facts.read->covered > 0 &&
+        (decision.step == Step::kTakeRead || decision.step == Step::kKeepModel ||
+         decision.step == Step::kRetryClicks);
     return decision;
   }
   // Every moment ends in a rule that always holds; facts of none (a window

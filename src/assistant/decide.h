@@ -90,7 +90,8 @@ struct LookSeen {
   bool picture = true;  // the game gave a picture at all
   int changed = 0;      // tiles of the round out of place, tiles gone, tiles come
   int marked = 0;       // model tiles showing a picture of no tile of the round
-  int drawn = 0;        // empty cells showing a picture of no tile of the round
+  int drawn = 0;        // cells of the run's removals showing a picture of no tile of the round
+  int covered = 0;      // cells the run saw empty showing such a picture: drawn over
   int pending = 0;      // cells the model emptied still showing their tile
   // The picture shows the game at another scale than the model was read at:
   // no cell compares with the model.
@@ -108,6 +109,10 @@ struct RunProgress {
   bool settled = false;            // the picture is a settled one
   bool run_end = false;            // the model has no pair left: is the game done too?
   bool drawing_outlasted = false;  // drawing seen for longer than a removal is drawn
+  // Cells the run saw empty drawn over for as long, and a read since found
+  // the drawing no board: they stay empty.
+  bool covering_outlasted = false;
+  bool covering_read = false;
   bool unclear_outlasted = false;  // unexplained cells for longer than drawing lasts
   // Settled reads stayed doubtful as often as a redraw could explain.
   bool doubtful_outlasted = false;
@@ -133,6 +138,9 @@ struct ReadSeen {
   bool placed_playable = false;
   // The run's end asked for this read's picture, should it differ from the model.
   bool asked_to_keep = false;
+  // Cells the run saw empty, drawn over by something of no tile of the
+  // round, read empty: no plausible new board showed there.
+  int covered = 0;
 
   // Every face placed, and still no board: a covered game, or one caught
   // mid-redraw.
@@ -159,6 +167,9 @@ struct Decision {
   std::optional<KeepReason> keep;
   // The selection the game holds now, when the look told it.
   std::optional<SelectionSeen> selection;
+  // The read found the cells drawn over the model's empty ones no board:
+  // while the drawing stays, they are empty.
+  bool covering_explained = false;
   friend constexpr bool operator==(const Decision&, const Decision&) = default;
 };
 

@@ -16,28 +16,31 @@ struct Fact {
   std::variant<bool Part::*, int Part::*> member;
 };
 
-constexpr std::array<Fact<LookSeen>, 6> kLookFacts = {{
+constexpr std::array<Fact<LookSeen>, 7> kLookFacts = {{
     {"picture", &LookSeen::picture},
     {"scale-changed", &LookSeen::scale_changed},
     {"changed", &LookSeen::changed},
     {"marked", &LookSeen::marked},
     {"drawn", &LookSeen::drawn},
     {"pending", &LookSeen::pending},
+    {"covered", &LookSeen::covered},
 }};
 
-constexpr std::array<Fact<RunProgress>, 9> kProgressFacts = {{
+constexpr std::array<Fact<RunProgress>, 11> kProgressFacts = {{
     {"in-flight", &RunProgress::in_flight},
     {"burst-wait-over", &RunProgress::burst_wait_over},
     {"full-look-due", &RunProgress::full_look_due},
     {"settled", &RunProgress::settled},
     {"run-end", &RunProgress::run_end},
     {"drawing-outlasted", &RunProgress::drawing_outlasted},
+    {"covering-outlasted", &RunProgress::covering_outlasted},
+    {"covering-read", &RunProgress::covering_read},
     {"unclear-outlasted", &RunProgress::unclear_outlasted},
     {"doubtful-outlasted", &RunProgress::doubtful_outlasted},
     {"no-response-outlasted", &RunProgress::no_response_outlasted},
 }};
 
-constexpr std::array<Fact<ReadSeen>, 12> kReadFacts = {{
+constexpr std::array<Fact<ReadSeen>, 13> kReadFacts = {{
     {"cleared", &ReadSeen::cleared},
     {"unknown", &ReadSeen::unknown},
     {"placed-plausible", &ReadSeen::placed_plausible},
@@ -50,6 +53,7 @@ constexpr std::array<Fact<ReadSeen>, 12> kReadFacts = {{
     {"unknown-on-tiles-only", &ReadSeen::unknown_on_tiles_only},
     {"placed-playable", &ReadSeen::placed_playable},
     {"asked-to-keep", &ReadSeen::asked_to_keep},
+    {"covered-empty", &ReadSeen::covered},
 }};
 
 constexpr std::array<std::pair<WindowFact, std::string_view>, 5> kWindowWords = {{

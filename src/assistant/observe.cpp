@@ -131,6 +131,28 @@ int ForgetRemovalsDrawn(const AssistantState& state, const KnownPictures& known,
   return forgot;
 }
 
+// The cells the run saw empty (empty in the model, no removal of the run's
+// being drawn there) that `read` shows drawn over: a picture of no tile of
+// the round. None when a tile of the round shows on such a cell: the
+// round's tiles moved, and what the others show is for the read to say.
+std::vector<CellPos> CoveringCells(const AssistantState& state, const KnownPictures& known,
+                                   std::int64_t now_ms, const Board& read,
+                                   std::optional<CellPos> framed) {
+  const std::vector<CellPos> removing = RemovalsBeingDrawn(state, now_ms);
+  std::vector<CellPos> covered;
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    const CellPos p = PosOf(k);
+    const BoardCell& cell = read.at(k);
+    if (state.board.at(k).type != kBlank || cell.type == kBlank) continue;
+    if (std::find(removing.begin(), removing.end(), p) != removing.end()) continue;
+    if (cell.image == state.board.at(k).image)
+      continue;  // its own removed tile, as the model keeps it
+    if (known.Resembling(cell.image) != nullptr || (framed && *framed == p)) return {};
+    covered.push_back(p);
+  }
+  return covered;
+}
+
 }  // namespace
 
 WindowSeen ObserveWindow(const GameBinding& binding, const std::vector<WindowEntry>& candidates) {
@@ -142,7 +164,18 @@ WindowSeen ObserveWindow(const GameBinding& binding, const std::vector<WindowEnt
   return {WindowFact::kBound, bound};
 }
 
-LookSeen CountLook(const Board& model, const LiveComparison& seen, bool picture) {
+std::vector<CellPos> RemovalsBeingDrawn(const AssistantState& state, std::int64_t now_ms) {
+  std::vector<CellPos> cells;
+  for (const RemovedPair& pair : state.run.in_flight)
+    cells.insert(cells.end(), {pair.first, pair.second});
+  for (const RemovedPair& pair : state.removals_seen.Lately(now_ms)) {
+    cells.insert(cells.end(), {pair.first, pair.second});
+  }
+  return cells;
+}
+
+LookSeen CountLook(const Board& model, const LiveComparison& seen, bool picture,
+                   const std::vector<CellPos>& removing) {
   LookSeen look;
   // No picture again, of a game whose board was read from none (it showed
   // nothing at Home): the model's board, as a blind run would take it.
@@ -156,8 +189,10 @@ LookSeen CountLook(const Board& model, const LiveComparison& seen, bool picture)
   for (const CellPos p : seen.drawn) {
     if (model.at(p).type != kBlank) {
       ++look.marked;
-    } else {
+    } else if (std::find(removing.begin(), removing.end(), p) != removing.end()) {
       ++look.drawn;
+    } else {
+      ++look.covered;
     }
   }
   // The game's selection shows once its answer to the presses shows.
@@ -172,20 +207,60 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
   read.stretch = StretchOf(picture);
   read.placed_recognition = recognition;
   read.placed_read = ReadPlaced(read.placed, read.placed_recognition, known, picture);
+  // The same picture as Home reads one, for a round of pictures unseen;
+  // read once, when some cell shows one.
+  bool fresh_read = false;
+  const auto read_fresh = [&](bool model_layout) {
+    if (fresh_read) return;
+    fresh_read = true;
+    read.fresh_recognition = recognition;
+    read.fresh_read = ReadBoard(read.fresh, read.fresh_recognition, picture);
+    if (model_layout && ForgetRemovalsDrawn(state, known, now_ms, read.fresh, std::nullopt) > 0) {
+      read.fresh_read.summary = Summarise(read.fresh);
+    }
+    if ((read.fresh_framed = PlaceFramedTile(read.fresh))) {
+      read.fresh_read.summary = Summarise(read.fresh);
+      if (read.fresh_read.summary.Plausible() && read.fresh_recognition.blank_template.empty()) {
+        read.fresh_recognition.blank_template = read.fresh_read.blank;
+      }
+    }
+  };
+  // Cells the run saw empty stay empty until a plausible new board or the
+  // round's tiles moved there say otherwise: what is drawn over them is
+  // not a tile.
+  // The layout is judged as shown, the drawing included: a board whose
+  // empty cells are drawn over is not known to be the model's, and the
+  // faces it cannot place there are never taken for the model's tiles.
   // On the model's layout, what the burst's pairs show is their removal
   // being drawn; on another, a new board may have dealt tiles there.
   const bool model_layout = SameLayout(state.run, state.board, read.placed);
-  if (const int forgot = model_layout ? ForgetRemovalsDrawn(state, known, now_ms, read.placed,
-                                                            read.placed_read.framed)
-                                      : 0) {
+  std::vector<CellPos> covering =
+      CoveringCells(state, known, now_ms, read.placed, read.placed_read.framed);
+  if (!covering.empty()) {
+    read_fresh(model_layout);
+    if (read.fresh_read.summary.Plausible()) covering.clear();
+  }
+  for (const CellPos p : covering) {
+    BoardCell& cell = read.placed.at(p);
+    cell.type = kBlank;
+    cell.image = state.board.at(p).image;
+  }
+  read.placed_read.unknown -= static_cast<int>(covering.size());
+  const int forgot =
+      model_layout ? ForgetRemovalsDrawn(state, known, now_ms, read.placed, read.placed_read.framed)
+                   : 0;
+  if (forgot > 0 || !covering.empty()) {
     read.placed_read.unknown = std::max(0, read.placed_read.unknown - forgot);
     read.placed_read.read.summary = Summarise(read.placed);
   }
   const PlacedRead& placed = read.placed_read;
 
   ReadSeen& seen = read.seen;
+  seen.covered = static_cast<int>(covering.size());
   seen.unknown = placed.unknown;
   seen.placed_plausible = placed.read.summary.Plausible() || OnlyOneTileAmiss(read.placed);
+  // A picture with no tile left, every cell the empty cell's picture or
+  // drawn over, is a cleared game: the game removed the last pairs.
   seen.cleared =
       placed.read.summary.tiles == 0 && !placed.read.blank.empty() && picture.width() > 0;
   // Forgetting empties only cells the model has empty: the layout stands.
@@ -207,18 +282,7 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
         seen.unknown_on_tiles_only = false;
       }
     }
-    // The same picture as Home reads one, for a round of pictures unseen.
-    read.fresh_recognition = recognition;
-    read.fresh_read = ReadBoard(read.fresh, read.fresh_recognition, picture);
-    if (model_layout && ForgetRemovalsDrawn(state, known, now_ms, read.fresh, std::nullopt) > 0) {
-      read.fresh_read.summary = Summarise(read.fresh);
-    }
-    if ((read.fresh_framed = PlaceFramedTile(read.fresh))) {
-      read.fresh_read.summary = Summarise(read.fresh);
-      if (read.fresh_read.summary.Plausible() && read.fresh_recognition.blank_template.empty()) {
-        read.fresh_recognition.blank_template = read.fresh_read.blank;
-      }
-    }
+    read_fresh(model_layout);
     seen.fresh_plausible = read.fresh_read.summary.Plausible();
     seen.placed_playable = PlayableBut(read.placed, known, placed.unknown);
   }

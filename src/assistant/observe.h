@@ -35,7 +35,16 @@ WindowSeen ObserveWindow(const GameBinding& binding, const std::vector<WindowEnt
 // (a selection drawn otherwise, a hint, a card back); elsewhere such a
 // picture is drawing. The one tile framed is the game's selection; a frame
 // on several tiles is a mark of the game's own (a hint), and no selection.
-LookSeen CountLook(const Board& model, const LiveComparison& seen, bool picture);
+// Drawing over a cell the run saw empty (none of the run's removals is
+// being drawn there: not a cell of the burst in flight, nor of a pair seen
+// gone lately) covers it: a panel, text, a shine, another program's window.
+// Such a cell is unseen, not changed.
+LookSeen CountLook(const Board& model, const LiveComparison& seen, bool picture,
+                   const std::vector<CellPos>& removing);
+
+// The cells of the run's removals the game may still be drawing at `now_ms`:
+// those of the burst in flight and of the pairs seen gone lately.
+std::vector<CellPos> RemovalsBeingDrawn(const AssistantState& state, std::int64_t now_ms);
 
 // The bound game read again from a picture, two ways, kept apart from the
 // model until the run decides: with this round's pictures placed (a framed

@@ -113,6 +113,11 @@ struct Run {
   // pictures a read could not place; 0 while not waiting on either.
   std::int64_t drawing_since_ms = 0;
   std::int64_t unclear_since_ms = 0;
+  // When a look first found cells the run saw empty drawn over, and whether
+  // a read since found the drawing no board; reset by a look that finds
+  // none.
+  std::int64_t covering_since_ms = 0;
+  bool covering_read = false;
   // When the whole board was last looked at while a burst is in flight.
   std::int64_t full_look_ms = 0;
   // F1: the pairs asked for by presses that came while this run waited for

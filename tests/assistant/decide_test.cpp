@@ -75,10 +75,26 @@ RunProgress DrawingOver(bool settled) {
   return p;
 }
 
-LookSeen Changed(int cells) { return {true, cells, 0, 0, 0, false, {}}; }
-LookSeen Marked(int cells) { return {true, 0, cells, 0, 0, false, {}}; }
-LookSeen Drawn(int cells) { return {true, 0, 0, cells, 0, false, {}}; }
-LookSeen Pending(int cells) { return {true, 0, 0, 0, cells, false, {}}; }
+// A look that saw `cells` of one category, and nothing else.
+LookSeen Seen(int LookSeen::*category, int cells) {
+  LookSeen look;
+  look.*category = cells;
+  return look;
+}
+LookSeen Both(int LookSeen::*a, int a_cells, int LookSeen::*b, int b_cells) {
+  LookSeen look = Seen(a, a_cells);
+  look.*b = b_cells;
+  return look;
+}
+LookSeen NoPicture() {
+  LookSeen look;
+  look.picture = false;
+  return look;
+}
+LookSeen Changed(int cells) { return Seen(&LookSeen::changed, cells); }
+LookSeen Marked(int cells) { return Seen(&LookSeen::marked, cells); }
+LookSeen Drawn(int cells) { return Seen(&LookSeen::drawn, cells); }
+LookSeen Pending(int cells) { return Seen(&LookSeen::pending, cells); }
 
 ReadSeen Known(bool plausible) {
   ReadSeen r;
@@ -98,12 +114,7 @@ TEST(DecideTest, LooksAloneDecideAsTheEvidenceRanks) {
   const std::vector<Case> cases = {
       {"the model's board", {}, Ticking(), {}, Step::kPlayOn, "model-board"},
       {"the model's board at the run's end", {}, RunEnd(), {}, Step::kPlayOn, "model-board"},
-      {"no picture at all",
-       {false, 0, 0, 0, 0, false, {}},
-       Ticking(),
-       {},
-       Step::kReadAgain,
-       "no-picture"},
+      {"no picture at all", NoPicture(), Ticking(), {}, Step::kReadAgain, "no-picture"},
       // Faces drawn otherwise on the model's layout: a selection lightened,
       // a hint ring, card backs. The clicks land on the model's tiles.
       {"faces marked", Marked(2), Ticking(), {}, Step::kPlayOn, "model-board"},
@@ -119,7 +130,12 @@ TEST(DecideTest, LooksAloneDecideAsTheEvidenceRanks) {
        {},
        Step::kReadAgain,
        "drawing-outlasted"},
-      {"drawing and marks", {true, 0, 3, 5, 0, false, {}}, InFlight(), {}, Step::kWait, "drawing"},
+      {"drawing and marks",
+       Both(&LookSeen::marked, 3, &LookSeen::drawn, 5),
+       InFlight(),
+       {},
+       Step::kWait,
+       "drawing"},
       // Removals not shown yet.
       {"the burst not shown yet", Pending(4), InFlight(), {}, Step::kWait, "burst-not-shown-yet"},
       {"the burst not shown in time",
@@ -150,7 +166,7 @@ TEST(DecideTest, LooksAloneDecideAsTheEvidenceRanks) {
       {"changed mid-burst", Changed(30), InFlight(), {}, Step::kSettle, "tiles-changed"},
       {"changed, settled", Changed(30), Settled(), {}, Step::kReadAgain, "tiles-changed"},
       {"changed beats drawing",
-       {true, 1, 0, 9, 0, false, {}},
+       Both(&LookSeen::changed, 1, &LookSeen::drawn, 9),
        Settled(),
        {},
        Step::kReadAgain,
