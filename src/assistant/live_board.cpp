@@ -109,7 +109,7 @@ bool KeepModel(AssistantState& state, const Platform& platform, const GameRead& 
   // time up) never will.
   std::vector<RemovedPair> still_shown;
   for (const RemovedPair& pair : run.in_flight) {
-    if (PairGone(read.placed, pair)) {
+    if (ShowsNoTile(read.placed, state.known, pair)) {
       ++run.pairs_seen;
       run.last_progress_ms = platform.clock.NowMs();
       state.removals_seen.Note(pair, run.last_progress_ms);

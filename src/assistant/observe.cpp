@@ -97,8 +97,9 @@ bool SameLayout(const Run& run, const Board& model, const Board& read) {
 // else moved: the cells are empty, as the model has them, never tiles to
 // click again.
 //  - A pair of the burst in flight whose two cells both show a picture of
-//    no tile of the round: both tiles fading. One cell alone so drawn is a
-//    tile the game shows selected.
+//    no tile of the round (both tiles fading), or one such and the other
+//    empty. One cell so drawn beside its pair's tile is a tile the game
+//    shows selected.
 //  - A pair the game was seen to remove lately whose two cells show their
 //    own tiles again, or such pictures: a flash, the tile and the empty cell
 //    in turn.
@@ -117,13 +118,20 @@ int ForgetRemovalsDrawn(const AssistantState& state, const KnownPictures& known,
   const auto forget = [&](const RemovedPair& pair) {
     for (const CellPos p : {pair.first, pair.second}) {
       BoardCell& cell = read.at(p);
+      if (cell.type == kBlank) continue;
       cell.type = kBlank;
       cell.image = state.board.at(p).image;
       ++forgot;
     }
   };
+  // A pair's tiles go together: one cell empty and the other drawn is the
+  // pair gone, its other cell drawn over.
+  const auto drawn_or_gone = [&](CellPos p) { return read.IsBlank(p) || drawn(p); };
   for (const RemovedPair& pair : state.run.in_flight) {
-    if (drawn(pair.first) && drawn(pair.second)) forget(pair);
+    if ((drawn(pair.first) || drawn(pair.second)) && drawn_or_gone(pair.first) &&
+        drawn_or_gone(pair.second)) {
+      forget(pair);
+    }
   }
   for (const RemovedPair& pair : state.removals_seen.Lately(now_ms)) {
     if (shown_again(pair.first) && shown_again(pair.second)) forget(pair);
@@ -131,14 +139,19 @@ int ForgetRemovalsDrawn(const AssistantState& state, const KnownPictures& known,
   return forgot;
 }
 
-// The cells the run saw empty (empty in the model, no removal of the run's
-// being drawn there) that `read` shows drawn over: a picture of no tile of
+// The cells the run saw empty (empty in the model, not a cell of the burst
+// in flight) that `read` shows drawn over: a picture of no tile of
 // the round. None when a tile of the round shows on such a cell: the
 // round's tiles moved, and what the others show is for the read to say.
 std::vector<CellPos> CoveringCells(const AssistantState& state, const KnownPictures& known,
                                    std::int64_t now_ms, const Board& read,
                                    std::optional<CellPos> framed) {
-  const std::vector<CellPos> removing = RemovalsBeingDrawn(state, now_ms);
+  // A pair seen gone lately drawn over is covered too: its flash shows its
+  // own tiles, which the model keeps in its cells.
+  static_cast<void>(now_ms);
+  std::vector<CellPos> removing;
+  for (const RemovedPair& pair : state.run.in_flight)
+    removing.insert(removing.end(), {pair.first, pair.second});
   std::vector<CellPos> covered;
   for (CellIndex k = 1; k <= kCellCount; ++k) {
     const CellPos p = PosOf(k);
@@ -236,19 +249,31 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
   const bool model_layout = SameLayout(state.run, state.board, read.placed);
   std::vector<CellPos> covering =
       CoveringCells(state, known, now_ms, read.placed, read.placed_read.framed);
-  if (!covering.empty()) {
-    read_fresh(model_layout);
-    if (read.fresh_read.summary.Plausible()) covering.clear();
-  }
+  Board uncovered = read.placed;
   for (const CellPos p : covering) {
-    BoardCell& cell = read.placed.at(p);
+    BoardCell& cell = uncovered.at(p);
     cell.type = kBlank;
     cell.image = state.board.at(p).image;
   }
-  read.placed_read.unknown -= static_cast<int>(covering.size());
-  const int forgot =
-      model_layout ? ForgetRemovalsDrawn(state, known, now_ms, read.placed, read.placed_read.framed)
-                   : 0;
+  // The model's layout but for the cells drawn over: what the burst's pairs
+  // show there is their removal being drawn.
+  const bool layout_uncovered =
+      model_layout || (!covering.empty() && SameLayout(state.run, state.board, uncovered));
+  if (!covering.empty()) {
+    read_fresh(layout_uncovered);
+    if (read.fresh_read.summary.Plausible()) {
+      covering.clear();
+    } else {
+      read.placed = std::move(uncovered);
+      read.placed_read.unknown -= static_cast<int>(covering.size());
+    }
+  }
+  // On the model's layout, drawn over or not, the burst's pairs and the
+  // pairs seen gone lately are drawn as removals.
+  const bool removals_layout = model_layout || (!covering.empty() && layout_uncovered);
+  const int forgot = removals_layout ? ForgetRemovalsDrawn(state, known, now_ms, read.placed,
+                                                           read.placed_read.framed)
+                                     : 0;
   if (forgot > 0 || !covering.empty()) {
     read.placed_read.unknown = std::max(0, read.placed_read.unknown - forgot);
     read.placed_read.read.summary = Summarise(read.placed);
@@ -282,7 +307,7 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
         seen.unknown_on_tiles_only = false;
       }
     }
-    read_fresh(model_layout);
+    read_fresh(removals_layout);
     seen.fresh_plausible = read.fresh_read.summary.Plausible();
     seen.placed_playable = PlayableBut(read.placed, known, placed.unknown);
   }
@@ -292,6 +317,14 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
 
 bool PairGone(const Board& read, const RemovedPair& pair) {
   return read.IsBlank(pair.first) && read.IsBlank(pair.second);
+}
+
+bool ShowsNoTile(const Board& read, const KnownPictures& known, const RemovedPair& pair) {
+  const auto no_tile = [&](CellPos p) {
+    const BoardCell& cell = read.at(p);
+    return cell.type == kBlank || known.Resembling(cell.image) == nullptr;
+  };
+  return no_tile(pair.first) && no_tile(pair.second);
 }
 
 bool ShownWhole(const Board& model, const Board& read, const RemovedPair& pair) {

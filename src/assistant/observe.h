@@ -71,6 +71,10 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
 
 // Facts on the burst's pairs in a read, shared by the look and the model.
 bool PairGone(const Board& read, const RemovedPair& pair);
+// Neither cell of the pair shows a tile of the round: each is empty, or
+// drawn over (the removal drawn, or something over the board). A pair's
+// tiles go together, so the game took it.
+bool ShowsNoTile(const Board& read, const KnownPictures& known, const RemovedPair& pair);
 // A pair the model removed still shows both its tiles: the game has not
 // taken it yet, or draws its removal by showing them.
 bool ShownWhole(const Board& model, const Board& read, const RemovedPair& pair);
