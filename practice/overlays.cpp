@@ -12,13 +12,19 @@ std::uint8_t Between(std::uint8_t a, std::uint8_t b, int i, int n) {
   return static_cast<std::uint8_t>(a + (static_cast<int>(b) - a) * i / std::max(1, n - 1));
 }
 
-// The part of r inside the client area.
-PixelRect Clipped(const PixelRect& r) {
+// The part of r inside a picture of width x height.
+PixelRect Clipped(const PixelRect& r, int width, int height) {
   const int left = std::max(0, r.x);
   const int top = std::max(0, r.y);
-  const int right = std::min(kWindowWidth, r.x + r.width);
-  const int bottom = std::min(kWindowHeight, r.y + r.height);
+  const int right = std::min(width, r.x + r.width);
+  const int bottom = std::min(height, r.y + r.height);
   return PixelRect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+void Fill(const PixelRect& r, Rgb c, const PixelSink& set) {
+  for (int y = r.y; y < r.y + r.height; ++y) {
+    for (int x = r.x; x < r.x + r.width; ++x) set(x, y, c);
+  }
 }
 
 }  // namespace
@@ -41,14 +47,19 @@ std::string_view NameOf(OverlayShape shape) {
   return "?";
 }
 
-void DrawOverlay(Frame& frame, const Overlay& o) {
-  const PixelRect r = Clipped(o.rect);
+void DrawOverlay(Frame& frame, const Overlay& overlay) {
+  DrawOverlayPixels(overlay, kWindowWidth, kWindowHeight,
+                    [&frame](int x, int y, Rgb c) { frame.Set(x, y, c); });
+}
+
+void DrawOverlayPixels(const Overlay& o, int width, int height, const PixelSink& set) {
+  const PixelRect r = Clipped(o.rect, width, height);
   switch (o.shape) {
     case OverlayShape::kRectangle:
-      frame.Fill(r, o.colour);
+      Fill(r, o.colour, set);
       return;
     case OverlayShape::kBlack:
-      frame.Fill(r, Rgb{0, 0, 0});
+      Fill(r, Rgb{0, 0, 0}, set);
       return;
     case OverlayShape::kGradient:
       for (int y = r.y; y < r.y + r.height; ++y) {
@@ -56,7 +67,7 @@ void DrawOverlay(Frame& frame, const Overlay& o) {
         const Rgb c{Between(o.colour.r, o.second.r, i, o.rect.height),
                     Between(o.colour.g, o.second.g, i, o.rect.height),
                     Between(o.colour.b, o.second.b, i, o.rect.height)};
-        frame.Fill(PixelRect{r.x, y, r.width, 1}, c);
+        Fill(PixelRect{r.x, y, r.width, 1}, c, set);
       }
       return;
     case OverlayShape::kEllipse: {
@@ -68,7 +79,7 @@ void DrawOverlay(Frame& frame, const Overlay& o) {
         for (int x = r.x; x < r.x + r.width; ++x) {
           const std::int64_t dx = 2 * (x - o.rect.x) + 1 - a;
           const std::int64_t dy = 2 * (y - o.rect.y) + 1 - b;
-          if (dx * dx * b * b + dy * dy * a * a <= a * a * b * b) frame.Set(x, y, o.colour);
+          if (dx * dx * b * b + dy * dy * a * a <= a * a * b * b) set(x, y, o.colour);
         }
       }
       return;
@@ -77,10 +88,11 @@ void DrawOverlay(Frame& frame, const Overlay& o) {
       return;
     case OverlayShape::kPanel: {
       constexpr int kRim = 3;
-      frame.Fill(r, o.second);
-      frame.Fill(Clipped(PixelRect{o.rect.x + kRim, o.rect.y + kRim, o.rect.width - 2 * kRim,
-                                   o.rect.height - 2 * kRim}),
-                 o.colour);
+      Fill(r, o.second, set);
+      Fill(Clipped(PixelRect{o.rect.x + kRim, o.rect.y + kRim, o.rect.width - 2 * kRim,
+                             o.rect.height - 2 * kRim},
+                   width, height),
+           o.colour, set);
       return;
     }
   }

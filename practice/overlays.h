@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,11 @@ struct Overlay {
 // Draws the overlay's own pixels; a text's letters are left to the window.
 class Frame;
 void DrawOverlay(Frame& frame, const Overlay& overlay);
+
+// The same pixels, handed to `set` one by one, for a picture width x height
+// of another kind; the overlay is clipped to it.
+using PixelSink = std::function<void(int x, int y, Rgb colour)>;
+void DrawOverlayPixels(const Overlay& overlay, int width, int height, const PixelSink& set);
 
 // The "round cleared" panel over the middle of the board.
 Overlay ClearedPanel();

@@ -762,10 +762,12 @@ void PracticeWindow::RunChaosEvent(const ChaosEvent& e) {
 }
 
 // A notification of another program's, as a chat program or an updater
-// shows one: a topmost tool window over a corner of the board, that takes
-// neither the focus nor a click from the game, and whose title is not the
-// game's. It belongs to no window of the game's, so the system stacks it as
-// it would another program's.
+// shows one: a topmost tool window over a corner of the board that does not
+// take the focus, and whose title is not the game's. It belongs to no window
+// of the game's, so the system stacks it as it would another program's.
+// SS_NOTIFY: a static control answers WM_NCHITTEST with HTTRANSPARENT
+// otherwise, and a click on it would fall through to the game window of the
+// same thread beneath, which another program's window never lets happen.
 void PracticeWindow::ShowPopup() {
   const int right = kBoardLeft + kColumnPitch * (kColumns - 1) + kTileWidth;
   const int bottom = kBoardTop + kRowPitch * (kRows - 1) + kTileHeight;
@@ -779,8 +781,8 @@ void PracticeWindow::ShowPopup() {
   if (!popup_) {
     popup_ = win32::UniqueWindow(::CreateWindowExW(
         WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"STATIC", kPopupText,
-        WS_POPUP | WS_BORDER | SS_CENTER, outer.left + at.x, outer.top + at.y, at.width, at.height,
-        nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr));
+        WS_POPUP | WS_BORDER | SS_CENTER | SS_NOTIFY, outer.left + at.x, outer.top + at.y, at.width,
+        at.height, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr));
     if (!popup_) return;
     ::SendMessageW(popup_.Get(), WM_SETFONT, reinterpret_cast<WPARAM>(popup_font_.Get()), FALSE);
   }
