@@ -319,9 +319,9 @@ start_game game 7 full chaos --chaos 7
 ! grep -q '^chaos seed' "$(game_log chaos)" || fail "the busy game started before a press"
 player_click 1 1 chaos || fail "the game did not receive the click"
 grep -Eq '^chaos seed 7 starts at [0-9]+$' "$(game_log chaos)" || fail "no chaos start in the log"
-drawings() { (($(grep -c '^overlay [0-9]* [a-z]* ' "$(game_log chaos)") >= $1)); }
+drawings() { (($(grep -Ec '^overlay [0-9]+ [a-z]+ [0-9]' "$(game_log chaos)") >= $1)); }
 wait_until 20 drawings 5 || fail "fewer than 5 drawings in 20 s"
-grep '^overlay [0-9]* [a-z]* ' "$(game_log chaos)" |
+grep -E '^overlay [0-9]+ [a-z]+ [0-9]' "$(game_log chaos)" |
   grep -Evq '^overlay [0-9]+ (rectangle|black|gradient|ellipse|text) [0-9]+,[0-9]+ [0-9]+x[0-9]+ ms ([0-9]+|round) at [0-9]+$' &&
   fail "a drawing was logged otherwise than as its place and time"
 shows_something_else() {
