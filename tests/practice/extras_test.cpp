@@ -98,7 +98,10 @@ TEST(PracticeStonesTest, AreRefusedAndBlockEveryPath) {
 
 // What the log says of each event, as one line per event.
 std::string EventLine(const ChaosEvent& e) {
-  const std::string when = "+" + std::to_string(e.after_ms) + " ";
+  // Appended, not "+" + ...: GCC 12 warns falsely (-Wrestrict) about that.
+  std::string when = std::to_string(e.after_ms);
+  when.insert(when.begin(), '+');
+  when += ' ';
   if (e.kind == ChaosKind::kDraw) return when + OverlayLine(0, e.overlay, e.ms, 0);
   return when + ChaosLine(e, 0);
 }
