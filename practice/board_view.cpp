@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "card_back.h"
+#include "stones.h"
 
 namespace marlovex::practice {
 namespace {
@@ -134,7 +135,9 @@ void RenderBoard(const GameBoard& board, const TileArt& art, Frame& frame, const
       DrawRing(frame, HintRingOuter(c), kHintRingWidth, kHintRingColour);
     }
   }
+  // A stone is no card: it shows itself even while the faces are hidden.
   auto picture_of = [&](TileKind kind) -> const TilePicture& {
+    if (kind == kStone) return StonePicture();
     return look.faces_hidden ? CardBack() : art.Of(kind);
   };
   for (int slot = 0; slot < kCellCount; ++slot) {
@@ -163,6 +166,9 @@ void RenderBoard(const GameBoard& board, const TileArt& art, Frame& frame, const
       DrawLinkPiece(frame, path.points[static_cast<std::size_t>(i)],
                     path.points[static_cast<std::size_t>(i + 1)]);
     }
+  }
+  if (look.overlays != nullptr) {
+    for (const LiveOverlay& o : look.overlays->live()) DrawOverlay(frame, o.overlay);
   }
 }
 

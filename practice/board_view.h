@@ -5,7 +5,8 @@
 // a picture taken while a tile is selected shows the same tile pixels as
 // one taken before), and the game's own hint ring. While removals' effects
 // live, their removed tiles are drawn faded or flashing in their blank
-// cells and their link lines over everything.
+// cells and their link lines over the board; stones show their own picture,
+// and what the game draws over the board (overlays.h) comes last.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 #include "game_board.h"
 #include "hint_ring.h"
+#include "overlays.h"
 #include "removal_effects.h"
 #include "selection_style.h"
 #include "tile_art.h"
@@ -88,6 +90,8 @@ struct BoardLook {
   SelectionStyle selection = SelectionStyle::kOutside;
   std::optional<HintPair> hint;  // the game's own ring round a pair
   bool faces_hidden = false;     // every tile, removed ones fading included, as the card back
+  // Drawn over everything else, in order: a panel, a busy game's drawings.
+  const Overlays* overlays = nullptr;
 };
 
 // The board with no removal being drawn.

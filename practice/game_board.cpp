@@ -24,8 +24,12 @@ struct Visit {
 }  // namespace
 
 int GameBoard::TilesLeft() const {
-  return static_cast<int>(
-      std::count_if(kinds_.begin(), kinds_.end(), [](TileKind k) { return k != kBlank; }));
+  return static_cast<int>(std::count_if(kinds_.begin(), kinds_.end(),
+                                        [](TileKind k) { return k != kBlank && k != kStone; }));
+}
+
+int GameBoard::StonesLeft() const {
+  return static_cast<int>(std::count(kinds_.begin(), kinds_.end(), kStone));
 }
 
 // Breadth-first search over (cell, heading) with the fewest turns first: a
@@ -113,6 +117,7 @@ std::optional<LinkPath> GameBoard::FindLink(Cell a, Cell b) const {
 PressResult GameBoard::Press(Cell c) {
   assert(OnBoard(c));
   if (IsBlank(c)) return {};
+  if (IsStone(c)) return {PressOutcome::kRefused, c, c, {}};
   if (selection_ && !(*selection_ == c) && At(*selection_) == At(c)) {
     if (const std::optional<LinkPath> path = FindLink(*selection_, c)) {
       const Cell first = *selection_;

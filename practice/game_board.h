@@ -3,6 +3,8 @@
 // cell does. A press on a tile selects it; a press on a second tile of the
 // same kind removes both when they link; otherwise the new tile becomes the
 // selection. A press on a blank cell changes nothing, the selection included.
+// A stone, which some games scatter on the board, is a tile that never goes:
+// it blocks every path like any tile, and a press on it is refused.
 #pragma once
 
 #include <array>
@@ -15,6 +17,9 @@ namespace marlovex::practice {
 // 0 is a blank cell; 1, 2, 3, ... are tile pictures.
 using TileKind = int;
 inline constexpr TileKind kBlank = 0;
+// Above every kind a layout deals (and logged as such in the layout lines),
+// so a board of kinds holds its stones with no second array.
+inline constexpr TileKind kStone = 255;
 
 using Kinds = std::array<TileKind, kCellCount>;  // in reading order
 
@@ -22,6 +27,7 @@ enum class PressOutcome {
   kIgnored,   // a blank cell: nothing changed
   kSelected,  // the pressed tile is now the selection
   kRemoved,   // the selection and the pressed tile are gone
+  kRefused,   // a stone: nothing changed, the selection included
 };
 
 // The way a pair was joined: its two tiles and the corners between them,
@@ -50,8 +56,12 @@ class GameBoard {
   TileKind At(Cell c) const { return kinds_[static_cast<std::size_t>(SlotOf(c))]; }
   void Set(Cell c, TileKind kind) { kinds_[static_cast<std::size_t>(SlotOf(c))] = kind; }
   bool IsBlank(Cell c) const { return At(c) == kBlank; }
+  bool IsStone(Cell c) const { return At(c) == kStone; }
   const Kinds& kinds() const { return kinds_; }
+  // The tiles that can still go: stones are not counted, so a board with
+  // only stones left is cleared.
   int TilesLeft() const;
+  int StonesLeft() const;
 
   // True when a path of one, two or three straight segments runs from a to b
   // through blank cells only, all inside the grid. a and b must be distinct

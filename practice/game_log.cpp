@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "options.h"
+
 namespace marlovex::practice {
 namespace {
 
@@ -124,7 +126,65 @@ std::string StatusText(const GameStatus& s) {
   for (const auto& [key, value] : lines) {
     out.append(key).append(" ").append(value).append("\n");
   }
+  if (s.stones > 0) out += "stones " + std::to_string(s.stones) + "\n";
   return out;
+}
+
+namespace {
+
+std::string RectText(const PixelRect& r) {
+  return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+         std::to_string(r.height);
+}
+
+std::string MsText(int ms) { return ms == kUntilRound ? "round" : std::to_string(ms); }
+
+}  // namespace
+
+std::string ExtrasLine(const ExtraSettings& e) {
+  return "extras stones " + std::to_string(e.stones) + " cleared-panel " +
+         (e.cleared_panel_ms == 0 ? std::string("off") : MsText(e.cleared_panel_ms)) +
+         " popup-ms " + std::to_string(e.popup_ms) + " popup-corner " +
+         std::string(NameOf(e.popup_corner)) + " chaos " +
+         (e.chaos ? std::to_string(*e.chaos) : std::string("off")) + "\n";
+}
+
+std::string StonesLine(const Kinds& kinds) {
+  std::string cells;
+  int count = 0;
+  for (int slot = 0; slot < kCellCount; ++slot) {
+    if (kinds[static_cast<std::size_t>(slot)] != kStone) continue;
+    ++count;
+    cells += ' ';
+    cells += CellText(CellOfSlot(slot));
+  }
+  return count == 0 ? std::string() : "stones " + std::to_string(count) + cells + "\n";
+}
+
+std::string RefusedLine(Cell stone, std::int64_t time_ms) {
+  return "refused " + CellText(stone) + " stone at " + std::to_string(time_ms) + "\n";
+}
+
+std::string ClearedLine(std::int64_t time_ms, int stones_left) {
+  return "cleared at " + std::to_string(time_ms) + " stones " + std::to_string(stones_left) + "\n";
+}
+
+std::string OverlayLine(int id, const Overlay& overlay, int ms, std::int64_t time_ms) {
+  return "overlay " + std::to_string(id) + " " + std::string(NameOf(overlay.shape)) + " " +
+         RectText(overlay.rect) + " ms " + MsText(ms) + " at " + std::to_string(time_ms) + "\n";
+}
+
+std::string OverlayOverLine(int id, std::int64_t time_ms) {
+  return "overlay " + std::to_string(id) + " over at " + std::to_string(time_ms) + "\n";
+}
+
+std::string PopupLine(const PixelRect& rect, int ms, std::int64_t time_ms) {
+  return "popup " + RectText(rect) + " ms " + std::to_string(ms) + " at " +
+         std::to_string(time_ms) + "\n";
+}
+
+std::string ChaosStartLine(std::uint64_t seed, std::int64_t time_ms) {
+  return "chaos seed " + std::to_string(seed) + " starts at " + std::to_string(time_ms) + "\n";
 }
 
 }  // namespace marlovex::practice

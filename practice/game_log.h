@@ -18,6 +18,17 @@
 //   freeze ms 3000 at 1718000000800         ... freeze over at 1718000003800
 //   ignored 17,1 kind 5 at 1718000000900 frozen   (a press during the freeze)
 //   hide-faces ms 3000 at 1718000001000     ... hide-faces over at 1718000004000
+//   extras stones 5 cleared-panel 1500 popup-ms 3000 popup-corner bottom-right chaos 7
+//                                  (only with one of them on; off: 0, off, off)
+//   stones 5 3,1 7,4 ...           (after each board's layout lines, with stones)
+//   refused 7,4 stone at 1718000000460       (after the press line of a stone)
+//   cleared at 1718000000470 stones 5        (the last tile that can go went)
+//   overlay 1 panel 160,315 300x120 ms 1500 at 1718000000470   (or: ms round)
+//   overlay 1 over at 1718000001970
+//   popup 398,455 200x110 ms 3000 at 1718000000480   ... popup over at ...
+//   chaos seed 7 starts at 1718000000490     (at the first press)
+//   chaos freeze ms 300 at ...                (then the freeze's own lines)
+//   chaos selection invert ms 800 at ...     ... selection over at ...
 //   closed at 1718000009000 tiles 0 mouse 624     (when the window goes)
 // The last 11 layout lines are always the board in force.
 // The status, rewritten whole:
@@ -37,6 +48,7 @@
 #include "hint_ring.h"
 #include "interruptions.h"
 #include "layout.h"
+#include "overlays.h"
 #include "removal_effects.h"
 #include "tile_sets.h"
 
@@ -57,6 +69,7 @@ struct GameStatus {
   std::optional<Cell> selected;
   int rounds = 0;    // new rounds dealt since the start
   int shuffles = 0;  // reshuffles since the start
+  int stones = 0;    // written only when there are some
   std::int64_t time_ms = 0;
 };
 
@@ -107,5 +120,24 @@ std::string RemovalLine(Cell first, Cell second, std::int64_t time_ms, int tiles
 std::string ClosedLine(std::int64_t time_ms, int tiles_left, std::int64_t mouse_total);
 
 std::string StatusText(const GameStatus& status);
+
+struct ExtraSettings;
+std::string ExtrasLine(const ExtraSettings& extras);
+
+// The stones' cells in reading order; empty with none.
+std::string StonesLine(const Kinds& kinds);
+
+std::string RefusedLine(Cell stone, std::int64_t time_ms);
+
+std::string ClearedLine(std::int64_t time_ms, int stones_left);
+
+// ms: the overlay's time, or kUntilRound ("ms round").
+std::string OverlayLine(int id, const Overlay& overlay, int ms, std::int64_t time_ms);
+std::string OverlayOverLine(int id, std::int64_t time_ms);
+
+// rect in the game's client coordinates.
+std::string PopupLine(const PixelRect& rect, int ms, std::int64_t time_ms);
+
+std::string ChaosStartLine(std::uint64_t seed, std::int64_t time_ms);
 
 }  // namespace marlovex::practice

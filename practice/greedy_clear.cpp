@@ -9,7 +9,7 @@ std::optional<RemovedPair> FirstLinkablePair(const GameBoard& board,
                                              const std::optional<RemovedPair>& never) {
   for (int a = 0; a < kCellCount; ++a) {
     const Cell first = CellOfSlot(a);
-    if (board.IsBlank(first)) continue;
+    if (board.IsBlank(first) || board.IsStone(first)) continue;
     for (int b = a + 1; b < kCellCount; ++b) {
       const Cell second = CellOfSlot(b);
       if (never && *never == RemovedPair{first, second}) continue;

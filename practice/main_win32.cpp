@@ -18,6 +18,7 @@
 #include "log_files_win32.h"
 #include "options.h"
 #include "practice_window_win32.h"
+#include "stones.h"
 #include "version.h"
 #include "win32/handles_win32.h"
 #include "win32/wide_text_win32.h"
@@ -71,7 +72,7 @@ int Run(HINSTANCE instance) {
   GameSetup setup;
   setup.seed = options.seed;
   setup.layout = options.layout;
-  setup.kinds = MakeLayout(options.seed, options.layout);
+  setup.kinds = MakeLayoutWithStones(options.seed, options.layout, options.extras.stones);
   setup.x = options.x;
   setup.y = options.y;
   setup.selection = options.selection;
@@ -80,6 +81,7 @@ int Run(HINSTANCE instance) {
   setup.effects = options.effects;
   setup.interruptions = options.interruptions;
   setup.art = options.art;
+  setup.extras = options.extras;
 
   if (options.print_layout) {
     Tell(STD_OUTPUT_HANDLE, BoardLines(setup.kinds, ""), MB_ICONINFORMATION);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "quoted.h"
+#include "stones.h"
 
 namespace marlovex::practice {
 namespace {
@@ -33,6 +34,8 @@ std::optional<MsOption> MsOptionNamed(Options& o, std::string_view name) {
     return MsOption{&o.interruptions.hint_after_ms, 0, kMaxHintAfterMs};
   if (name == "--freeze-ms") return MsOption{&o.interruptions.freeze_ms, 1, kMaxSpellMs};
   if (name == "--hide-ms") return MsOption{&o.interruptions.hide_ms, 1, kMaxSpellMs};
+  if (name == "--stones") return MsOption{&o.extras.stones, 0, kMaxStones};
+  if (name == "--popup-ms") return MsOption{&o.extras.popup_ms, 1, kMaxSpellMs};
   return std::nullopt;
 }
 
@@ -59,7 +62,64 @@ std::optional<std::string> ParseArtOption(std::string_view name, std::string_vie
   return std::nullopt;
 }
 
+constexpr Corner kAllCorners[] = {Corner::kTopLeft, Corner::kTopRight, Corner::kBottomLeft,
+                                  Corner::kBottomRight};
+
+// --cleared-panel, --popup-at-press, --popup-corner, --chaos.
+std::optional<std::string> ParseExtraOption(std::string_view name, std::string_view value,
+                                            ExtraSettings& extras) {
+  if (name == "--cleared-panel") {
+    if (value == "round") {
+      extras.cleared_panel_ms = kUntilRound;
+    } else if (!ParseDecimal(value, extras.cleared_panel_ms) || extras.cleared_panel_ms < 1 ||
+               extras.cleared_panel_ms > kMaxEffectMs) {
+      return "--cleared-panel 须是 1 到 " + std::to_string(kMaxEffectMs) + " 毫秒或 round，不是 " +
+             Quoted(value);
+    }
+  } else if (name == "--popup-at-press") {
+    std::int64_t press = 0;
+    if (!ParseDecimal(value, press) || press < 1 || press > kMaxTriggerPress) {
+      return "--popup-at-press 须是 1 到 " + std::to_string(kMaxTriggerPress) +
+             " 的按键序号，不是 " + Quoted(value);
+    }
+    if (std::find(extras.popup_at_press.begin(), extras.popup_at_press.end(), press) !=
+        extras.popup_at_press.end()) {
+      return "--popup-at-press " + std::to_string(press) + " 重复了";
+    }
+    extras.popup_at_press.push_back(press);
+  } else if (name == "--popup-corner") {
+    const Corner* corner = std::find_if(std::begin(kAllCorners), std::end(kAllCorners),
+                                        [&](Corner c) { return NameOf(c) == value; });
+    if (corner == std::end(kAllCorners)) {
+      return "--popup-corner 只能是 top-left、top-right、bottom-left 或 bottom-right，不是 " +
+             Quoted(value);
+    }
+    extras.popup_corner = *corner;
+  } else {
+    std::uint64_t seed = 0;
+    if (!ParseDecimal(value, seed)) {
+      return "--chaos 须是 0 到 18446744073709551615 的种子，不是 " + Quoted(value);
+    }
+    extras.chaos = seed;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::string_view NameOf(Corner corner) {
+  switch (corner) {
+    case Corner::kTopLeft:
+      return "top-left";
+    case Corner::kTopRight:
+      return "top-right";
+    case Corner::kBottomLeft:
+      return "bottom-left";
+    case Corner::kBottomRight:
+      return "bottom-right";
+  }
+  return "?";
+}
 
 int FewestInPictureSet() {
   int fewest = 0;
@@ -77,6 +137,9 @@ std::string_view Usage() {
          "                     [--fade-ms MS] [--fade faded|flash] [--hint-after-ms MS]\n"
          "                     [--freeze-ms MS] [--hide-ms MS] [--dpi-unaware]\n"
          "                     [--art blocks|emoji|tango|oxygen] [--picture-set N|off]\n"
+         "                     [--stones N] [--cleared-panel MS|round] [--popup-at-press N]...\n"
+         "                     [--popup-ms MS] [--popup-corner top-left|top-right\n"
+         "                                     |bottom-left|bottom-right] [--chaos SEED]\n"
          "                     [--help] [--version]\n";
 }
 
@@ -119,7 +182,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     const std::optional<MsOption> ms = MsOptionNamed(options, name);
     if (!ms && name != "--seed" && name != "--layout" && name != "--log" && name != "--x" &&
         name != "--y" && name != "--frame" && name != "--selection" && name != "--fade" &&
-        name != "--art" && name != "--picture-set") {
+        name != "--art" && name != "--picture-set" && name != "--cleared-panel" &&
+        name != "--popup-at-press" && name != "--popup-corner" && name != "--chaos") {
       return "unknown option " + Quoted(name);
     }
     if (i + 1 == args.size()) return std::string(name) + " needs a value";
@@ -137,6 +201,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       options.effects.fade = value == "flash" ? FadeStyle::kFlash : FadeStyle::kFaded;
     } else if (name == "--art" || name == "--picture-set") {
       if (auto problem = ParseArtOption(name, value, options.art)) return *problem;
+    } else if (name == "--cleared-panel" || name == "--popup-at-press" ||
+               name == "--popup-corner" || name == "--chaos") {
+      if (auto problem = ParseExtraOption(name, value, options.extras)) return *problem;
     } else if (name == "--seed") {
       if (!ParseDecimal(value, options.seed)) {
         return "--seed needs a whole number from 0 to 18446744073709551615, not " + Quoted(value);

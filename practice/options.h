@@ -4,15 +4,19 @@
 //                 [--press-delay-ms MS] [--link-line-ms MS] [--fade-ms MS] [--fade faded|flash]
 //                 [--selection STYLE] [--hint-after-ms MS] [--freeze-ms MS] [--hide-ms MS]
 //                 [--dpi-unaware] [--art blocks|emoji|tango|oxygen] [--picture-set N|off]
+//                 [--stones N] [--cleared-panel MS|round] [--popup-at-press N]...
+//                 [--popup-ms MS] [--popup-corner CORNER] [--chaos SEED]
 //   practice-game --seed N --layout KIND --print-layout
 //   practice-game --help | --version
 // Every option may be left out: seed 1, layout full, no log, window at
 // (400, 160), no change of its own, no delay, each removal drawn at once,
-// the selection framed outside the tile, no hint of its own. Arguments
+// the selection framed outside the tile, no hint of its own, no stones, no
+// panel, no popup, no chaos. Arguments
 // arrive as UTF-8.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,10 +26,33 @@
 #include "board_view.h"
 #include "interruptions.h"
 #include "layout.h"
+#include "overlays.h"
 #include "removal_effects.h"
 #include "tile_sets.h"
 
 namespace marlovex::practice {
+
+enum class Corner { kTopLeft, kTopRight, kBottomLeft, kBottomRight };
+std::string_view NameOf(Corner corner);
+
+// What the game does besides its tiles that real games do too; each off
+// unless asked for.
+struct ExtraSettings {
+  int stones = 0;  // on every board dealt (stones.h)
+  // The panel shown when the last tile that can go goes: 0 none, else its
+  // time in ms or kUntilRound.
+  int cleared_panel_ms = 0;
+  // Another program's window over a corner of the board, right after each
+  // of these presses, for popup_ms.
+  std::vector<std::int64_t> popup_at_press;
+  int popup_ms = 3000;
+  Corner popup_corner = Corner::kBottomRight;
+  std::optional<std::uint64_t> chaos;  // the seed of chaos.h's drawing
+
+  bool AnyOn() const {
+    return stones > 0 || cleared_panel_ms != 0 || !popup_at_press.empty() || chaos.has_value();
+  }
+};
 
 struct Options {
   std::uint64_t seed = 1;
@@ -44,6 +71,7 @@ struct Options {
   // --hint-after-ms, --freeze-ms, --hide-ms.
   InterruptionSettings interruptions;
   ArtChoice art;              // --art, --picture-set
+  ExtraSettings extras;       // --stones, --cleared-panel, --popup-*, --chaos
   bool print_layout = false;  // print the board and exit, no window
   bool help = false;
   bool version = false;  // print the version and exit
@@ -53,6 +81,7 @@ struct Options {
 };
 
 // The options, or one line saying what was wrong.
+
 using ParsedOptions = std::variant<Options, std::string>;
 
 // args: the arguments after the program name.

@@ -4,17 +4,21 @@
 #include <cstring>
 #include <cwchar>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "board_view.h"
+#include "chaos.h"
 #include "game_log.h"
 #include "game_messages_win32.h"
 #include "hint_ring.h"
 #include "interruptions.h"
 #include "reshuffle.h"
+#include "stones.h"
 #include "win32/handles_win32.h"
+#include "win32/wide_text_win32.h"
 
 namespace marlovex::practice {
 namespace {
@@ -43,6 +47,20 @@ constexpr UINT kEffectsTickMilliseconds = 15;
 constexpr UINT_PTR kFreezeTimer = 3;
 constexpr UINT_PTR kHideTimer = 4;
 constexpr UINT_PTR kHintTimer = 5;
+
+// What the game draws over its board ends on one timer, set for the soonest
+// end; the busy game's next event, the popup's end, the selection drawn
+// another way and a hint of the busy game's each have their own.
+constexpr UINT_PTR kOverlayTimer = 6;
+constexpr UINT_PTR kChaosTimer = 7;
+constexpr UINT_PTR kPopupTimer = 8;
+constexpr UINT_PTR kSelectionTimer = 9;
+constexpr UINT_PTR kChaosHintTimer = 10;
+
+// A notification's size, as a chat program or an updater shows one.
+constexpr int kPopupWidth = 200;
+constexpr int kPopupHeight = 110;
+constexpr wchar_t kPopupText[] = L"新消息\n\n好友 小明 上线了";
 
 constexpr std::string_view kFreezeName = "freeze";
 constexpr std::string_view kHideName = "hide-faces";
@@ -119,6 +137,20 @@ class PracticeWindow {
   void OnEffectsTick();
   void OnDestroy();
 
+  Kinds DealFor(std::uint64_t seed, LayoutKind kind) const {
+    return MakeLayoutWithStones(seed, kind, setup_.extras.stones);
+  }
+  void AddOverlay(const Overlay& overlay, int ms);
+  void ArmOverlayTimer();
+  void OnOverlayTimer();
+  void LogOverlaysOver(const std::vector<int>& ids);
+  void StartChaos();
+  void OnChaosTimer();
+  void RunChaosEvent(const ChaosEvent& event);
+  void ShowPopup();
+  void ClosePopup();
+  void Redraw();
+
   void DropEffects();
   // Each kind's picture, logged only when a picture set changes them.
   std::string RoundPicturesLine() const {
@@ -129,6 +161,7 @@ class PracticeWindow {
   void WriteStatusNow();
   void RedrawBackBuffer();
   void DrawHeader();
+  void DrawOverlayTexts();
 
   GameSetup setup_;
   // The board in force was dealt from these: the start's, then each new round's.
@@ -141,6 +174,11 @@ class PracticeWindow {
   Spell frozen_;
   Spell hidden_;
   std::optional<HintPair> hint_;  // the ring the game draws by itself, while no press comes
+  Overlays overlays_;
+  std::optional<Chaos> chaos_;  // with --chaos, from the first press on
+  std::optional<ChaosEvent> chaos_next_;
+  std::optional<SelectionStyle> chaos_selection_;  // the selection drawn another way, for a while
+  win32::UniqueWindow popup_;
   Frame frame_;
   GameLogFiles logs_;
   MouseCounts mouse_;
@@ -159,6 +197,7 @@ class PracticeWindow {
   win32::Selection back_selection_;
   win32::UniqueFont title_font_;
   win32::UniqueFont text_font_;
+  win32::UniqueFont popup_font_;
 };
 
 LRESULT CALLBACK PracticeWindow::Proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -212,7 +251,9 @@ LRESULT PracticeWindow::Dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
       return OnSpellMessage(message, wparam);
     case WM_TIMER:
       if (wparam != kStatusRetryTimer && wparam != kEffectsTimer && wparam != kFreezeTimer &&
-          wparam != kHideTimer && wparam != kHintTimer) {
+          wparam != kHideTimer && wparam != kHintTimer && wparam != kOverlayTimer &&
+          wparam != kChaosTimer && wparam != kPopupTimer && wparam != kSelectionTimer &&
+          wparam != kChaosHintTimer) {
         return ::DefWindowProcW(window_, message, wparam, lparam);
       }
       OnTimer(wparam);
@@ -254,12 +295,15 @@ bool PracticeWindow::OnCreate() {
   // face that surely has its characters (a CJK fallback face may lack Latin).
   title_font_ = MakeFont(28, FW_BOLD, ChineseFace(back_dc_.Get()));
   text_font_ = MakeFont(16, FW_NORMAL, L"Tahoma");
-  if (!title_font_ || !text_font_) return false;
+  popup_font_ = MakeFont(15, FW_NORMAL, ChineseFace(back_dc_.Get()));
+  if (!title_font_ || !text_font_ || !popup_font_) return false;
+  if (setup_.extras.chaos) chaos_.emplace(*setup_.extras.chaos);
 
   const std::int64_t now = NowMillis();
   logs_.Append(StartLines(setup_.seed, setup_.layout, board_.kinds(), now) +
-               EffectsLine(setup_.selection, setup_.effects) +
-               InterruptionsLine(setup_.interruptions) + ArtLine(setup_.art) + RoundPicturesLine());
+               StonesLine(board_.kinds()) + EffectsLine(setup_.selection, setup_.effects) +
+               InterruptionsLine(setup_.interruptions) + ArtLine(setup_.art) + RoundPicturesLine() +
+               (setup_.extras.AnyOn() ? ExtrasLine(setup_.extras) : std::string()));
   WriteStatusNow();
   RestartHintClock();
   return true;
@@ -267,8 +311,10 @@ bool PracticeWindow::OnCreate() {
 
 void PracticeWindow::OnDestroy() {
   DropEffects();
+  popup_.Reset();
   logs_.Append(ClosedLine(NowMillis(), board_.TilesLeft(), mouse_.Total()));
   WriteStatusNow();
+  popup_font_.Reset();
   text_font_.Reset();
   title_font_.Reset();
   back_selection_.Reset();
@@ -293,9 +339,10 @@ void PracticeWindow::OnPaint() {
 void PracticeWindow::RedrawBackBuffer() {
   const std::int64_t now = EffectsNow();
   BoardLook look;
-  look.selection = setup_.selection;
+  look.selection = chaos_selection_.value_or(setup_.selection);
   look.hint = hint_;
   look.faces_hidden = hidden_.ActiveAt(now);
+  look.overlays = &overlays_;
   RenderBoard(board_, art_, frame_, look, effects_, now);
   // GDI may still be drawing into the section from last time; finish that
   // before writing its bits directly (CreateDIBSection remarks).
@@ -303,6 +350,24 @@ void PracticeWindow::RedrawBackBuffer() {
   std::memcpy(back_bits_, frame_.data(),
               static_cast<std::size_t>(kWindowWidth) * kWindowHeight * sizeof(std::uint32_t));
   DrawHeader();
+  DrawOverlayTexts();
+}
+
+// The frame holds the overlays' own pixels; their letters come from the
+// system's fonts, centred in each one's rectangle, clipped to it.
+void PracticeWindow::DrawOverlayTexts() {
+  HDC dc = back_dc_.Get();
+  ::SetBkMode(dc, TRANSPARENT);
+  const win32::Selection font(dc, title_font_.Get());
+  for (const LiveOverlay& o : overlays_.live()) {
+    if (o.overlay.text.empty()) continue;
+    const Rgb ink = o.overlay.shape == OverlayShape::kPanel ? kPanelRim : o.overlay.colour;
+    ::SetTextColor(dc, RGB(ink.r, ink.g, ink.b));
+    const PixelRect& p = o.overlay.rect;
+    RECT r{p.x, p.y, p.x + p.width, p.y + p.height};
+    const std::wstring text = win32::WideFromUtf8(o.overlay.text);
+    ::DrawTextW(dc, text.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  }
 }
 
 void PracticeWindow::DrawHeader() {
@@ -354,6 +419,9 @@ void PracticeWindow::OnMouseMessage(UINT message, LPARAM lparam) {
     if (const std::optional<BoardChange> change = ChangeAfterPress(setup_.at_press, mouse_.downs)) {
       MakeChange(*change);
     }
+    const std::vector<std::int64_t>& popups = setup_.extras.popup_at_press;
+    if (std::find(popups.begin(), popups.end(), mouse_.downs) != popups.end()) ShowPopup();
+    if (chaos_ && !chaos_next_) StartChaos();
   }
   ScheduleStatus();
 }
@@ -366,6 +434,10 @@ void PracticeWindow::OnPress(int x, int y) {
   if (!cell) return;
   const PressResult result = board_.Press(*cell);
   if (result.outcome == PressOutcome::kIgnored) return;
+  if (result.outcome == PressOutcome::kRefused) {
+    logs_.Append(RefusedLine(*cell, NowMillis()));
+    return;
+  }
   if (result.outcome == PressOutcome::kRemoved) {
     ++pairs_removed_;
     // The log line goes out at once; the status follows with the rest of
@@ -378,6 +450,13 @@ void PracticeWindow::OnPress(int x, int y) {
     if (!effects_.empty() && !effects_timer_on_) {
       effects_timer_on_ =
           ::SetTimer(window_, kEffectsTimer, kEffectsTickMilliseconds, nullptr) != 0;
+    }
+    // Stones never go, so a round is over once only they are left.
+    if (board_.TilesLeft() == 0) {
+      logs_.Append(ClearedLine(NowMillis(), board_.StonesLeft()));
+      if (setup_.extras.cleared_panel_ms != 0) {
+        AddOverlay(ClearedPanel(), setup_.extras.cleared_panel_ms);
+      }
     }
   }
   view_dirty_ = true;
@@ -399,10 +478,12 @@ LRESULT PracticeWindow::OnNewRound(WPARAM seed, LPARAM layout) {
   seed_ = static_cast<std::uint64_t>(seed);
   layout_ = kind;
   art_ = TileArt(setup_.art, setup_.seed, seed_, HighestKind(kind));
-  board_.Deal(MakeLayout(seed_, kind));
+  board_.Deal(DealFor(seed_, kind));
   DropEffects();
   ++rounds_;
-  logs_.Append(RoundLines(seed_, kind, board_.kinds(), NowMillis()) + RoundPicturesLine());
+  logs_.Append(RoundLines(seed_, kind, board_.kinds(), NowMillis()) + StonesLine(board_.kinds()) +
+               RoundPicturesLine());
+  LogOverlaysOver(overlays_.DropOnNewRound());
   ShowNewBoard();
   return board_.TilesLeft();
 }
@@ -493,12 +574,12 @@ void PracticeWindow::OnSpellTimer(UINT_PTR id) {
 // Every press the game acts on, and every new board, takes the ring down
 // and starts the wait for the next one afresh.
 void PracticeWindow::RestartHintClock() {
-  if (setup_.interruptions.hint_after_ms <= 0) return;
-  if (hint_) {
+  if (hint_) {  // the game's own, or one of a busy game's
     hint_.reset();
     view_dirty_ = true;
     ::InvalidateRect(window_, nullptr, FALSE);
   }
+  if (setup_.interruptions.hint_after_ms <= 0) return;
   ::SetTimer(window_, kHintTimer, static_cast<UINT>(setup_.interruptions.hint_after_ms), nullptr);
 }
 
@@ -536,6 +617,33 @@ void PracticeWindow::OnTimer(WPARAM id) {
     OnHintDue();
     return;
   }
+  if (id == kOverlayTimer) {
+    OnOverlayTimer();
+    return;
+  }
+  if (id == kChaosTimer) {
+    OnChaosTimer();
+    return;
+  }
+  if (id == kPopupTimer) {
+    ClosePopup();
+    return;
+  }
+  if (id == kSelectionTimer) {
+    ::KillTimer(window_, kSelectionTimer);
+    chaos_selection_.reset();
+    logs_.Append(SpellOverLine("selection", NowMillis()));
+    Redraw();
+    return;
+  }
+  if (id == kChaosHintTimer) {
+    ::KillTimer(window_, kChaosHintTimer);
+    if (hint_) {
+      hint_.reset();
+      Redraw();
+    }
+    return;
+  }
   ::KillTimer(window_, kStatusRetryTimer);
   if (status_dirty_) WriteStatusNow();
 }
@@ -560,6 +668,137 @@ void PracticeWindow::DropEffects() {
   effects_timer_on_ = false;
 }
 
+void PracticeWindow::Redraw() {
+  view_dirty_ = true;
+  ::InvalidateRect(window_, nullptr, FALSE);
+}
+
+void PracticeWindow::AddOverlay(const Overlay& overlay, int ms) {
+  const int id = overlays_.Add(overlay, EffectsNow(), ms);
+  logs_.Append(OverlayLine(id, overlay, ms, NowMillis()));
+  ArmOverlayTimer();
+  Redraw();
+}
+
+// One timer for every overlay: set again for the soonest end after each
+// change, and killed when none is timed.
+void PracticeWindow::ArmOverlayTimer() {
+  const std::int64_t next = overlays_.NextEnd();
+  if (next == std::numeric_limits<std::int64_t>::max()) {
+    ::KillTimer(window_, kOverlayTimer);
+    return;
+  }
+  const std::int64_t wait = std::max<std::int64_t>(1, next - EffectsNow());
+  ::SetTimer(window_, kOverlayTimer, static_cast<UINT>(wait), nullptr);
+}
+
+void PracticeWindow::OnOverlayTimer() {
+  LogOverlaysOver(overlays_.DropEnded(EffectsNow()));
+  ArmOverlayTimer();
+}
+
+void PracticeWindow::LogOverlaysOver(const std::vector<int>& ids) {
+  if (ids.empty()) return;
+  const std::int64_t now = NowMillis();
+  std::string lines;
+  for (const int id : ids) lines += OverlayOverLine(id, now);
+  logs_.Append(lines);
+  Redraw();
+}
+
+// The busy game starts with the first press, so that whoever starts it
+// sees its board whole first; from then on its events come on their own.
+void PracticeWindow::StartChaos() {
+  logs_.Append(ChaosStartLine(*setup_.extras.chaos, NowMillis()));
+  chaos_next_ = chaos_->Next();
+  ::SetTimer(window_, kChaosTimer, static_cast<UINT>(std::max(1, chaos_next_->after_ms)), nullptr);
+}
+
+// Events due at once (a wait of 0) are run together.
+void PracticeWindow::OnChaosTimer() {
+  ::KillTimer(window_, kChaosTimer);
+  do {
+    RunChaosEvent(*chaos_next_);
+    chaos_next_ = chaos_->Next();
+  } while (chaos_next_->after_ms == 0);
+  ::SetTimer(window_, kChaosTimer, static_cast<UINT>(chaos_next_->after_ms), nullptr);
+}
+
+// Each interruption goes through the handler its own trigger uses, so it
+// logs and draws exactly as it does alone; the chaos line before it says
+// who asked.
+void PracticeWindow::RunChaosEvent(const ChaosEvent& e) {
+  if (e.kind == ChaosKind::kDraw) {
+    AddOverlay(e.overlay, e.ms);
+    return;
+  }
+  logs_.Append(ChaosLine(e, NowMillis()));
+  switch (e.kind) {
+    case ChaosKind::kFreeze:
+      StartFreeze(e.ms);
+      break;
+    case ChaosKind::kHideFaces:
+      HideFaces(e.ms);
+      break;
+    case ChaosKind::kReshuffle:
+      OnReshuffle(static_cast<WPARAM>(e.seed));
+      break;
+    case ChaosKind::kHint:
+      hint_ = PairToHint(board_);
+      if (hint_) {
+        logs_.Append(HintLine(*hint_, NowMillis()));
+        ::SetTimer(window_, kChaosHintTimer, static_cast<UINT>(e.ms), nullptr);
+        Redraw();
+      }
+      break;
+    case ChaosKind::kSelection:
+      chaos_selection_ = e.selection;
+      ::SetTimer(window_, kSelectionTimer, static_cast<UINT>(e.ms), nullptr);
+      Redraw();
+      break;
+    case ChaosKind::kDraw:
+      break;
+  }
+}
+
+// A notification of another program's, as a chat program or an updater
+// shows one: a topmost tool window over a corner of the board that does not
+// take the focus, and whose title is not the game's. It belongs to no window
+// of the game's, so the system stacks it as it would another program's.
+// SS_NOTIFY: a static control answers WM_NCHITTEST with HTTRANSPARENT
+// otherwise, and a click on it would fall through to the game window of the
+// same thread beneath, which another program's window never lets happen.
+void PracticeWindow::ShowPopup() {
+  const int right = kBoardLeft + kColumnPitch * (kColumns - 1) + kTileWidth;
+  const int bottom = kBoardTop + kRowPitch * (kRows - 1) + kTileHeight;
+  const Corner corner = setup_.extras.popup_corner;
+  const bool left = corner == Corner::kTopLeft || corner == Corner::kBottomLeft;
+  const bool top = corner == Corner::kTopLeft || corner == Corner::kTopRight;
+  const PixelRect at{left ? kBoardLeft : right - kPopupWidth,
+                     top ? kBoardTop : bottom - kPopupHeight, kPopupWidth, kPopupHeight};
+  RECT outer{};
+  ::GetWindowRect(window_, &outer);  // a borderless window: the client area starts here
+  if (!popup_) {
+    popup_ = win32::UniqueWindow(::CreateWindowExW(
+        WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"STATIC", kPopupText,
+        WS_POPUP | WS_BORDER | SS_CENTER | SS_NOTIFY, outer.left + at.x, outer.top + at.y, at.width,
+        at.height, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr));
+    if (!popup_) return;
+    ::SendMessageW(popup_.Get(), WM_SETFONT, reinterpret_cast<WPARAM>(popup_font_.Get()), FALSE);
+  }
+  ::SetWindowPos(popup_.Get(), HWND_TOPMOST, outer.left + at.x, outer.top + at.y, at.width,
+                 at.height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  ::UpdateWindow(popup_.Get());
+  logs_.Append(PopupLine(at, setup_.extras.popup_ms, NowMillis()));
+  ::SetTimer(window_, kPopupTimer, static_cast<UINT>(setup_.extras.popup_ms), nullptr);
+}
+
+void PracticeWindow::ClosePopup() {
+  ::KillTimer(window_, kPopupTimer);
+  popup_.Reset();
+  logs_.Append(SpellOverLine("popup", NowMillis()));
+}
+
 void PracticeWindow::ScheduleStatus() {
   status_dirty_ = true;
   if (!status_posted_) status_posted_ = ::PostMessageW(window_, kStatusDueMessage, 0, 0) != 0;
@@ -578,6 +817,7 @@ void PracticeWindow::WriteStatusNow() {
   status.selected = board_.selection();
   status.rounds = rounds_;
   status.shuffles = shuffles_;
+  status.stones = board_.StonesLeft();
   status.time_ms = NowMillis();
   status_dirty_ = !logs_.WriteStatus(StatusText(status));
   if (status_dirty_) ::SetTimer(window_, kStatusRetryTimer, kStatusRetryMilliseconds, nullptr);

@@ -13,6 +13,7 @@
 #include "interruptions.h"
 #include "layout.h"
 #include "log_files_win32.h"
+#include "options.h"
 #include "removal_effects.h"
 
 namespace marlovex::practice {
@@ -28,7 +29,8 @@ struct GameSetup {
   int press_delay_ms = 0;
   EffectSettings effects;  // all off: each removal drawn at once
   InterruptionSettings interruptions;
-  ArtChoice art;  // blocks, kind k showing picture k
+  ArtChoice art;         // blocks, kind k showing picture k
+  ExtraSettings extras;  // no stones, panel, popup or chaos
 };
 
 // Shows the window and runs the message loop until the window is closed.

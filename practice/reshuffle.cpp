@@ -25,7 +25,7 @@ Reshuffled Reshuffle(const Kinds& kinds, std::uint64_t seed) {
   std::vector<std::size_t> occupied;
   std::vector<TileKind> tiles;
   for (std::size_t slot = 0; slot < kinds.size(); ++slot) {
-    if (kinds[slot] == kBlank) continue;
+    if (kinds[slot] == kBlank || kinds[slot] == kStone) continue;  // a stone stays put
     occupied.push_back(slot);
     tiles.push_back(kinds[slot]);
   }

@@ -175,7 +175,11 @@ start_assistant() {
 
 # start_game VAR SEED LAYOUT [NAME [OPTION...]]: starts the practice game
 # logging to $E2E_WORK/NAME.log, with any further options of its own (--x X
-# --y Y), and waits until it has drawn its board.
+# --y Y, and what it draws besides its tiles: --stones N, --cleared-panel
+# MS|round, --popup-at-press N [--popup-ms MS] [--popup-corner CORNER],
+# --chaos SEED; see the helpers below), and waits until it has drawn its
+# board. A busy game's drawing starts only with the first press, so the
+# board is seen whole first.
 start_game() {
   local -n game_pid=$1
   local seed=$2 layout=$3 name=${4:-game}
@@ -188,15 +192,19 @@ start_game() {
 }
 
 # shows_its_board [NAME]: the board marlovex-cli reads from a picture of the
-# game has as many tiles as the game says it has, so the game has painted
-# all of it and nothing lies over it.
+# game has as many tiles as the game says it has (its stones, pictures too,
+# counted with them), so the game has painted all of it and nothing lies
+# over it.
 shows_its_board() {
   local name=${1:-game}
   wintool capture game "$(winepath -w "$E2E_WORK/now.bmp")" || return 1
   local read
   read=$(wine "$CLI_EXE" board "$(winepath -w "$E2E_WORK/now.bmp")" 2>/dev/null | tr -d '\r' |
     tr ' ' '\n' | grep -c '^[1-9]')
-  [[ $read -eq $(status_value tiles "$name") ]]
+  local tiles stones
+  tiles=$(status_value tiles "$name")
+  stones=$(status_value stones "$name")
+  [[ -n $tiles && $read -eq $((tiles + ${stones:-0})) ]]
 }
 
 # Two pictures of the game in a row are the same: whatever was opened,
@@ -355,3 +363,69 @@ board_in_force() {
 presses() {
   awk '$1 == "press" { print ($2 == "none" ? "none" : $2 " " $4) }' "$(game_log "${1:-game}")"
 }
+
+# What the practice game draws besides its tiles, as its log tells it. A
+# stone is kind 255 in the layout lines and never goes; the board's clearing
+# ends with a "cleared" line when only stones are left.
+
+# stone_cells [NAME]: the stones of the board dealt last, one "COL,ROW" a line.
+stone_cells() {
+  awk '$1 == "start" || $1 == "round" { n = 0 }
+       $1 == "stones" { n = 0; for (i = 3; i <= NF; i++) cell[++n] = $i }
+       END { for (i = 1; i <= n; i++) print cell[i] }' "$(game_log "${1:-game}")"
+}
+
+# board_without_stone_pairs [NAME]: board_in_force with each stone a kind
+# of its own (1000, 1001, ...), so that a solver never pairs two of them.
+board_without_stone_pairs() {
+  board_in_force "${1:-game}" |
+    awk '{ for (i = 1; i <= NF; i++) if ($i == 255) $i = 1000 + n++; print }'
+}
+
+# reading_order_pairs [NAME]: the pairs the reading order removes from the
+# board in force, stones left, as "COL ROW COL ROW" lines.
+reading_order_pairs() {
+  board_without_stone_pairs "${1:-game}" >"$E2E_WORK/stoneless.txt"
+  wine "$CLI_EXE" solve --order reading --grid "$(winepath -w "$E2E_WORK/stoneless.txt")" \
+    2>/dev/null | tr -d '\r' | grep '^[0-9]' | tr ',' ' '
+}
+
+# player_clears_board [NAME]: the player clicks every pair the reading order
+# removes, in one go (real X clicks, not waited on one by one), and waits
+# until the game says no tile that can go is left.
+player_clears_board() {
+  local name=${1:-game} x y c1 r1 c2 r2 cell c r
+  read -r x y < <(wintool origin game) || return 1
+  while read -r c1 r1 c2 r2; do
+    for cell in "$c1 $r1" "$c2 $r2"; do
+      read -r c r <<<"$cell"
+      xdotool mousemove $((x + 31 * c - 2)) $((y + 34 * r + 163)) click 1
+    done
+  done < <(reading_order_pairs "$name")
+  xdotool mousemove 0 0
+  wait_until 30 status_is tiles 0 "$name"
+}
+
+# round_cleared [NAME]: the game has logged the end of a round's clearing.
+round_cleared() { grep -q '^cleared at ' "$(game_log "${1:-game}")"; }
+
+# overlays_shown [NAME]: the ids and shapes of what is drawn over the board
+# now ("3 panel", "7 black"), as the log's overlay lines and their ends say.
+overlays_shown() {
+  awk '$1 == "overlay" && $3 != "over" { shape[$2] = $3 }
+       $1 == "overlay" && $3 == "over" { delete shape[$2] }
+       END { for (id in shape) print id, shape[id] }' "$(game_log "${1:-game}")" | sort -n
+}
+
+# panel_shown [NAME]: the round's end panel is drawn over the board now.
+panel_shown() { overlays_shown "${1:-game}" | grep -q ' panel$'; }
+
+# popup_shown [NAME]: the notification window lies over the board now.
+popup_shown() {
+  [[ $(awk '$1 == "popup" { shown = ($2 != "over") } END { print shown + 0 }' \
+    "$(game_log "${1:-game}")") == 1 ]]
+}
+
+# chaos_lines [NAME]: what the busy game did, in order: its start, each
+# drawing and its end, each interruption it brought.
+chaos_lines() { grep -E '^(chaos|overlay) ' "$(game_log "${1:-game}")"; }

@@ -267,4 +267,67 @@ faces_back() { grep -q '^hide-faces over at ' "$(game_log)"; }
 wait_until 15 faces_back || fail "the faces did not come back"
 wait_until 10 shows_board_in_force || fail "the picture does not show the faces again"
 
+# What real games draw besides their tiles, each by an option of its own,
+# one game at a time (the window tool finds the one game window).
+stop_process "$game"
+
+# Stones: the board is the one --print-layout deals with them, a press on a
+# stone is refused, every other tile goes in reading order, and the round's
+# panel lies over the middle of the board for its time.
+start_game game 3 sparse stones --stones 7 --cleared-panel 3000
+[[ $(stone_cells stones | wc -l) == 7 ]] || fail "the log names $(stone_cells stones | wc -l) stones, not 7"
+diff <(wine "$PRACTICE_EXE" --seed 3 --layout sparse --stones 7 --print-layout 2>/dev/null |
+  tr -d '\r') <(board_in_force stones) || fail "the board is not the one --stones 7 deals"
+[[ $(status_value stones stones) == 7 ]] || fail "the status names $(status_value stones stones) stones"
+IFS=, read -r sc sr < <(stone_cells stones | head -n1)
+player_click "$sc" "$sr" stones || fail "the game did not receive the click on the stone"
+[[ $(tail -n1 "$(game_log stones)") =~ ^refused\ $sc,$sr\ stone\ at\ [0-9]+$ ]] ||
+  fail "the press on the stone was logged as '$(tail -n1 "$(game_log stones)")'"
+player_clears_board stones || fail "the board was not cleared around its stones"
+round_cleared stones || fail "no cleared line in the log"
+grep -Eq '^cleared at [0-9]+ stones 7$' "$(game_log stones)" || fail "the cleared line does not name 7 stones"
+[[ $(status_value stones stones) == 7 ]] || fail "a stone went"
+panel_shown stones || fail "no panel logged at the round's end"
+# A pixel of the gaps between tiles inside the panel, clear of its letters.
+wintool capture game "$(winepath -w "$E2E_WORK/now.bmp")" || fail "could not take a picture"
+[[ $(pixel 196 356) == C83020 ]] || fail "the panel is not drawn: $(pixel 196 356) at 196,356"
+panel_gone() { ! panel_shown stones; }
+wait_until 10 panel_gone || fail "the panel did not go"
+wintool capture game "$(winepath -w "$E2E_WORK/now.bmp")" || fail "could not take a picture"
+[[ $(pixel 196 356) == "$kBackground" ]] || fail "the panel is still drawn after its time"
+stop_process "$game"
+
+# Another program's notification over the board's bottom-right corner after
+# the first press, for its time: the picture shows it, then the board again.
+start_game game 7 full popup --popup-at-press 1 --popup-ms 4000
+wintool capture game "$(winepath -w "$E2E_WORK/now.bmp")" || fail "could not take a picture"
+before=$(pixel 500 540)
+player_click 1 1 popup || fail "the game did not receive the click"
+wait_until 10 popup_shown popup || fail "no popup logged after the first press"
+grep -Eq '^popup 398,455 200x110 ms 4000 at [0-9]+$' "$(game_log popup)" || fail "the popup line is wrong"
+wintool capture game "$(winepath -w "$E2E_WORK/now.bmp")" || fail "could not take a picture"
+[[ $(pixel 500 540) != "$before" ]] || fail "the picture does not show the popup over tile 16,11"
+popup_gone() { ! popup_shown popup; }
+wait_until 10 popup_gone || fail "the popup did not go"
+wait_until 10 shows_its_board popup || fail "the picture does not show the board after the popup"
+stop_process "$game"
+
+# A busy game from a seed: nothing before the first press, then drawings
+# over the board, each logged with its place and time, and the picture
+# unlike the board in force while one lasts.
+start_game game 7 full chaos --chaos 7
+! grep -q '^chaos seed' "$(game_log chaos)" || fail "the busy game started before a press"
+player_click 1 1 chaos || fail "the game did not receive the click"
+grep -Eq '^chaos seed 7 starts at [0-9]+$' "$(game_log chaos)" || fail "no chaos start in the log"
+drawings() { (($(grep -Ec '^overlay [0-9]+ [a-z]+ [0-9]' "$(game_log chaos)") >= $1)); }
+wait_until 20 drawings 5 || fail "fewer than 5 drawings in 20 s"
+grep -E '^overlay [0-9]+ [a-z]+ [0-9]' "$(game_log chaos)" |
+  grep -Evq '^overlay [0-9]+ (rectangle|black|gradient|ellipse|text) [0-9]+,[0-9]+ [0-9]+x[0-9]+ ms ([0-9]+|round) at [0-9]+$' &&
+  fail "a drawing was logged otherwise than as its place and time"
+shows_something_else() {
+  [[ -n $(overlays_shown chaos) && $(shown_board) != "$(board_in_force chaos | renumbered)" ]]
+}
+wait_until 30 shows_something_else || fail "no drawing was seen over the board"
+stop_process "$game"
+
 echo "PASS: practice_game"
