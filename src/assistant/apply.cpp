@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "assistant/blocks.h"
 #include "assistant/capture_choice.h"
 #include "assistant/decide.h"
 #include "assistant/live_board.h"
@@ -91,7 +92,10 @@ void KeepLooking(AssistantState& state, Platform& platform) {
 void EndAtModelBoard(AssistantState& state, Platform& platform) {
   Run& run = state.run;
   const int tiles = state.board.TileCount();
-  if (run.goal == RunGoal::kClearAll) {
+  if (OnlyBlocksLeft(state.board, state.blocks) &&
+      (run.goal == RunGoal::kClearAll || run.goal == RunGoal::kOnePair)) {
+    state.status = {StatusKind::kOnlyBlocksLeft, {}, run.pairs_seen, tiles};
+  } else if (run.goal == RunGoal::kClearAll) {
     state.status = {StatusKind::kAutoRunStopped, {}, run.pairs_seen, tiles};
   } else if (run.goal == RunGoal::kOnePair && run.pairs_seen > 0) {
     state.status = {StatusKind::kPairRemoved, {}, run.pairs_seen, tiles, run.reread};

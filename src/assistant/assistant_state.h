@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "assistant/blocks.h"
 #include "assistant/game_binding.h"
 #include "assistant/hotkeys.h"
 #include "assistant/kept_pictures.h"
@@ -39,6 +40,8 @@ struct AssistantState {
   // The pairs the game was seen to remove lately, whatever run clicked them:
   // it may still be drawing them.
   RemovalsSeen removals_seen;
+  // The kinds the game refuses to remove this round: stones, obstacles.
+  Blocks blocks;
   StatusEvent status;  // what the status line says
   HotkeyIds hotkeys;   // what each held key's WM_HOTKEY carries
   KeyBindings keys;    // the key the player chose for each action

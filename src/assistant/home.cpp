@@ -48,6 +48,7 @@ void ReadHome(AssistantState& state, Platform& platform, const std::vector<Windo
   state.model_stretch = home.stretch;
   state.known = std::move(known);
   state.removals_seen.Clear();
+  state.blocks.Clear();
   state.game_selection = selected;
   state.plan.Reset(std::move(plan));
   state.binding = std::move(binding);

@@ -5,9 +5,11 @@
 #include <map>
 #include <utility>
 
+#include "assistant/blocks.h"
 #include "assistant/observe.h"
 #include "board/geometry.h"
 #include "board/recognition.h"
+#include "solver/link.h"
 #include "solver/planner.h"
 
 namespace marlovex {
@@ -59,6 +61,52 @@ void KeepRemovedPictures(const AssistantState& state, std::int64_t now_ms, Board
   }
 }
 
+// The pairs of the burst the game refused: each shown whole on the board
+// it now shows, and linking on the game's board as it stood when the pair
+// was pressed (the burst replayed in order, the pairs the game took going
+// at their turns). A pair that did not link then (its path crossed a tile
+// the model had wrongly taken off) is no refusal of its kind. Refusals
+// count towards blocks, with the evidence of the game taking a pair
+// pressed after it.
+void NoteRefusals(AssistantState& state, const Board& shown) {
+  const std::vector<RemovedPair>& burst = state.run.in_flight;
+  Board then = shown;
+  for (const RemovedPair& pair : burst) {
+    if (!PairGone(shown, pair)) continue;
+    for (const CellPos c : {pair.first, pair.second}) then.SetType(c, state.board.type(c) + 1);
+  }
+  // Whether the game took a pair pressed after the one at `at`: it was
+  // answering then. A game that stops answering (a freeze, a pause) leaves
+  // the burst's last pairs whole, never one between pairs it took.
+  const auto taken_after = [&](std::size_t at) {
+    return std::any_of(burst.begin() + static_cast<std::ptrdiff_t>(at) + 1, burst.end(),
+                       [&](const RemovedPair& later) { return PairGone(shown, later); });
+  };
+  std::vector<CellImage> refused_here;
+  for (std::size_t at = 0; at < burst.size(); ++at) {
+    const RemovedPair& pair = burst[at];
+    if (PairGone(shown, pair)) {
+      then.SetType(pair.first, kBlank);
+      then.SetType(pair.second, kBlank);
+      continue;
+    }
+    if (!ShownWhole(state.board, shown, pair)) continue;
+    const CellImage& picture = state.board.at(pair.first).image;
+    // A kind refused once in this burst explains its other pairs left
+    // whole, whatever their paths.
+    const bool kind_refused =
+        std::find(refused_here.begin(), refused_here.end(), picture) != refused_here.end();
+    const bool in_order = IndexOf(pair.first) < IndexOf(pair.second);
+    if (!kind_refused &&
+        !CanLink(then, in_order ? pair.first : pair.second, in_order ? pair.second : pair.first)) {
+      continue;
+    }
+    const bool evidence = taken_after(at);
+    if (evidence) refused_here.push_back(picture);
+    state.blocks.NoteRefused(picture, evidence);
+  }
+}
+
 }  // namespace
 
 std::vector<RemovedPair> PlanFor(bool planning, const Board& board) {
@@ -73,6 +121,14 @@ std::string CaptureBoardArea(Platform& platform, WindowHandle window) {
 void TakeGameRead(AssistantState& state, Platform& platform, GameRead& read, bool fresh) {
   Board& board = fresh ? read.fresh : read.placed;
   ReadResult& result = fresh ? read.fresh_read : read.placed_read.read;
+  // A new board's kinds are new; within the round, pairs the game refused
+  // count towards blocks, and the blocks are walled in the board taken.
+  if (fresh) {
+    state.blocks.Clear();
+  } else if (read.seen.same_layout && !read.seen.tiles_moved) {
+    NoteRefusals(state, board);
+  }
+  WallBlocks(board, state.blocks);
   std::vector<RemovedPair> plan = PlanFor(state.planning, board);
   const int gone = PairsGone(state.run, state.board, board, result.summary);
   const std::int64_t now = platform.clock.NowMs();
@@ -121,6 +177,10 @@ bool KeepModel(AssistantState& state, const Platform& platform, const GameRead& 
     run.in_flight = std::move(still_shown);
     return true;
   }
+  if (!still_shown.empty()) {
+    run.in_flight = still_shown;
+    NoteRefusals(state, read.placed);
+  }
   TileType own_kind = LastKind(state.board);
   for (const RemovedPair& pair : still_shown) {
     ++own_kind;
@@ -128,7 +188,10 @@ bool KeepModel(AssistantState& state, const Platform& platform, const GameRead& 
     PutBack(state.board, pair.second, own_kind);
   }
   run.in_flight.clear();
-  if (!still_shown.empty()) state.plan.Reset(PlanFor(state.planning, state.board));
+  if (!still_shown.empty()) {
+    WallBlocks(state.board, state.blocks);
+    state.plan.Reset(PlanFor(state.planning, state.board));
+  }
   return false;
 }
 

@@ -126,6 +126,8 @@ std::string_view StatusCode(StatusKind kind) {
       return "no-pair";
     case StatusKind::kAutoRunStopped:
       return "run-stopped";
+    case StatusKind::kOnlyBlocksLeft:
+      return "only-blocks-left";
     case StatusKind::kBoardChanged:
       return "board-changed";
     case StatusKind::kRereadDoubtful:

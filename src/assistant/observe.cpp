@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "assistant/game_binding.h"
@@ -166,6 +167,29 @@ std::vector<CellPos> CoveringCells(const AssistantState& state, const KnownPictu
   return covered;
 }
 
+// The pictures `board`'s tiles show an odd number of times.
+std::set<CellImage> OddPictures(const Board& board) {
+  std::set<CellImage> odd;
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    const BoardCell& cell = board.at(k);
+    if (cell.type == kBlank) continue;
+    if (!odd.insert(cell.image).second) odd.erase(cell.image);
+  }
+  return odd;
+}
+
+// Whether the read's only fault is the model's own: a picture shown an odd
+// number of times that the model holds an odd number of times too (a kind
+// dealt odd, stones among them, read so since Home).
+bool FaultsAsModel(const Board& read, const BoardSummary& summary, const Board& model) {
+  if (summary.doubts != static_cast<std::uint8_t>(Doubt::kOddKindCount)) return false;
+  const std::set<CellImage> held = OddPictures(model);
+  for (const CellImage& picture : OddPictures(read)) {
+    if (!held.contains(picture)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 WindowSeen ObserveWindow(const GameBinding& binding, const std::vector<WindowEntry>& candidates) {
@@ -283,7 +307,8 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
   ReadSeen& seen = read.seen;
   seen.covered = static_cast<int>(covering.size());
   seen.unknown = placed.unknown;
-  seen.placed_plausible = placed.read.summary.Plausible() || OnlyOneTileAmiss(read.placed);
+  seen.placed_plausible = placed.read.summary.Plausible() || OnlyOneTileAmiss(read.placed) ||
+                          FaultsAsModel(read.placed, placed.read.summary, state.board);
   // A picture with no tile left, every cell the empty cell's picture or
   // drawn over, is a cleared game: the game removed the last pairs.
   seen.cleared =

@@ -57,6 +57,9 @@ std::u16string StatusText(const StatusEvent& event, const KeyBindings& keys) {
       return Reread(event) + (event.tiles_left == 0
                                   ? TilesLeft(0)
                                   : u"无可消除的对，" + TilesLeft(event.tiles_left));
+    case StatusKind::kOnlyBlocksLeft:
+      return u"已消除 " + Number(event.pairs) + u" 对，剩 " + Number(event.tiles_left) +
+             u" 块无法消除";
     case StatusKind::kAutoRunStopped: {
       std::u16string text =
           u"已消除 " + Number(event.pairs) + u" 对，" + TilesLeft(event.tiles_left);

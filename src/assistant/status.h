@@ -23,6 +23,7 @@ enum class StatusKind {
   kPairRemoved,     // F1 removed pairs (pairs, 1 when 0; tiles_left)
   kNoPair,          // F1 found no pair (tiles_left)
   kAutoRunStopped,  // the auto-run found no more pairs (pairs, tiles_left)
+  kOnlyBlocksLeft,  // ... and every tile left is one the game refuses to remove
   kBoardChanged,    // the game no longer showed the model's board: read again (read)
   kRereadDoubtful,  // ... and the board read again is doubtful: nothing clicked (read)
   kRereadUnclear,   // ... and some cells stayed unlike any tile of the round (pairs: those

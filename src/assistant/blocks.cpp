@@ -1,0 +1,64 @@
+#include "assistant/blocks.h"
+
+#include <algorithm>
+#include <array>
+
+#include "board/geometry.h"
+
+namespace marlovex {
+
+void Blocks::NoteRefused(const CellImage& picture, bool with_evidence) {
+  Refusals& refusals = refused_[picture];
+  ++refusals.times;
+  refusals.evidenced = refusals.evidenced || with_evidence;
+}
+
+bool Blocks::IsBlock(const CellImage& picture) const {
+  const auto found = refused_.find(picture);
+  return found != refused_.end() && found->second.evidenced &&
+         found->second.times >= kRefusalsForBlock;
+}
+
+bool Blocks::Any() const {
+  return std::any_of(refused_.begin(), refused_.end(), [&](const auto& entry) {
+    return entry.second.evidenced && entry.second.times >= kRefusalsForBlock;
+  });
+}
+
+int WallBlocks(Board& board, const Blocks& blocks) {
+  if (!blocks.Any()) return 0;
+  // Kinds stay within the cells' count, as a board's kinds are: each wall
+  // takes the smallest kind no other tile has.
+  std::array<bool, kCellCount + 1> taken{};
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    const BoardCell& cell = board.at(k);
+    if (cell.type != kBlank && !blocks.IsBlock(cell.image) && cell.type <= kCellCount) {
+      taken[static_cast<std::size_t>(cell.type)] = true;
+    }
+  }
+  TileType next = kBlank;
+  int walled = 0;
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    BoardCell& cell = board.at(k);
+    if (cell.type == kBlank || !blocks.IsBlock(cell.image)) continue;
+    do {
+      ++next;
+    } while (taken[static_cast<std::size_t>(next)]);
+    cell.type = next;
+    ++walled;
+  }
+  return walled;
+}
+
+bool OnlyBlocksLeft(const Board& board, const Blocks& blocks) {
+  int tiles = 0;
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    const BoardCell& cell = board.at(k);
+    if (cell.type == kBlank) continue;
+    if (!blocks.IsBlock(cell.image)) return false;
+    ++tiles;
+  }
+  return tiles > 0;
+}
+
+}  // namespace marlovex

@@ -1,0 +1,44 @@
+// Kinds the game refuses to remove: stones, obstacles, tiles that never go.
+// A pair that links on the board the game shows, pressed while the game
+// took other pairs of the same burst, and still shown whole once the game
+// has had its time, was refused. A kind refused twice, once at least with
+// that evidence, is a block for the rest of the round: never pressed again,
+// each of its tiles a kind of its own, so that every path is planned around
+// it. A new round forgets them.
+#pragma once
+
+#include <map>
+
+#include "board/board.h"
+
+namespace marlovex {
+
+// How many refusals make a kind a block.
+inline constexpr int kRefusalsForBlock = 2;
+
+class Blocks {
+ public:
+  // A pair showing `picture` was refused; `with_evidence` when the game
+  // took other pairs of the same burst.
+  void NoteRefused(const CellImage& picture, bool with_evidence);
+  bool IsBlock(const CellImage& picture) const;
+  bool Any() const;
+  void Clear() { refused_.clear(); }
+
+ private:
+  struct Refusals {
+    int times = 0;
+    bool evidenced = false;
+  };
+  std::map<CellImage, Refusals> refused_;
+};
+
+// Gives each tile of `board` that shows a block's picture a kind of its
+// own, past every kind the board holds: never paired, and in the way of
+// every path. Returns how many tiles it walled.
+int WallBlocks(Board& board, const Blocks& blocks);
+
+// Whether `board` holds tiles and every one of them shows a block's picture.
+bool OnlyBlocksLeft(const Board& board, const Blocks& blocks);
+
+}  // namespace marlovex

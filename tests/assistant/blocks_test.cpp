@@ -1,0 +1,128 @@
+// Stones: tiles the game deals that never go. Pressed, they are refused,
+// and no path crosses them; the rest of the board clears around them. The
+// run learns a kind the game refuses twice for a block, presses it no more,
+// plans around it, and ends saying what is left.
+#include "assistant/blocks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "assistant/commands.h"
+#include "assistant/text.h"
+#include "game_board.h"
+#include "layout.h"
+#include "support/run_fixture.h"
+
+namespace marlovex {
+namespace {
+
+using testing::FakeGame;
+using testing::kF1;
+using testing::kF2;
+using testing::kHome;
+
+class BlocksTest : public testing::RunFixture {
+ protected:
+  void Start(std::uint64_t seed, practice::LayoutKind layout, int stones, std::int64_t effect_ms) {
+    poster.messages.clear();
+    state = AssistantState{};
+    state.hotkeys = HotkeyIds{kF1, kF2, kHome, testing::kF3};
+    snapshots.live = FakeGame();
+    Game().DealWithStones(seed, layout, stones);
+    Game().effect_ms = effect_ms;
+    Game().now = [this] { return clock.now_ms; };
+    OnHotkey(state, platform, kHome);
+  }
+
+  // Presses on stones, and presses on empty cells.
+  int StonePresses() const {
+    int n = 0;
+    for (const auto& press : snapshots.live->presses) n += press.type == practice::kStone;
+    return n;
+  }
+  int BlankPresses() const {
+    int n = 0;
+    for (const auto& press : snapshots.live->presses) n += press.type == kBlank;
+    return n;
+  }
+};
+
+TEST_F(BlocksTest, TheBoardClearsAroundStonesAndTheRunEndsSayingSo) {
+  struct Case {
+    practice::LayoutKind layout;
+    int stones;
+    std::int64_t effect_ms;
+  };
+  for (const Case c :
+       {Case{practice::LayoutKind::kFull, 4, 0}, Case{practice::LayoutKind::kFull, 3, 0},
+        Case{practice::LayoutKind::kSparse, 7, 300}, Case{practice::LayoutKind::kFull, 6, 300}}) {
+    for (const std::uint64_t seed : {3u, 11u}) {
+      SCOPED_TRACE(::testing::Message()
+                   << c.stones << " stones, seed " << seed << ", effects " << c.effect_ms << " ms");
+      Start(seed, c.layout, c.stones, c.effect_ms);
+      const int tiles = Game().TilesLeft();
+      OnHotkey(state, platform, kF2);
+      FireUntilStopped(20000);
+      EXPECT_FALSE(timer.Running()) << "the run never ended";
+      Flush();
+      EXPECT_EQ(Game().TilesLeft(), 0) << "the board was not cleared around its stones";
+      EXPECT_EQ(BlankPresses(), 0);
+      // The first burst may press every pair of stones before any answer
+      // shows; after it, a kind refused twice is pressed no more.
+      EXPECT_LE(StonePresses(), 2 * (c.stones / 2 + 1)) << "the stones pressed on and on";
+      EXPECT_EQ(Status(), u"已消除 " + DecimalText(tiles / 2) + u" 对，剩 " +
+                              DecimalText(c.stones) + u" 块无法消除");
+    }
+  }
+}
+
+// What makes a kind a block: two refusals, one at least while the game was
+// seen answering; a new round forgets them. Its tiles become kinds of
+// their own, within the board's count of kinds.
+TEST(BlocksRulesTest, TwoRefusalsOneWithEvidenceMakeABlock) {
+  const struct {
+    const char* name;
+    std::vector<bool> refusals;  // each with evidence or not
+    bool block;
+  } cases[] = {
+      {"once", {true}, false},
+      {"twice with evidence", {true, true}, true},
+      {"twice, the second alone", {true, false}, true},
+      {"twice, the first alone", {false, true}, true},
+      {"twice with no evidence (a freeze)", {false, false}, false},
+      {"thrice with no evidence", {false, false, false}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Blocks blocks;
+    for (const bool evidence : c.refusals) blocks.NoteRefused("stone", evidence);
+    EXPECT_EQ(blocks.IsBlock("stone"), c.block);
+    EXPECT_FALSE(blocks.IsBlock("tile"));
+    EXPECT_EQ(blocks.Any(), c.block);
+  }
+
+  Blocks blocks;
+  blocks.NoteRefused("stone", true);
+  blocks.NoteRefused("stone", true);
+  Board board;
+  const CellPos stones[] = {{1, 1}, {5, 5}, {19, 11}};
+  for (const CellPos p : stones) board.at(p) = {7, "stone"};
+  board.at(CellPos{2, 1}) = {1, "tile"};
+  board.at(CellPos{3, 1}) = {1, "tile"};
+  EXPECT_FALSE(OnlyBlocksLeft(board, blocks));
+  EXPECT_EQ(WallBlocks(board, blocks), 3);
+  std::vector<TileType> kinds;
+  for (const CellPos p : stones) kinds.push_back(board.type(p));
+  EXPECT_EQ(kinds, (std::vector<TileType>{2, 3, 4})) << "each its own, none the tiles' kind";
+  EXPECT_EQ(board.type({2, 1}), 1);
+  board.at(CellPos{2, 1}) = {};
+  board.at(CellPos{3, 1}) = {};
+  EXPECT_TRUE(OnlyBlocksLeft(board, blocks));
+  blocks.Clear();
+  EXPECT_FALSE(OnlyBlocksLeft(board, blocks));
+}
+
+}  // namespace
+}  // namespace marlovex
