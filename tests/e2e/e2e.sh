@@ -1804,6 +1804,137 @@ case_hidden_faces_f1() {
   wait_until 10 status_tells_tiles || expect_status_tells_tiles
 }
 
+# What the game draws that is not a tile, and tiles that never go.
+
+# expect_pairs_told: the status line's pair count is the game's.
+expect_pairs_told() {
+  local told
+  told=$(assistant_status | sed -n 's/^已消除 \([0-9]*\) 对.*/\1/p')
+  [[ $told == "$(removals | wc -l)" ]] ||
+    fail "the status line says '$(assistant_status)'; the game removed $(removals | wc -l) pairs"
+}
+
+# stone_presses: the presses that landed on a stone.
+stone_presses() { presses | awk '$2 == 255' | wc -l; }
+
+# The round's end drawn over: a panel over the middle of the board once the
+# last pair has gone, until the next round. The run ends on the board it
+# cleared and says so.
+case_cleared_panel_round_f2() {
+  local assistant game
+  start_assistant assistant
+  start_game game 7 full game --cleared-panel round
+  press_home
+  timed_f2
+  run_ended
+  tell_run 0
+  expect_board_cleared_and_told "$assistant" "the board whose game shows a panel once cleared"
+  expect_clean_clicks 0
+  expect_pairs_told
+  panel_shown || fail "the game showed no panel: the case tested nothing"
+}
+
+# F1 pair by pair on a sparse board whose game shows a panel for 3 s once
+# cleared, the removals drawn: each F1 takes one pair, and F1 over the
+# panel says the board is clear.
+case_cleared_panel_f1() {
+  local assistant game
+  start_assistant assistant
+  start_game game 5 sparse game --cleared-panel 3000 --link-line-ms 200 --fade-ms 100
+  press_home
+  local tiles
+  tiles=$(status_value tiles)
+  while ((tiles > 0)); do
+    press_handled F1
+    wait_until 30 status_is tiles $((tiles - 2)) || fail "F1 with $tiles tiles removed no pair: '$(assistant_status)'"
+    tiles=$((tiles - 2))
+  done
+  steady_for downs 1 || fail "clicks still arriving after the last F1"
+  wait_until 10 panel_shown || fail "the game showed no panel: the case tested nothing"
+  press_handled F1
+  wait_until 10 status_tells_tiles || expect_status_tells_tiles
+  expect_clean_clicks 0
+}
+
+# expect_stones_left STONES WHAT: the game cleared all but its stones, the
+# status says so with the game's pair count, no press on an empty cell or
+# on two kinds, and the stones pressed in at most the first burst's pairs
+# and two pairs more.
+expect_stones_left() {
+  local stones=$1 what=$2
+  wait_until 120 run_over "$assistant" || true
+  expect_assistant_runs "$assistant" "$what"
+  steady_for downs 1.5 || fail "$what: clicks still arriving after the run"
+  expect_tiles 0 "$what"
+  [[ $(assistant_status) =~ ^已消除\ [0-9]+\ 对，剩\ $stones\ 块无法消除$ ]] ||
+    fail "$what: the status line says '$(assistant_status)'"
+  expect_pairs_told
+  expect_clean_clicks 0
+  (($(stone_presses) <= 2 * (stones / 2 + 1))) || fail "$what: $(stone_presses) presses on stones"
+}
+
+# Stones that never go, an even number: F2 clears the board around them,
+# learns them for blocks, and says what is left.
+case_stones_f2() {
+  local assistant game
+  start_assistant assistant
+  start_game game 7 full game --stones 6
+  press_home
+  timed_f2
+  tell_run 0
+  expect_stones_left 6 "the board with 6 stones"
+}
+
+# An odd number of stones on a sparse board, the removals drawn.
+case_stones_odd_f2() {
+  local assistant game
+  start_assistant assistant
+  start_game game 3 sparse game --stones 7 --link-line-ms 300 --fade-ms 150
+  press_home
+  timed_f2
+  tell_run 0
+  expect_stones_left 7 "the sparse board with 7 stones"
+}
+
+# Another program's window over a corner of the board for 3 s, mid-run
+# (under Wine the capture shows black there): cleared, and the pairs that
+# went while their cells were unseen are counted.
+case_popup_mid_run_f2() {
+  local assistant game
+  start_assistant assistant
+  start_game game 7 full game --popup-at-press 40 --popup-ms 3000
+  press_home
+  timed_f2
+  run_ended
+  tell_run 0
+  expect_board_cleared_and_told "$assistant" "the board with a notification over its corner"
+  expect_clean_clicks 0
+  expect_pairs_told
+  popup_shown || fail "the game showed no popup: the case tested nothing"
+}
+
+# A busy game: drawing over the board at random, now and then a freeze,
+# hidden faces, a reshuffle, a hint ring or a selection drawn another way,
+# for SEED, with real icon art (a set of its own per seed) and the game's
+# effects on for odd seeds: the board cleared, every press on one kind's
+# two tiles, the status true, and the run ended.
+case_chaos() {
+  local seed=${1:?usage: e2e.sh chaos SEED} assistant game
+  local arts=(emoji tango oxygen) effects=()
+  ((seed % 2 == 0)) || effects=(--link-line-ms 300 --fade-ms 150)
+  start_assistant assistant
+  start_game game "$seed" full game --art "${arts[seed % 3]}" --picture-set 36 --chaos "$seed" \
+    "${effects[@]}"
+  press_home
+  timed_f2
+  run_ended
+  tell_run 0
+  log "chaos seed $seed: $(chaos_lines | wc -l) events"
+  expect_board_cleared_and_told "$assistant" "the busy game of seed $seed"
+  expect_clean_clicks 0
+  expect_pairs_told
+}
+
 name=${1:?usage: e2e.sh CASE [ARG...]}
 "case_$name" "${@:2}"
 expect_kept_within_bounds
