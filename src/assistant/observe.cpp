@@ -167,6 +167,20 @@ std::vector<CellPos> CoveringCells(const AssistantState& state, const KnownPictu
   return covered;
 }
 
+// Whether `fresh`, a plausible read, is a board dealt anew rather than the
+// model's tiles with something drawn in the gaps: no game deals tiles into
+// the empty cells of a round in play, so a new board shows some tile of the
+// model otherwise, or comes once the model holds none.
+bool DealsAnew(const Board& model, const Board& fresh) {
+  bool model_tiles = false;
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    if (model.at(k).type == kBlank) continue;
+    model_tiles = true;
+    if (fresh.at(k).type == kBlank || fresh.at(k).image != model.at(k).image) return true;
+  }
+  return !model_tiles;
+}
+
 // The pictures `board`'s tiles show an odd number of times.
 std::set<CellImage> OddPictures(const Board& board) {
   std::set<CellImage> odd;
@@ -285,7 +299,7 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
       model_layout || (!covering.empty() && SameLayout(state.run, state.board, uncovered));
   if (!covering.empty()) {
     read_fresh(layout_uncovered);
-    if (read.fresh_read.summary.Plausible()) {
+    if (read.fresh_read.summary.Plausible() && DealsAnew(state.board, read.fresh)) {
       covering.clear();
     } else {
       read.placed = std::move(uncovered);

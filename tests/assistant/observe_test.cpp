@@ -1,0 +1,89 @@
+// The read's facts, gathered by a pure function from the model and a
+// picture: what is drawn over cells the run saw empty is read empty, unless
+// the picture is a plausible new board or a tile of the round shows there.
+#include "assistant/observe.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/geometry.h"
+#include "support/assistant_fixture.h"
+#include "support/text_board.h"
+#include "tools/board_picture.h"
+
+namespace marlovex {
+namespace {
+
+class ObserveTest : public testing::AssistantTest {
+ protected:
+  // A small board of four pairs, read at Home: the model.
+  void SetUp() override { Read(testing::BoardFromText({"AB", "BA", "CD", "DC"})); }
+
+  // The model's cells that hold no tile, from the last row up.
+  std::vector<CellPos> EmptyCells(int count) const {
+    std::vector<CellPos> cells;
+    for (CellIndex k = kCellCount; k >= 1 && static_cast<int>(cells.size()) < count; --k) {
+      if (state.board.at(k).type == kBlank) cells.push_back(PosOf(k));
+    }
+    return cells;
+  }
+
+  GameRead ReadOf(Image picture) { return ObserveRead(state, clock.now_ms, std::move(picture)); }
+};
+
+TEST_F(ObserveTest, DrawingOverEmptyCellsIsReadEmpty) {
+  Image picture = tools::DrawBoard(state.board);
+  const std::vector<CellPos> under = EmptyCells(12);
+  for (const CellPos p : under) tools::FillRect(picture, CaptureRect(p), Rgb(0x20, 0x40, 0x90));
+  const GameRead read = ReadOf(std::move(picture));
+  EXPECT_EQ(read.seen.covered, 12);
+  EXPECT_EQ(read.seen.unknown, 0);
+  EXPECT_TRUE(read.seen.placed_plausible);
+  EXPECT_EQ(read.placed_read.read.summary.tiles, 8);
+  for (const CellPos p : under) EXPECT_TRUE(read.placed.IsBlank(p));
+}
+
+TEST_F(ObserveTest, AnEmptyBoardDrawnOverIsCleared) {
+  Board cleared = state.board;
+  for (CellIndex k = 1; k <= kCellCount; ++k) cleared.at(k).type = kBlank;
+  Image picture = tools::DrawBoard(cleared);
+  tools::FillRect(picture, CaptureRect({8, 5}), Rgb(0xC8, 0x30, 0x20));
+  // The model knows the tiles gone: the run took them.
+  for (CellIndex k = 1; k <= kCellCount; ++k) state.board.at(k).type = kBlank;
+  const GameRead read = ReadOf(std::move(picture));
+  EXPECT_TRUE(read.seen.cleared);
+  EXPECT_EQ(read.seen.covered, 1);
+}
+
+// What says otherwise: a plausible new board dealt on cells the run saw
+// empty, or a tile of the round moved onto one.
+TEST_F(ObserveTest, ANewBoardOrATileOfTheRoundOnAnEmptyCellIsNoCovering) {
+  {
+    SCOPED_TRACE("a new board of new pictures");
+    Board next;
+    const std::vector<CellPos> cells = EmptyCells(8);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      next.SetType(cells[i], static_cast<TileType>(20 + i / 2));
+    }
+    const GameRead read = ReadOf(tools::DrawBoard(next));
+    EXPECT_EQ(read.seen.covered, 0);
+    EXPECT_TRUE(read.seen.fresh_plausible);
+  }
+  {
+    SCOPED_TRACE("a tile of the round moved onto an empty cell, a box beside it");
+    Board moved = state.board;
+    const std::vector<CellPos> cells = EmptyCells(2);
+    moved.SetType(cells[0], moved.type({1, 1}));
+    moved.SetType({1, 1}, kBlank);
+    Image picture = tools::DrawBoard(moved);
+    tools::FillRect(picture, CaptureRect(cells[1]), Rgb(0, 0, 0));
+    const GameRead read = ReadOf(std::move(picture));
+    EXPECT_EQ(read.seen.covered, 0);
+    EXPECT_FALSE(read.placed.IsBlank(cells[1])) << "the box is for the read to say";
+  }
+}
+
+}  // namespace
+}  // namespace marlovex
