@@ -192,16 +192,14 @@ std::set<CellImage> OddPictures(const Board& board) {
   return odd;
 }
 
-// Whether the read's only fault is the model's own: a picture shown an odd
-// number of times that the model holds an odd number of times too (a kind
-// dealt odd, stones among them, read so since Home).
+// Whether the read's only fault is the model's own: one picture shown an
+// odd number of times, the one the model holds an odd number of times too
+// (a kind dealt odd, as stones may be, read so since Home). A covered game
+// leaves every kind with a tile under the cover odd, and stays in doubt.
 bool FaultsAsModel(const Board& read, const BoardSummary& summary, const Board& model) {
   if (summary.doubts != static_cast<std::uint8_t>(Doubt::kOddKindCount)) return false;
-  const std::set<CellImage> held = OddPictures(model);
-  for (const CellImage& picture : OddPictures(read)) {
-    if (!held.contains(picture)) return false;
-  }
-  return true;
+  const std::set<CellImage> shown = OddPictures(read);
+  return shown.size() == 1 && OddPictures(model) == shown;
 }
 
 }  // namespace

@@ -1865,6 +1865,7 @@ expect_stones_left() {
   wait_until 120 run_over "$assistant" || true
   expect_assistant_runs "$assistant" "$what"
   steady_for downs 1.5 || fail "$what: clicks still arriving after the run"
+  tell_run 0
   expect_tiles 0 "$what"
   [[ $(assistant_status) =~ ^已消除\ [0-9]+\ 对，剩\ $stones\ 块无法消除$ ]] ||
     fail "$what: the status line says '$(assistant_status)'"
@@ -1881,7 +1882,6 @@ case_stones_f2() {
   start_game game 7 full game --stones 6
   press_home
   timed_f2
-  tell_run 0
   expect_stones_left 6 "the board with 6 stones"
 }
 
@@ -1892,7 +1892,6 @@ case_stones_odd_f2() {
   start_game game 3 sparse game --stones 7 --link-line-ms 300 --fade-ms 150
   press_home
   timed_f2
-  tell_run 0
   expect_stones_left 7 "the sparse board with 7 stones"
 }
 
@@ -1910,7 +1909,7 @@ case_popup_mid_run_f2() {
   expect_board_cleared_and_told "$assistant" "the board with a notification over its corner"
   expect_clean_clicks 0
   expect_pairs_told
-  popup_shown || fail "the game showed no popup: the case tested nothing"
+  grep -q '^popup [0-9]' "$(game_log)" || fail "the game showed no popup: the case tested nothing"
 }
 
 # A busy game: drawing over the board at random, now and then a freeze,
@@ -1923,8 +1922,10 @@ case_chaos() {
   local arts=(emoji tango oxygen) effects=()
   ((seed % 2 == 0)) || effects=(--link-line-ms 300 --fade-ms 150)
   start_assistant assistant
+  # A game that plays a press every 8 ms, so that the run lasts long enough
+  # for the drawing to meet it.
   start_game game "$seed" full game --art "${arts[seed % 3]}" --picture-set 36 --chaos "$seed" \
-    "${effects[@]}"
+    --press-delay-ms 8 "${effects[@]}"
   press_home
   timed_f2
   run_ended
