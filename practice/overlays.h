@@ -67,7 +67,8 @@ class Overlays {
   int Add(const Overlay& overlay, std::int64_t now_ms, int ms);
   // Forgets those whose time is up by now_ms and returns their ids.
   std::vector<int> DropEnded(std::int64_t now_ms);
-  // A new round: those waiting for it go, their ids returned; the rest stay.
+  // A new round or a reshuffle: those waiting for it go, their ids
+  // returned; the rest stay.
   std::vector<int> DropOnNewRound();
   // The soonest end of those timed, if any.
   std::int64_t NextEnd() const;

@@ -491,6 +491,10 @@ LRESULT PracticeWindow::OnNewRound(WPARAM seed, LPARAM layout) {
 LRESULT PracticeWindow::OnReshuffle(WPARAM seed) {
   board_.Deal(Reshuffle(board_.kinds(), static_cast<std::uint64_t>(seed)).kinds);
   DropEffects();
+  // The tiles are dealt again and the board drawn afresh, as at a new
+  // round: what waited for the round's end goes, so no tile stays hidden
+  // under a drawing for good once it has moved.
+  LogOverlaysOver(overlays_.DropOnNewRound());
   ++shuffles_;
   logs_.Append(ShuffleLines(static_cast<std::uint64_t>(seed), board_.kinds(), NowMillis()));
   ShowNewBoard();
