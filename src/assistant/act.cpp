@@ -1,6 +1,8 @@
 // Acting on the model, once a look has found it the game's board: the
 // pairs clicked (a burst for F2, the pairs asked for by F1), the hint shown
 // for F3, Home's read once the game has redrawn.
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -8,6 +10,8 @@
 #include "assistant/hint.h"
 #include "assistant/log_events.h"
 #include "assistant/run_steps.h"
+#include "board/geometry.h"
+#include "solver/eliminate.h"
 #include "solver/planned_step.h"
 
 namespace marlovex {
@@ -23,18 +27,59 @@ void StopRefused(AssistantState& state, Platform& platform) {
 // Takes the next pair off the model and clicks it. While the game holds a
 // tile selected, the pair's presses are ordered so as never to pair with it
 // by chance; the pair's clicks leave the game with no selection.
+// The pair to press while the game left `untaken` whole: one of another
+// kind that links, if any, so that the game's answer to it tells a game
+// that does not answer from a kind it refuses.
+std::optional<RemovedPair> PairBesides(const Board& board,
+                                       const std::vector<RemovedPair>& untaken) {
+  Board others = board;
+  std::array<bool, kCellCount + 1> used{};
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    const TileType type = board.at(k).type;
+    if (type > kBlank && type <= kCellCount) used[static_cast<std::size_t>(type)] = true;
+  }
+  // Every tile of an untaken pair's kind is walled: the answer must come
+  // from another kind.
+  const auto untaken_kind = [&](const CellImage& image) {
+    return std::any_of(untaken.begin(), untaken.end(), [&](const RemovedPair& pair) {
+      return board.at(pair.first).image == image;
+    });
+  };
+  TileType wall = kBlank;
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    if (others.at(k).type == kBlank || !untaken_kind(others.at(k).image)) continue;
+    do {
+      ++wall;
+    } while (wall <= kCellCount && used[static_cast<std::size_t>(wall)]);
+    if (wall > kCellCount) return std::nullopt;
+    others.at(k).type = wall;
+  }
+  return FindFirstPair(others);
+}
+
+// Takes the next pair off the model and clicks it: the plan's, or, while
+// the game left the last pairs untaken, another. While the game holds a
+// tile selected, the pair's presses are ordered so as never to pair with it
+// by chance; the pair's clicks leave the game with no selection.
 std::optional<RemovedPair> ClickNextPair(AssistantState& state, Platform& platform, bool& refused) {
+  const std::optional<RemovedPair> besides =
+      state.run.untaken.empty() ? std::nullopt : PairBesides(state.board, state.run.untaken);
+  const auto take_off = [&]() -> std::optional<RemovedPair> {
+    if (!besides) return EliminatePlannedPair(state.board, state.plan);
+    RemovePair(state.board, *besides);
+    return besides;
+  };
   std::optional<RemovedPair> pair;
   PostResult posted = PostResult::kPosted;
   if (state.game_selection) {
-    const std::optional<RemovedPair> next = NextPair(state.board, state.plan);
+    const std::optional<RemovedPair> next = besides ? besides : NextPair(state.board, state.plan);
     if (!next) return std::nullopt;
     const std::vector<CellPos> presses = PressesForPair(state.board, state.game_selection, *next);
-    pair = EliminatePlannedPair(state.board, state.plan);
+    pair = take_off();
     posted = ClickCells(platform.poster, state.run.window, presses);
     state.game_selection.reset();
   } else {
-    pair = EliminatePlannedPair(state.board, state.plan);
+    pair = take_off();
     if (pair) posted = ClickPair(platform.poster, state.run.window, *pair);
   }
   refused = posted == PostResult::kRefused;

@@ -114,6 +114,7 @@ void CountBurstSeen(AssistantState& state, const Platform& platform) {
   }
   run.pairs_seen += static_cast<int>(run.in_flight.size());
   state.removals_seen.Note(run.in_flight, platform.clock.NowMs());
+  NoteTaken(state, run.in_flight);
   run.in_flight.clear();
 }
 

@@ -10,13 +10,23 @@ namespace marlovex {
 void Blocks::NoteRefused(const CellImage& picture, bool with_evidence) {
   Refusals& refusals = refused_[picture];
   ++refusals.times;
-  refusals.evidenced = refusals.evidenced || with_evidence;
+  refusals.evidenced = refusals.evidenced || with_evidence || refusals.answered_since;
+  refusals.answered_since = false;
+}
+
+void Blocks::NoteAnswered() {
+  for (auto& [picture, refusals] : refused_) refusals.answered_since = true;
 }
 
 bool Blocks::IsBlock(const CellImage& picture) const {
   const auto found = refused_.find(picture);
   return found != refused_.end() && found->second.evidenced &&
          found->second.times >= kRefusalsForBlock;
+}
+
+bool Blocks::Evidenced(const CellImage& picture) const {
+  const auto found = refused_.find(picture);
+  return found != refused_.end() && found->second.evidenced;
 }
 
 bool Blocks::Any() const {

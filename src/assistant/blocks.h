@@ -1,10 +1,12 @@
 // Kinds the game refuses to remove: stones, obstacles, tiles that never go.
-// A pair that links on the board the game shows, pressed while the game
-// took other pairs of the same burst, and still shown whole once the game
-// has had its time, was refused. A kind refused twice, once at least with
-// that evidence, is a block for the rest of the round: never pressed again,
-// each of its tiles a kind of its own, so that every path is planned around
-// it. A new round forgets them.
+// A pair that linked on the game's board when it was pressed, still shown
+// whole once the game has had its time, was refused. A refusal is
+// evidenced when the game was seen answering about it: it took a pair
+// pressed after, or it took a pair since the kind's last refusal. A kind
+// refused twice, once at least with that evidence, is a block for the rest
+// of the round: never pressed again, each of its tiles a kind of its own,
+// so that every path is planned around it. A kind the game takes is no
+// block; a new round forgets them all.
 #pragma once
 
 #include <map>
@@ -19,9 +21,15 @@ inline constexpr int kRefusalsForBlock = 2;
 class Blocks {
  public:
   // A pair showing `picture` was refused; `with_evidence` when the game
-  // took other pairs of the same burst.
+  // took a pair pressed after it.
   void NoteRefused(const CellImage& picture, bool with_evidence);
+  // A pair showing `picture` was seen taken: the game removes that kind.
+  void NoteTaken(const CellImage& picture) { refused_.erase(picture); }
+  // The game was seen taking a pair: it answers.
+  void NoteAnswered();
   bool IsBlock(const CellImage& picture) const;
+  // Refused at least once while the game was seen answering.
+  bool Evidenced(const CellImage& picture) const;
   bool Any() const;
   void Clear() { refused_.clear(); }
 
@@ -29,6 +37,7 @@ class Blocks {
   struct Refusals {
     int times = 0;
     bool evidenced = false;
+    bool answered_since = false;  // the game took a pair since the last refusal
   };
   std::map<CellImage, Refusals> refused_;
 };

@@ -70,6 +70,9 @@ void KeepRemovedPictures(const AssistantState& state, std::int64_t now_ms, Board
 // pressed after it.
 void NoteRefusals(AssistantState& state, const Board& shown) {
   const std::vector<RemovedPair>& burst = state.run.in_flight;
+  // A burst the game took nothing of tells a refusal from a game that does
+  // not answer only for a kind already seen refused while it answered.
+  const bool answered = PairsGoneIn(burst, shown) > 0;
   Board then = shown;
   for (const RemovedPair& pair : burst) {
     if (!PairGone(shown, pair)) continue;
@@ -92,6 +95,14 @@ void NoteRefusals(AssistantState& state, const Board& shown) {
     }
     if (!ShownWhole(state.board, shown, pair)) continue;
     const CellImage& picture = state.board.at(pair.first).image;
+    if (!answered) {
+      // Nothing of the burst taken: a pause or a refusal. The kind is
+      // pressed again once the game has taken another, and refused then
+      // it is refused while the game answers.
+      state.run.untaken.push_back(pair);
+      state.blocks.NoteRefused(picture, false);
+      continue;
+    }
     // A kind refused once in this burst explains its other pairs left
     // whole, whatever their paths.
     const bool kind_refused =
@@ -109,6 +120,13 @@ void NoteRefusals(AssistantState& state, const Board& shown) {
 
 }  // namespace
 
+void NoteTaken(AssistantState& state, const std::vector<RemovedPair>& taken) {
+  if (taken.empty()) return;
+  for (const RemovedPair& pair : taken) state.blocks.NoteTaken(state.board.at(pair.first).image);
+  state.blocks.NoteAnswered();
+  state.run.untaken.clear();
+}
+
 std::vector<RemovedPair> PlanFor(bool planning, const Board& board) {
   if (!planning) return {};
   return PlanFullClear(board).pairs;
@@ -125,6 +143,7 @@ void TakeGameRead(AssistantState& state, Platform& platform, GameRead& read, boo
   // count towards blocks, and the blocks are walled in the board taken.
   if (fresh) {
     state.blocks.Clear();
+    state.run.untaken.clear();
   } else if (read.seen.same_layout && !read.seen.tiles_moved) {
     NoteRefusals(state, board);
   }
@@ -136,9 +155,12 @@ void TakeGameRead(AssistantState& state, Platform& platform, GameRead& read, boo
     state.run.last_progress_ms = now;
     state.run.probing = false;
   }
+  std::vector<RemovedPair> taken;
   for (const RemovedPair& pair : state.run.in_flight) {
-    if (PairGone(board, pair)) state.removals_seen.Note(pair, now);
+    if (PairGone(board, pair)) taken.push_back(pair);
   }
+  state.removals_seen.Note(taken, now);
+  if (!fresh) NoteTaken(state, taken);
   if (read.stretch == state.model_stretch) KeepRemovedPictures(state, now, board);
   state.run.pairs_seen += gone;
   state.run.in_flight.clear();
@@ -164,15 +186,18 @@ bool KeepModel(AssistantState& state, const Platform& platform, const GameRead& 
   // A pair still shows its own tiles: the game has not taken it yet, or (its
   // time up) never will.
   std::vector<RemovedPair> still_shown;
+  std::vector<RemovedPair> taken;
   for (const RemovedPair& pair : run.in_flight) {
     if (ShowsNoTile(read.placed, state.known, pair)) {
       ++run.pairs_seen;
       run.last_progress_ms = platform.clock.NowMs();
       state.removals_seen.Note(pair, run.last_progress_ms);
+      taken.push_back(pair);
     } else if (ShownWhole(state.board, read.placed, pair)) {
       still_shown.push_back(pair);
     }
   }
+  NoteTaken(state, taken);
   if (!still_shown.empty() && !burst_wait_over) {
     run.in_flight = std::move(still_shown);
     return true;

@@ -28,6 +28,10 @@ std::vector<RemovedPair> PlanFor(bool planning, const Board& board);
 // off the screen than the whole window. Empty when there is no picture.
 std::string CaptureBoardArea(Platform& platform, WindowHandle window);
 
+// The game was seen to take the pairs `taken`: their kinds are no blocks,
+// the game answers, and the kinds it left untaken are pressed again.
+void NoteTaken(AssistantState& state, const std::vector<RemovedPair>& taken);
+
 // Takes the read as the model: the placed read, or the fresh one for a new
 // board. The pairs of the burst in flight that the read shows gone are
 // counted to the run (none when it is a new round).

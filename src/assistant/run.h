@@ -131,6 +131,9 @@ struct Run {
   // The game took none of the last clicks: one pair at a time is clicked,
   // until the game is seen to take one.
   bool probing = false;
+  // The pairs the game left untaken, pressed again only when no other pair
+  // links: once the game takes another, they were refused.
+  std::vector<RemovedPair> untaken;
   // The game's board was read again since the key: its status says so.
   bool reread = false;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assistant/commands.h"
+#include "assistant/log_events.h"
 #include "assistant/text.h"
 #include "game_board.h"
 #include "layout.h"
@@ -78,6 +79,31 @@ TEST_F(BlocksTest, TheBoardClearsAroundStonesAndTheRunEndsSayingSo) {
   }
 }
 
+// F1 pressed again and again on a board with stones: a stone pair the game
+// leaves untaken is tried again only after another pair, whose going tells
+// the refusal from a game that does not answer; each F1 removes a pair, and
+// once only stones are left F1 says so.
+TEST_F(BlocksTest, F1NeverLoopsOnStones) {
+  for (const int stones : {4, 5}) {
+    SCOPED_TRACE(::testing::Message() << stones << " stones");
+    Start(5, practice::LayoutKind::kSparse, stones, 0);
+    const int tiles = Game().TilesLeft();
+    for (int press = 0; press < tiles / 2 && Game().TilesLeft() > 0; ++press) {
+      OnHotkey(state, platform, kF1);
+      FireUntilStopped(20000);
+      ASSERT_FALSE(timer.Running());
+      ASSERT_EQ(StatusCode(state.status.kind), std::string("pair-removed")) << press;
+    }
+    Flush();
+    EXPECT_EQ(Game().TilesLeft(), 0);
+    EXPECT_EQ(BlankPresses(), 0);
+    EXPECT_LE(StonePresses(), 4) << "more than two press pairs on the stones";
+    OnHotkey(state, platform, kF1);
+    FireUntilStopped(20000);
+    EXPECT_EQ(Status(), u"已消除 0 对，剩 " + DecimalText(stones) + u" 块无法消除");
+  }
+}
+
 // What makes a kind a block: two refusals, one at least while the game was
 // seen answering; a new round forgets them. Its tiles become kinds of
 // their own, within the board's count of kinds.
@@ -101,6 +127,25 @@ TEST(BlocksRulesTest, TwoRefusalsOneWithEvidenceMakeABlock) {
     EXPECT_EQ(blocks.IsBlock("stone"), c.block);
     EXPECT_FALSE(blocks.IsBlock("tile"));
     EXPECT_EQ(blocks.Any(), c.block);
+  }
+
+  {
+    SCOPED_TRACE("refused alone, the game answering in between: a stone met by F1");
+    Blocks blocks;
+    blocks.NoteRefused("stone", false);
+    blocks.NoteAnswered();
+    blocks.NoteRefused("stone", false);
+    EXPECT_TRUE(blocks.IsBlock("stone"));
+  }
+  {
+    SCOPED_TRACE("refused in a pause, then taken: no block");
+    Blocks blocks;
+    blocks.NoteRefused("tile", false);
+    blocks.NoteRefused("tile", false);
+    blocks.NoteAnswered();
+    blocks.NoteTaken("tile");
+    blocks.NoteRefused("tile", false);
+    EXPECT_FALSE(blocks.IsBlock("tile"));
   }
 
   Blocks blocks;
