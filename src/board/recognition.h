@@ -20,6 +20,8 @@
 
 namespace marlovex {
 
+class CellReader;
+
 // A cell picture that packs below this many bytes is plain enough to be the
 // picture of an empty cell; a tile picture packs to far more.
 inline constexpr std::size_t kBlankPackedLimit = 80;
@@ -105,6 +107,8 @@ TileType GiveStretchedKinds(Board& board, const std::vector<CellIndex>& cells,
 // the blank template when none exists and this picture packs below
 // kBlankPackedLimit.
 CellImage CaptureCell(RecognitionState& state, const Image& picture, CellPos cell);
+// The same with the picture's reader (board/cell_reader.h).
+CellImage CaptureCell(RecognitionState& state, const CellReader& reader, CellPos cell);
 
 // Gives cell k the type of the first earlier cell of this scan with an equal
 // picture, or the next new type (counting on `last_type`), and stores
