@@ -15,7 +15,9 @@ namespace {
 class Pixels {
  public:
   explicit Pixels(const Image& picture)
-      : width_(picture.width()), height_(picture.height()), bytes_(static_cast<std::size_t>(std::max(picture.depth(), 0) / 8)) {
+      : width_(picture.width()),
+        height_(picture.height()),
+        bytes_(static_cast<std::size_t>(std::max(picture.depth(), 0) / 8)) {
     const std::string_view file = picture.Bytes();
     stride_ = bmp::Stride(width_, picture.depth());
     bottom_ = file.data() + file.size() - stride_ * static_cast<std::size_t>(height_);

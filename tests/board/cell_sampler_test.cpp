@@ -317,6 +317,66 @@ TEST(StretchedReadTest, IconArtReadsAsItsIconsAtEveryScale) {
   }
 }
 
+// A stretch that repeats pixels holds the game's own pixels, which a read
+// takes where the scale puts them, at any scale and wherever the system
+// samples within a screen pixel: every cell's picture byte for byte the one
+// the game drew, so the kinds are the game's, and a model read at the
+// game's own size looks the same as the stretched picture.
+TEST(StretchedReadTest, RepeatedPixelsReadAsTheGameDrewThem) {
+  struct Art {
+    const char* name;
+    std::function<Image()> draw;
+  };
+  const auto real = [](practice::ArtStyle style) {
+    return
+        [style] { return testing::SetBoardPicture(style, testing::SetBoardKinds(style, 126, 26)); };
+  };
+  const Art blocks{"blocks", [] { return PracticeBoardPicture(7, LayoutKind::kFull); }};
+  const Art emoji{"emoji", real(practice::ArtStyle::kEmoji)};
+  const Art tango{"tango", real(practice::ArtStyle::kTango)};
+  const Art oxygen{"oxygen", real(practice::ArtStyle::kOxygen)};
+  const Art emoji_sparse{"emoji, a round's sparse deal", [] {
+                           return testing::IconBoardPicture(practice::ArtStyle::kEmoji, 3,
+                                                            LayoutKind::kSparse, 40);
+                         }};
+  const Art glossy{
+      "glossy",
+      [] { return testing::IconBoardPicture(IconSet::kGlossy, testing::IconBoardKinds(126, 26)); }};
+  const struct {
+    const Art& art;
+    std::int32_t percent;
+    Smoothing smoothing;
+  } kCases[] = {
+      {blocks, 125, Smoothing::kNearestCorner}, {blocks, 250, Smoothing::kNearest},
+      {emoji, 125, Smoothing::kNearestCorner},  {emoji, 150, Smoothing::kNearest},
+      {emoji, 175, Smoothing::kNearestCorner},  {tango, 125, Smoothing::kNearest},
+      {tango, 250, Smoothing::kNearestCorner},  {oxygen, 150, Smoothing::kNearestCorner},
+      {oxygen, 175, Smoothing::kNearest},       {emoji_sparse, 125, Smoothing::kNearestCorner},
+      {emoji_sparse, 200, Smoothing::kNearest}, {glossy, 125, Smoothing::kNearestCorner},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.art.name << ", " << c.percent << "% " << testing::NameOf(c.smoothing));
+    const Image own = c.art.draw();
+    Board expected;
+    RecognitionState own_state;
+    const ReadResult own_read = ReadBoard(expected, own_state, own);
+    ASSERT_TRUE(own_read.summary.Plausible());
+    const Image seen = StretchedPicture(own, c.percent, c.smoothing);
+    Board board;
+    RecognitionState state;
+    const ReadResult read = ReadBoard(board, state, seen);
+    EXPECT_TRUE(read.summary.Plausible());
+    EXPECT_EQ(read.last_type, own_read.last_type);
+    EXPECT_EQ(read.blank, own_read.blank);
+    for (CellIndex k = 1; k <= kCellCount; ++k) {
+      ASSERT_EQ(board.at(k).type, expected.at(k).type) << "cell " << k;
+      ASSERT_EQ(board.at(k).image, expected.at(k).image) << "cell " << k;
+    }
+    EXPECT_EQ(CompareWithModel(expected, own_read.blank, seen).verdict, LiveVerdict::kSame);
+  }
+}
+
 // The evidence for a kind: groups of one phase that are not nearly equal
 // are two kinds, however alike their details; groups whose details are
 // neither clearly alike nor clearly apart leave the read doubtful, each
