@@ -144,9 +144,28 @@ std::int32_t CellDetail::Distance(const CellDetail& other, std::int32_t enough,
   return (largest + 4) / 9;
 }
 
+namespace {
+
+// The details of a tile's readings, DetailDistance's way.
+struct Readings {
+  explicit Readings(const StretchedTile& tile)
+      : of{CellDetail(*tile.averaged), CellDetail(tile.centres), CellDetail(tile.corner_averaged),
+           CellDetail(tile.corner_centres)} {}
+  std::array<CellDetail, 4> of;
+};
+
+std::int32_t Nearest(const Readings& a, const Readings& b, std::int32_t enough) {
+  std::int32_t nearest = 255;
+  for (std::size_t i = 0; i < a.of.size(); ++i) {
+    nearest = std::min(nearest, a.of[i].Distance(b.of[i], enough));
+  }
+  return nearest;
+}
+
+}  // namespace
+
 std::int32_t DetailDistance(const StretchedTile& a, const StretchedTile& b) {
-  return std::min(CellDetail(*a.averaged).Distance(CellDetail(*b.averaged)),
-                  CellDetail(a.centres).Distance(CellDetail(b.centres)));
+  return Nearest(Readings(a), Readings(b), 255);
 }
 
 std::vector<TileType> StretchedKinds(const std::vector<StretchedTile>& tiles) {
@@ -163,20 +182,14 @@ std::vector<TileType> StretchedKinds(const std::vector<StretchedTile>& tiles) {
   }
 
   const std::size_t n = groups.size();
-  std::vector<CellDetail> averaged;
-  std::vector<CellDetail> centres;
-  averaged.reserve(n);
-  centres.reserve(n);
-  for (const Group& g : groups) {
-    averaged.emplace_back(*tiles[g.first].averaged);
-    centres.emplace_back(tiles[g.first].centres);
-  }
+  std::vector<Readings> readings;
+  readings.reserve(n);
+  for (const Group& g : groups) readings.emplace_back(tiles[g.first]);
   std::vector<std::int32_t> distance(n * n, 0);
   const auto measure = [&](std::int32_t enough) {
     for (std::size_t i = 0; i < n; ++i) {
       for (std::size_t j = i + 1; j < n; ++j) {
-        const std::int32_t d = std::min(averaged[i].Distance(averaged[j], enough),
-                                        centres[i].Distance(centres[j], enough));
+        const std::int32_t d = Nearest(readings[i], readings[j], enough);
         distance[i * n + j] = distance[j * n + i] = d;
       }
     }

@@ -78,8 +78,10 @@ CellImage StretchedReader::Picture(CellPos p) const {
 }
 
 StretchedTile StretchedReader::Tile(CellPos p, const CellImage& averaged) const {
-  return {&averaged, SampleCentres(picture_, CaptureRect(p), stretch_).Serialize(),
-          PhaseOf(p, stretch_)};
+  const PixelRect r = CaptureRect(p);
+  return {&averaged, SampleCentres(picture_, r, stretch_).Serialize(), PhaseOf(p, stretch_),
+          Unstretch(picture_, r, stretch_, Alignment::kCorner).Serialize(),
+          SampleCentres(picture_, r, stretch_, Alignment::kCorner).Serialize()};
 }
 
 bool StretchedReader::Same(std::string_view a, std::string_view b) const {

@@ -99,17 +99,26 @@ std::optional<PixelRepetition> FindPixelRepetition(const Image& picture, Picture
   if (x1 - x0 < 2 || y1 - y0 < 2) return std::nullopt;
   const Pixels pixels(picture);
 
-  // Down first: two rows of a smooth stretch differ within a few pixels, so
-  // comparing whole rows costs little there.
-  std::vector<bool> row_repeats(static_cast<std::size_t>(y1 - y0), false);
-  for (std::int32_t y = y0; y + 1 < y1; ++y) {
-    row_repeats[static_cast<std::size_t>(y - y0)] = pixels.SameRun(y, y + 1, x0, x1);
+  // Down first, each offset tried at a few columns spread over the area
+  // before whole rows are compared: a smooth stretch is ruled out there.
+  constexpr std::int32_t kProbes = 16;
+  std::array<std::int32_t, kProbes> probe_columns{};
+  for (std::int32_t i = 0; i < kProbes; ++i) {
+    probe_columns[static_cast<std::size_t>(i)] = x0 + (2 * i + 1) * (x1 - x0) / (2 * kProbes);
   }
+  const auto same_at_probes = [&](std::int32_t y) {
+    const unsigned char* a = pixels.Row(y);
+    const unsigned char* b = pixels.Row(y + 1);
+    return std::all_of(probe_columns.begin(), probe_columns.end(), [&](std::int32_t x) {
+      const std::size_t at = static_cast<std::size_t>(x) * pixels.bytes();
+      return std::memcmp(a + at, b + at, 3) == 0;
+    });
+  };
   const std::optional<RepeatedAxis> down =
       FirstOffset(AxisOf(picture.height(), stretch.y), y0, y1, [&](const auto& repeats) {
-        return std::all_of(repeats.begin(), repeats.end(), [&](std::int32_t y) {
-          return row_repeats[static_cast<std::size_t>(y - y0)];
-        });
+        return std::all_of(repeats.begin(), repeats.end(), same_at_probes) &&
+               std::all_of(repeats.begin(), repeats.end(),
+                           [&](std::int32_t y) { return pixels.SameRun(y, y + 1, x0, x1); });
       });
   if (!down) return std::nullopt;
 
@@ -120,10 +129,10 @@ std::optional<PixelRepetition> FindPixelRepetition(const Image& picture, Picture
   for (std::int32_t y = y0; y < y1; ++y) {
     if (y == y0 || down->GamePixel(y) != down->GamePixel(y - 1)) rows.push_back(y);
   }
-  constexpr std::size_t kProbes = 16;
   std::vector<bool> probed(static_cast<std::size_t>(x1 - x0), true);
-  for (std::size_t i = 0; i < kProbes; ++i) {
-    const unsigned char* row = pixels.Row(rows[(2 * i + 1) * rows.size() / (2 * kProbes)]);
+  const auto probes = static_cast<std::size_t>(kProbes);
+  for (std::size_t i = 0; i < probes; ++i) {
+    const unsigned char* row = pixels.Row(rows[(2 * i + 1) * rows.size() / (2 * probes)]);
     for (std::int32_t x = x0; x + 1 < x1; ++x) {
       if (!pixels.SameAsNext(row, x)) probed[static_cast<std::size_t>(x - x0)] = false;
     }
