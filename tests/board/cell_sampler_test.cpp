@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -418,6 +419,41 @@ TEST(StretchedKindsTest, UnclearEvidenceGivesEveryTileItsOwnKind) {
   // Alike in detail but not nearly equal at one phase: two kinds joined
   // by a third group would be a contradiction, so none of them is a kind.
   EXPECT_EQ(kinds({{&a, p}, {&rounded, q}, {&between, p}}), (std::vector<TileType>{1, 2, 3}));
+}
+
+// Tiles come in pairs: two kinds of one tile each, apart by more than the
+// bound for one kind but within the looser one, are one kind when every
+// other kind lies at least twice as far; otherwise the read stays odd.
+TEST(StretchedKindsTest, TwoOddKindsNearEachOtherAreOneKind) {
+  const auto& icons = testing::IconPictures(IconSet::kGlossy);
+  const auto picture = [&](std::size_t icon, int greener) {
+    Image cell;
+    cell.Create(kCellWidth, kCellHeight, 24);
+    for (std::int32_t y = 0; y < kCellHeight; ++y) {
+      for (std::int32_t x = 0; x < kCellWidth; ++x) {
+        const Colour c = icons[icon][static_cast<std::size_t>(y * kCellWidth + x)];
+        const int green = std::min(255, static_cast<int>(c >> 8 & 0xFF) + greener);
+        cell.SetPixel(x, y, (c & 0xFF00FF) | static_cast<Colour>(green) << 8);
+      }
+    }
+    return cell.Serialize();
+  };
+  const auto kinds = [](std::vector<std::pair<const CellImage*, CellPhase>> tiles) {
+    std::vector<StretchedTile> in;
+    for (const auto& [image, phase] : tiles) in.emplace_back(image, *image, phase);
+    return StretchedKinds(in);
+  };
+  const CellPhase p{0, 0}, q{1, 0}, r{2, 0};
+  const CellImage a = picture(0, 0);
+  const CellImage spread = picture(0, 22);
+  const CellImage other = picture(2, 0);
+  EXPECT_EQ(kinds({{&a, p}, {&other, p}, {&spread, q}, {&other, q}}),
+            (std::vector<TileType>{1, 2, 1, 2}));
+  // Another kind nearer than twice the spread: no evidence, the odd kinds
+  // stay.
+  const CellImage near = picture(0, 50);
+  EXPECT_EQ(kinds({{&a, p}, {&near, p}, {&spread, q}, {&near, r}}),
+            (std::vector<TileType>{1, 2, 3, 2}));
 }
 
 }  // namespace
