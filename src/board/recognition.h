@@ -1,8 +1,9 @@
 // Reading the board from a picture of the game window. Each of the 209 cells
-// is cut out at its capture rectangle; cells equal to the blank template (the
-// first easily compressible cell picture this process has seen) are blank,
-// and the rest are grouped into tile types by exact pixel equality, numbered
-// in order of first appearance.
+// is read by the picture's reader (board/cell_reader.h): cut out at its
+// capture rectangle at the game's own size. Cells that show the blank
+// template (the first easily compressible cell picture this process has
+// seen) are blank, and the rest are grouped into tile types, by exact pixel
+// equality where the reader is exact, numbered in order of first appearance.
 #pragma once
 
 #include <array>
