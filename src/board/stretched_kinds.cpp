@@ -224,9 +224,10 @@ struct Readings {
 };
 
 std::int32_t Nearest(const Readings& a, const Readings& b, std::int32_t enough) {
+  // Each reading measured only as far as the nearest so far.
   std::int32_t nearest = 255;
   for (std::size_t i = 0; i < a.of.size(); ++i) {
-    nearest = std::min(nearest, a.of[i].Distance(b.of[i], enough));
+    nearest = std::min(nearest, a.of[i].Distance(b.of[i], std::min(enough, nearest)));
   }
   return nearest;
 }
