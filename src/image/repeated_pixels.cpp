@@ -74,14 +74,20 @@ std::vector<std::int32_t> Repeats(const RepeatedAxis& axis, std::int32_t from, s
   return at;
 }
 
-// Each offset of `axis` in turn, the first for which `holds` does; nothing
-// when none does.
-template <typename Holds>
+// Each offset of `axis` in turn, the first at which every screen pixel
+// that copies the same game pixel as the next passes `quick`, and then the
+// list of them `whole`; nothing when none does. A smooth stretch fails
+// `quick` within a few pixels at each offset.
+template <typename Quick, typename Whole>
 std::optional<RepeatedAxis> FirstOffset(RepeatedAxis axis, std::int32_t from, std::int32_t to,
-                                        const Holds& holds) {
+                                        const Quick& quick, const Whole& whole) {
   if (axis.own == axis.seen) return axis;
   for (axis.offset = 0; axis.offset < axis.seen; ++axis.offset) {
-    if (holds(Repeats(axis, from, to))) return axis;
+    bool alike = true;
+    for (std::int32_t x = from; alike && x + 1 < to; ++x) {
+      alike = axis.GamePixel(x) != axis.GamePixel(x + 1) || quick(x);
+    }
+    if (alike && whole(Repeats(axis, from, to))) return axis;
   }
   return std::nullopt;
 }
@@ -114,10 +120,10 @@ std::optional<PixelRepetition> FindPixelRepetition(const Image& picture, Picture
       return std::memcmp(a + at, b + at, 3) == 0;
     });
   };
-  const std::optional<RepeatedAxis> down =
-      FirstOffset(AxisOf(picture.height(), stretch.y), y0, y1, [&](const auto& repeats) {
-        return std::all_of(repeats.begin(), repeats.end(), same_at_probes) &&
-               std::all_of(repeats.begin(), repeats.end(),
+  const std::optional<RepeatedAxis> down = FirstOffset(
+      AxisOf(picture.height(), stretch.y), y0, y1, same_at_probes,
+      [&](const std::vector<std::int32_t>& repeats) {
+        return std::all_of(repeats.begin(), repeats.end(),
                            [&](std::int32_t y) { return pixels.SameRun(y, y + 1, x0, x1); });
       });
   if (!down) return std::nullopt;
@@ -137,12 +143,10 @@ std::optional<PixelRepetition> FindPixelRepetition(const Image& picture, Picture
       if (!pixels.SameAsNext(row, x)) probed[static_cast<std::size_t>(x - x0)] = false;
     }
   }
-  const std::optional<RepeatedAxis> across =
-      FirstOffset(AxisOf(picture.width(), stretch.x), x0, x1, [&](const auto& repeats) {
-        const auto probed_alike = [&](std::int32_t x) {
-          return static_cast<bool>(probed[static_cast<std::size_t>(x - x0)]);
-        };
-        if (!std::all_of(repeats.begin(), repeats.end(), probed_alike)) return false;
+  const std::optional<RepeatedAxis> across = FirstOffset(
+      AxisOf(picture.width(), stretch.x), x0, x1,
+      [&](std::int32_t x) { return static_cast<bool>(probed[static_cast<std::size_t>(x - x0)]); },
+      [&](const std::vector<std::int32_t>& repeats) {
         return std::all_of(rows.begin(), rows.end(), [&](std::int32_t y) {
           const unsigned char* row = pixels.Row(y);
           return std::all_of(repeats.begin(), repeats.end(),
