@@ -72,6 +72,29 @@ TEST(RepeatedPixelsTest, EveryOffsetAtEveryScaleGivesBackTheGamesPixels) {
   }
 }
 
+// A window whose size the scale does not divide: 63 x 47 shown as 78 x 58
+// (about 124 %), each axis mapped as its own sides say.
+TEST(RepeatedPixelsTest, AWindowTheScaleDoesNotDivideIsMappedByItsSides) {
+  const Image own = Patterned().Cut({0, 0, 63, 47});
+  for (const std::int32_t offset : {0, 31, 77}) {
+    SCOPED_TRACE("offset " + std::to_string(offset));
+    const RepeatedAxis across{63, 78, offset};
+    const RepeatedAxis down{47, 58, offset % 58};
+    Image seen;
+    seen.Create(78, 58, 24);
+    for (std::int32_t y = 0; y < 58; ++y) {
+      for (std::int32_t x = 0; x < 78; ++x) {
+        seen.SetPixel(x, y, own.pixel(across.GamePixel(x), down.GamePixel(y)));
+      }
+    }
+    MarkStretch(seen, 63, 47, 78, 58);
+    const PixelRect inner{2, 2, 58, 42};
+    const std::optional<PixelRepetition> found = FindPixelRepetition(seen, StretchOf(seen), inner);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_TRUE(SampleRepeated(seen, inner, *found).Serialize() == own.Cut(inner).Serialize());
+  }
+}
+
 // The test stretches: centred or from the corner, repeated or smoothed.
 TEST(RepeatedPixelsTest, OnlyAStretchThatRepeatsPixelsIsFound) {
   const Image own = Patterned();
