@@ -378,6 +378,37 @@ TEST(StretchedReadTest, RepeatedPixelsReadAsTheGameDrewThem) {
   }
 }
 
+// A smooth resampler stepping through the source from each screen pixel's
+// corner moves the picture by a fraction of a pixel that differs from the
+// centred stretch's: boards where that spread one kind's phases apart
+// (a sparse deal read one kind as two, plausibly; a kind of two tiles read
+// as two kinds of one; a full board as 33 kinds), read as their kinds.
+TEST(StretchedReadTest, ACornerSteppingSmoothStretchReadsAsItsKinds) {
+  const auto set_board = [](practice::ArtStyle style, std::uint64_t seed, int kinds) {
+    return testing::SetBoardPicture(style, testing::SetBoardKinds(style, seed, kinds));
+  };
+  const struct {
+    const char* name;
+    Image own;
+    std::int32_t percent;
+  } kCases[] = {
+      {"oxygen, a round's sparse deal",
+       testing::IconBoardPicture(practice::ArtStyle::kOxygen, 3, LayoutKind::kSparse, 40), 150},
+      {"emoji, 10 kinds", set_board(practice::ArtStyle::kEmoji, 210, 10), 150},
+      {"oxygen, full", set_board(practice::ArtStyle::kOxygen, 526, 26), 125},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::Message() << c.name << ", " << c.percent << "%");
+    const Board expected = ReadOwn(c.own);
+    Board board;
+    RecognitionState state;
+    const ReadResult read =
+        ReadBoard(board, state, StretchedPicture(c.own, c.percent, Smoothing::kBilinearCorner));
+    EXPECT_TRUE(read.summary.Plausible());
+    EXPECT_TRUE(SameKinds(board, expected));
+  }
+}
+
 // The evidence for a kind: groups of one phase that are not nearly equal
 // are two kinds, however alike their details; groups whose details are
 // neither clearly alike nor clearly apart leave the read doubtful, each
