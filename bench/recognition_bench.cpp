@@ -177,6 +177,16 @@ const Image& StretchedEmojiBoard() {
   return picture;
 }
 
+// The same emoji stretched by repeating pixels (sampled at each screen
+// pixel's corner): read exactly, the repetition found first.
+const Image& RepeatedEmojiBoard() {
+  static const Image picture = testing::StretchedPicture(
+      testing::SetBoardPicture(practice::ArtStyle::kEmoji,
+                               testing::SetBoardKinds(practice::ArtStyle::kEmoji, 126, 26)),
+      150, testing::Smoothing::kNearestCorner);
+  return picture;
+}
+
 using BoardPicture = const Image& (*)();
 
 void BM_ReadIconsAt150(benchmark::State& state, BoardPicture picture) {
@@ -199,6 +209,10 @@ BENCHMARK_CAPTURE(BM_ReadIconsAt150, emoji, &StretchedEmojiBoard)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_ReadIconsAt150, emoji_repeated, &RepeatedEmojiBoard)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
 
 void BM_LiveCheckIconsAt150(benchmark::State& state, BoardPicture picture) {
   Board board;
@@ -217,6 +231,10 @@ BENCHMARK_CAPTURE(BM_LiveCheckIconsAt150, glossy, &StretchedIconBoard)
     ->Repetitions(10)
     ->ReportAggregatesOnly();
 BENCHMARK_CAPTURE(BM_LiveCheckIconsAt150, emoji, &StretchedEmojiBoard)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly();
+BENCHMARK_CAPTURE(BM_LiveCheckIconsAt150, emoji_repeated, &RepeatedEmojiBoard)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly();

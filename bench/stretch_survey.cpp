@@ -1,18 +1,22 @@
 // Reads boards of icon art that a scaled display shows stretched, over
 // every icon set (the synthetic ones and the practice game's real emoji,
-// Tango and Oxygen pictures), board (2, 3, 5, 10 kinds of two tiles each, and full
-// boards of 26 kinds), display scale and resampler, and counts the reads
-// that are exact, doubtful (the assistant says so and clicks nothing) and
-// plausible but wrong (the assistant would click pairs of two kinds), the
-// one outcome that must never happen.
+// Tango and Oxygen pictures), board (2, 3, 5, 10 kinds of two tiles each,
+// and full boards of 26 kinds; for the real sets also the practice game's
+// own deals, full and sparse, from all its pictures or a round's subset of
+// 40), display scale and resampler (pixels repeated or smoothed, sampled
+// at the screen pixel's centre or its corner, and bicubic), and counts the
+// reads that are exact, doubtful (the assistant says so and clicks nothing)
+// and plausible but wrong (the assistant would click pairs of two kinds),
+// the one outcome that must never happen.
 //
 //   marlovex_stretch_survey [seeds] [--distances] [--set NAME]...
 //
-// `seeds` boards of each kind (4 by default: 900 boards). --distances also
+// `seeds` boards of each kind (4 by default: 4200 boards). --distances also
 // prints, for each set, scale and resampler, the largest smoothed distance
 // between two groups of one kind and the least between two kinds, the
 // margin the read's bounds live in. --set reads only the sets named (as
-// printed: faces, glossy, "line art", emoji, tango, oxygen).
+// printed: faces, glossy, "line art", emoji, tango, oxygen, "emoji game",
+// "tango game", "oxygen game").
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/cell_sampler.h"
@@ -41,28 +46,62 @@ using testing::Smoothing;
 constexpr int kKindCounts[] = {2, 3, 5, 10, 26};
 constexpr std::int32_t kPercents[] = {125, 150, 175, 200, 250};
 
-// A set of tile pictures: how its boards are dealt and drawn, and how its
+// A set of tile pictures: its boards (the truth, types naming pictures,
+// and the game's own picture of it), `variants` for each seed, and how its
 // pictures are numbered in what the survey prints.
 struct SurveySet {
   std::string name;
-  std::function<Board(std::uint64_t seed, int kinds)> deal;
-  std::function<Image(const Board&)> draw;
+  int variants;
+  std::function<std::pair<Board, Image>(int seed, int variant)> board;
   int first_number;  // the number printed for type 1
+  bool real;         // the practice game's real pictures
 };
+
+// The practice game's own deals: full and sparse layouts, each with kind k
+// showing picture k and with the subset of 40 a round picks; the truth is
+// the read of the game's own pixels.
+std::pair<Board, Image> GameDeal(practice::ArtStyle style, int seed, int variant) {
+  const practice::LayoutKind layout =
+      variant % 2 == 0 ? practice::LayoutKind::kFull : practice::LayoutKind::kSparse;
+  Image own = testing::IconBoardPicture(style, static_cast<std::uint64_t>(seed), layout,
+                                        variant < 2 ? 0 : 40);
+  Board truth;
+  RecognitionState state;
+  ReadBoard(truth, state, own);
+  return {truth, std::move(own)};
+}
 
 std::vector<SurveySet> SurveySets() {
   std::vector<SurveySet> sets;
+  const auto kinds_of = [](int variant) { return kKindCounts[variant]; };
   for (const IconSet set : testing::kIconSets) {
-    sets.push_back({std::string(testing::NameOf(set)), testing::IconBoardKinds,
-                    [set](const Board& b) { return testing::IconBoardPicture(set, b); }, 0});
-  }
-  for (const practice::ArtStyle style :
-       {practice::ArtStyle::kEmoji, practice::ArtStyle::kTango, practice::ArtStyle::kOxygen}) {
-    sets.push_back({std::string(practice::NameOf(style)),
-                    [style](std::uint64_t seed, int kinds) {
-                      return testing::SetBoardKinds(style, seed, kinds);
+    sets.push_back({std::string(testing::NameOf(set)), std::size(kKindCounts),
+                    [set, kinds_of](int seed, int variant) {
+                      const int kinds = kinds_of(variant);
+                      Board truth = testing::IconBoardKinds(
+                          static_cast<std::uint64_t>(seed * 100 + kinds), kinds);
+                      Image own = testing::IconBoardPicture(set, truth);
+                      return std::make_pair(std::move(truth), std::move(own));
                     },
-                    [style](const Board& b) { return testing::SetBoardPicture(style, b); }, 1});
+                    0, false});
+  }
+  constexpr practice::ArtStyle kReal[] = {practice::ArtStyle::kEmoji, practice::ArtStyle::kTango,
+                                          practice::ArtStyle::kOxygen};
+  for (const practice::ArtStyle style : kReal) {
+    sets.push_back({std::string(practice::NameOf(style)), std::size(kKindCounts),
+                    [style, kinds_of](int seed, int variant) {
+                      const int kinds = kinds_of(variant);
+                      Board truth = testing::SetBoardKinds(
+                          style, static_cast<std::uint64_t>(seed * 100 + kinds), kinds);
+                      Image own = testing::SetBoardPicture(style, truth);
+                      return std::make_pair(std::move(truth), std::move(own));
+                    },
+                    1, true});
+  }
+  for (const practice::ArtStyle style : kReal) {
+    sets.push_back({std::string(practice::NameOf(style)) + " game", 4,
+                    [style](int seed, int variant) { return GameDeal(style, seed, variant); }, 0,
+                    true});
   }
   return sets;
 }
@@ -94,7 +133,8 @@ struct Margin {
   std::pair<TileType, TileType> closest;  // the two icons (types) nearest
 };
 
-// The distances between groups of one phase and kind, by the truth.
+// The distances between groups of one phase and kind, by the truth, as the
+// reading of a smooth stretch measures them.
 void Measure(const Image& seen, const Board& truth, Margin& margin) {
   const PictureStretch stretch = StretchOf(seen);
   struct Seen {
@@ -111,7 +151,7 @@ void Measure(const Image& seen, const Board& truth, Margin& margin) {
     const bool met = std::any_of(groups.begin(), groups.end(),
                                  [&](const Seen& s) { return s.kind == t && s.phase == phase; });
     if (met) continue;
-    groups.push_back({t, phase, CellPicture(seen, PosOf(k)), {}});
+    groups.push_back({t, phase, Unstretch(seen, CaptureRect(PosOf(k)), stretch).Serialize(), {}});
     groups.back().tile = {nullptr, SampleCentres(seen, CaptureRect(PosOf(k)), stretch).Serialize(),
                           phase};
   }
@@ -133,8 +173,10 @@ void Measure(const Image& seen, const Board& truth, Margin& margin) {
 
 int Run(int seeds, bool distances, const std::vector<std::string>& only) {
   Counts total;
+  Counts real;
   std::vector<std::pair<std::string, Counts>> by_set;
   std::map<std::int32_t, Counts> by_scale;
+  std::map<std::string, Counts> by_smoothing;
   const auto add = [](Counts& to, const Counts& c) {
     to.exact += c.exact;
     to.doubtful += c.doubtful;
@@ -143,29 +185,31 @@ int Run(int seeds, bool distances, const std::vector<std::string>& only) {
   for (const SurveySet& set : SurveySets()) {
     if (!only.empty() && std::find(only.begin(), only.end(), set.name) == only.end()) continue;
     by_set.push_back({set.name, {}});
+    std::vector<std::pair<Board, Image>> boards;
+    for (int variant = 0; variant < set.variants; ++variant) {
+      for (int seed = 1; seed <= seeds; ++seed) boards.push_back(set.board(seed, variant));
+    }
     for (const std::int32_t percent : kPercents) {
       for (const Smoothing smoothing : testing::kSmoothings) {
         Counts counts;
         Margin margin;
-        for (const int kinds : kKindCounts) {
-          for (int seed = 1; seed <= seeds; ++seed) {
-            const Board truth = set.deal(static_cast<std::uint64_t>(seed * 100 + kinds), kinds);
-            const Image seen = testing::StretchedPicture(set.draw(truth), percent, smoothing);
-            Board board;
-            RecognitionState state;
-            const ReadResult read = ReadBoard(board, state, seen);
-            if (!read.summary.Plausible()) {
-              ++counts.doubtful;
-            } else if (SamePartition(board, truth)) {
-              ++counts.exact;
-            } else {
-              ++counts.wrong;
-            }
-            if (distances) Measure(seen, truth, margin);
+        for (const auto& [truth, own] : boards) {
+          const Image seen = testing::StretchedPicture(own, percent, smoothing);
+          Board board;
+          RecognitionState state;
+          const ReadResult read = ReadBoard(board, state, seen);
+          if (!read.summary.Plausible()) {
+            ++counts.doubtful;
+          } else if (SamePartition(board, truth)) {
+            ++counts.exact;
+          } else {
+            ++counts.wrong;
           }
+          if (distances) Measure(seen, truth, margin);
         }
-        std::printf("%-9s %3d%% %-9s exact %3d  doubtful %3d  wrong %3d", set.name.c_str(), percent,
-                    testing::NameOf(smoothing), counts.exact, counts.doubtful, counts.wrong);
+        std::printf("%-11s %3d%% %-10s exact %3d  doubtful %3d  wrong %3d", set.name.c_str(),
+                    percent, testing::NameOf(smoothing), counts.exact, counts.doubtful,
+                    counts.wrong);
         if (distances) {
           std::printf("  one kind <= %3d  two kinds >= %3d (icons %d, %d)", margin.same_most,
                       margin.other_least, margin.closest.first - 1 + set.first_number,
@@ -174,18 +218,22 @@ int Run(int seeds, bool distances, const std::vector<std::string>& only) {
         std::printf("\n");
         std::fflush(stdout);
         add(total, counts);
+        if (set.real) add(real, counts);
         add(by_set.back().second, counts);
         add(by_scale[percent], counts);
+        add(by_smoothing[testing::NameOf(smoothing)], counts);
       }
     }
   }
   const auto print = [](const std::string& what, const Counts& c) {
     const int n = c.exact + c.doubtful + c.wrong;
-    std::printf("%-9s exact %4d (%5.1f%%)  doubtful %3d  wrong %3d\n", what.c_str(), c.exact,
-                100.0 * c.exact / std::max(n, 1), c.doubtful, c.wrong);
+    std::printf("%-11s exact %4d of %4d (%5.1f%%)  doubtful %3d  wrong %3d\n", what.c_str(),
+                c.exact, n, 100.0 * c.exact / std::max(n, 1), c.doubtful, c.wrong);
   };
   for (const auto& [name, c] : by_set) print(name, c);
   for (const auto& [percent, c] : by_scale) print(std::to_string(percent) + "%", c);
+  for (const auto& [name, c] : by_smoothing) print(name, c);
+  print("real sets", real);
   const int boards = total.exact + total.doubtful + total.wrong;
   std::printf("%d boards: exact %d (%.1f%%), doubtful %d, plausible but wrong %d\n", boards,
               total.exact, 100.0 * total.exact / std::max(boards, 1), total.doubtful, total.wrong);

@@ -1,6 +1,8 @@
 #include "board/live_check.h"
 
-#include "board/cell_sampler.h"
+#include <memory>
+
+#include "board/cell_reader.h"
 #include "board/geometry.h"
 
 namespace marlovex {
@@ -51,16 +53,16 @@ LiveCell Compare(const CellReader& reader, const Board& model, const CellImage& 
 
 LiveCell CompareCell(const Board& model, const CellImage& blank, const KnownPictures& known,
                      const Image& picture, CellPos p) {
-  return Compare(CellReader(picture), model, blank, known, p);
+  return Compare(*ReaderFor(picture), model, blank, known, p);
 }
 
 LiveComparison CompareWithModel(const Board& model, const CellImage& blank,
                                 const KnownPictures& known, const Image& picture) {
   LiveComparison result;
-  const CellReader reader(picture);
+  const std::unique_ptr<const CellReader> reader = ReaderFor(picture);
   for (CellIndex k = 1; k <= kCellCount; ++k) {
     const CellPos p = PosOf(k);
-    switch (Compare(reader, model, blank, known, p)) {
+    switch (Compare(*reader, model, blank, known, p)) {
       case LiveCell::kAsModel:
         break;
       case LiveCell::kFramed:

@@ -2,10 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
-#include "board/cell_sampler.h"
+#include "board/cell_reader.h"
 #include "board/geometry.h"
 #include "image/resample.h"
 
@@ -33,48 +34,36 @@ TileType Renumber(Board& board) {
 PlacedRead ReadPlaced(Board& board, RecognitionState& state, const KnownPictures& known,
                       const Image& picture) {
   PlacedRead placed;
-  const CellReader reader(picture);
+  const std::unique_ptr<const CellReader> reader = ReaderFor(picture);
+  const std::unique_ptr<KindGrouping> kinds = reader->Grouping();
   const bool on_trial = state.blank_template.empty();
-  EarlierPictures earlier;
-  std::vector<CellIndex> cells;  // the tiles of a stretched picture
-  std::vector<StretchedTile> tiles;
-  TileType last_type = 0;
   for (CellIndex k = 1; k <= kCellCount; ++k) {
     const CellPos p = PosOf(k);
-    CellImage image = CaptureCell(state, picture, p);
+    CellImage image = CaptureCell(state, *reader, p);
     // No picture, or the empty cell's: blank, as a first read takes them.
     if (image.empty() ||
-        (!state.blank_template.empty() && reader.Same(image, state.blank_template))) {
+        (!state.blank_template.empty() && reader->Same(image, state.blank_template))) {
       BoardCell& cell = board.at(k);
       cell.type = kBlank;
       cell.image = std::move(image);
       continue;
     }
-    // A framed tile takes the known picture inside its frame, which lies at
-    // the phase of the cell it was read from, not this one's.
-    bool own_phase = true;
-    if (reader.Known(known, image) != nullptr) {
+    // A framed tile takes the known picture inside its frame, which was
+    // read from another cell than this one.
+    bool read_here = true;
+    if (reader->Known(known, image) != nullptr) {
       ++placed.known;
-    } else if (const CellImage* inside = reader.KnownFramed(known, image)) {
+    } else if (const CellImage* inside = reader->KnownFramed(known, image)) {
       ++placed.known;
       placed.framed = p;
       image = *inside;
-      own_phase = false;
+      read_here = false;
     } else {
       ++placed.unknown;
     }
-    if (!reader.Stretched()) {
-      ClassifyCell(board, last_type, earlier, k, std::move(image));
-      continue;
-    }
-    BoardCell& cell = board.at(k);
-    cell.image = std::move(image);
-    cells.push_back(k);
-    tiles.push_back(reader.Tile(p, cell.image));
-    if (!own_phase) tiles.back() = {&cell.image, cell.image, kNoPhase};
+    kinds->Add(board, k, std::move(image), read_here);
   }
-  if (reader.Stretched()) last_type = GiveStretchedKinds(board, cells, tiles);
-  placed.read.last_type = last_type;
+  placed.read.last_type = kinds->Finish(board);
   placed.read.summary = Summarise(board);
   placed.read.blank = state.blank_template;
   if (on_trial && !placed.read.summary.Plausible()) state.blank_template.clear();

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "board/cell_sampler.h"
+#include "board/cell_reader.h"
 #include "board/geometry.h"
 #include "board/stretched_kinds.h"
 #include "image/packed_size.h"
@@ -91,64 +92,39 @@ TileType GiveStretchedKinds(Board& board, const std::vector<CellIndex>& cells,
   return last_type;
 }
 
-namespace {
-
-// ScanBoard for a picture the system stretched: each cell read back at the
-// game's size, the blank cell found within rounding, the kinds by phase and
-// local detail (GiveStretchedKinds), as no two cells of a kind at different
-// phases are equal byte for byte any more.
-TileType ScanStretchedBoard(Board& board, RecognitionState& state, const CellReader& reader,
-                            const Image& picture) {
-  std::vector<CellIndex> cells;
-  std::vector<StretchedTile> tiles;
-  for (CellIndex k = 1; k <= kCellCount; ++k) {
-    BoardCell& cell = board.at(k);
-    cell.image = CaptureCell(state, picture, PosOf(k));
-    const bool blank = cell.image.empty() || (!state.blank_template.empty() &&
-                                              reader.Same(cell.image, state.blank_template));
-    cell.type = kBlank;
-    if (blank) continue;
-    cells.push_back(k);
-    tiles.push_back(reader.Tile(PosOf(k), cell.image));
-  }
-  return GiveStretchedKinds(board, cells, tiles);
-}
-
-}  // namespace
-
-TileType ScanBoard(Board& board, RecognitionState& state, const Image& picture) {
-  const CellReader reader(picture);
-  if (reader.Stretched()) return ScanStretchedBoard(board, state, reader, picture);
-  EarlierPictures earlier;
-  TileType last_type = 0;
-  for (std::int32_t row = 1; row <= kRows; ++row) {
-    for (std::int32_t col = 1; col <= kColumns; ++col) {
-      const CellIndex k = IndexOf({col, row});
-      CellImage image = CaptureCell(state, picture, {col, row});
-      // No picture means no snapshot: the cell is blank whatever the template.
-      // Were it compared with a set template, all 209 empty pictures would
-      // differ from it, match each other and become one tile type, and the
-      // auto-run would click pairs that are not there.
-      if (image.empty() || image == state.blank_template) {
-        BoardCell& cell = board.at(k);
-        cell.type = kBlank;
-        cell.image = std::move(image);
-      } else {
-        ClassifyCell(board, last_type, earlier, k, std::move(image));
-      }
-    }
-  }
-  return last_type;
-}
-
-CellImage CaptureCell(RecognitionState& state, const Image& picture, CellPos cell) {
-  CellImage image = CellPicture(picture, cell);
+CellImage CaptureCell(RecognitionState& state, const CellReader& reader, CellPos cell) {
+  CellImage image = reader.Picture(cell);
   // Packing costs more than all the rest of a cell, and only matters until a
   // template exists, so it is not measured after that.
   if (state.blank_template.empty() && state.packer.PackedSize(image) < kBlankPackedLimit) {
     state.blank_template = image;
   }
   return image;
+}
+
+TileType ScanBoard(Board& board, RecognitionState& state, const Image& picture) {
+  const std::unique_ptr<const CellReader> reader = ReaderFor(picture);
+  const std::unique_ptr<KindGrouping> kinds = reader->Grouping();
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    CellImage image = CaptureCell(state, *reader, PosOf(k));
+    // No picture means no snapshot: the cell is blank whatever the template.
+    // Were it compared with a set template, all 209 empty pictures would
+    // differ from it, match each other and become one tile type, and the
+    // auto-run would click pairs that are not there.
+    if (image.empty() ||
+        (!state.blank_template.empty() && reader->Same(image, state.blank_template))) {
+      BoardCell& cell = board.at(k);
+      cell.type = kBlank;
+      cell.image = std::move(image);
+    } else {
+      kinds->Add(board, k, std::move(image), true);
+    }
+  }
+  return kinds->Finish(board);
+}
+
+CellImage CaptureCell(RecognitionState& state, const Image& picture, CellPos cell) {
+  return CaptureCell(state, *ReaderFor(picture), cell);
 }
 
 void ClassifyCell(Board& board, TileType& last_type, EarlierPictures& earlier, CellIndex k,

@@ -1,8 +1,9 @@
 // Reading the board from a picture of the game window. Each of the 209 cells
-// is cut out at its capture rectangle; cells equal to the blank template (the
-// first easily compressible cell picture this process has seen) are blank,
-// and the rest are grouped into tile types by exact pixel equality, numbered
-// in order of first appearance.
+// is read by the picture's reader (board/cell_reader.h): cut out at its
+// capture rectangle at the game's own size. Cells that show the blank
+// template (the first easily compressible cell picture this process has
+// seen) are blank, and the rest are grouped into tile types, by exact pixel
+// equality where the reader is exact, numbered in order of first appearance.
 #pragma once
 
 #include <array>
@@ -19,6 +20,8 @@
 #include "image/packed_size.h"
 
 namespace marlovex {
+
+class CellReader;
 
 // A cell picture that packs below this many bytes is plain enough to be the
 // picture of an empty cell; a tile picture packs to far more.
@@ -105,6 +108,8 @@ TileType GiveStretchedKinds(Board& board, const std::vector<CellIndex>& cells,
 // the blank template when none exists and this picture packs below
 // kBlankPackedLimit.
 CellImage CaptureCell(RecognitionState& state, const Image& picture, CellPos cell);
+// The same with the picture's reader (board/cell_reader.h).
+CellImage CaptureCell(RecognitionState& state, const CellReader& reader, CellPos cell);
 
 // Gives cell k the type of the first earlier cell of this scan with an equal
 // picture, or the next new type (counting on `last_type`), and stores

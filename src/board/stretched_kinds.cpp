@@ -66,6 +66,75 @@ bool ClearlyApart(const std::vector<std::int32_t>& distance, std::size_t n,
   return between >= std::max(kOtherKindDetail, 2 * within);
 }
 
+// PairOddKinds: `distances` measures the groups' distances up to twice the
+// looser bound, called once and only when some kind is odd.
+template <typename Distances>
+void PairOddKinds(const std::vector<Group>& groups, std::size_t n, std::vector<std::size_t>& parent,
+                  const Distances& distances) {
+  const auto odd_kinds = [&] {
+    std::vector<std::size_t> count(n, 0);
+    for (std::size_t g = 0; g < n; ++g) count[Root(parent, g)] += groups[g].tiles.size();
+    std::vector<std::size_t> odd;
+    for (std::size_t r = 0; r < n; ++r) {
+      if (count[r] % 2 == 1) odd.push_back(r);
+    }
+    return odd;
+  };
+  std::vector<std::size_t> odd = odd_kinds();
+  if (odd.empty()) return;
+  const std::vector<std::int32_t> distance = distances();
+  // The least distance between the groups of two kinds.
+  const auto apart = [&](std::size_t a, std::size_t b) {
+    std::int32_t least = std::numeric_limits<std::int32_t>::max();
+    for (std::size_t i = 0; i < n; ++i) {
+      if (Root(parent, i) != a) continue;
+      for (std::size_t j = 0; j < n; ++j) {
+        if (Root(parent, j) == b) least = std::min(least, distance[i * n + j]);
+      }
+    }
+    return least;
+  };
+  struct Join {
+    std::int32_t d;
+    std::size_t a, b;
+  };
+  std::vector<Join> joins;
+  for (std::size_t i = 0; i < odd.size(); ++i) {
+    for (std::size_t j = i + 1; j < odd.size(); ++j) {
+      const std::int32_t d = apart(odd[i], odd[j]);
+      if (d <= kLoosestSameKind) joins.push_back({d, odd[i], odd[j]});
+    }
+  }
+  std::sort(joins.begin(), joins.end(), [](const Join& x, const Join& y) { return x.d < y.d; });
+  std::vector<bool> joined(n, false);
+  for (const Join& join : joins) {
+    if (joined[join.a] || joined[join.b]) continue;
+    const auto in = [&](std::size_t g) {
+      const std::size_t r = Root(parent, g);
+      return r == join.a || r == join.b;
+    };
+    std::int32_t within = 0;
+    std::int32_t between = std::numeric_limits<std::int32_t>::max();
+    bool clash = false;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!in(i)) continue;
+      for (std::size_t j = 0; j < n; ++j) {
+        if (j == i) continue;
+        const std::int32_t d = distance[i * n + j];
+        if (!in(j)) {
+          between = std::min(between, d);
+        } else {
+          within = std::max(within, d);
+          clash = clash || groups[i].phase == groups[j].phase;
+        }
+      }
+    }
+    if (clash || between < std::max(kOtherKindDetail, 2 * within)) continue;
+    joined[join.a] = joined[join.b] = true;
+    parent[join.a] = join.b;
+  }
+}
+
 }  // namespace
 
 CellPhase PhaseOf(CellPos p, PictureStretch stretch) {
@@ -144,9 +213,29 @@ std::int32_t CellDetail::Distance(const CellDetail& other, std::int32_t enough,
   return (largest + 4) / 9;
 }
 
+namespace {
+
+// The details of a tile's readings, DetailDistance's way.
+struct Readings {
+  explicit Readings(const StretchedTile& tile)
+      : of{CellDetail(*tile.averaged), CellDetail(tile.centres), CellDetail(tile.corner_averaged),
+           CellDetail(tile.corner_centres)} {}
+  std::array<CellDetail, 4> of;
+};
+
+std::int32_t Nearest(const Readings& a, const Readings& b, std::int32_t enough) {
+  // Each reading measured only as far as the nearest so far.
+  std::int32_t nearest = 255;
+  for (std::size_t i = 0; i < a.of.size(); ++i) {
+    nearest = std::min(nearest, a.of[i].Distance(b.of[i], std::min(enough, nearest)));
+  }
+  return nearest;
+}
+
+}  // namespace
+
 std::int32_t DetailDistance(const StretchedTile& a, const StretchedTile& b) {
-  return std::min(CellDetail(*a.averaged).Distance(CellDetail(*b.averaged)),
-                  CellDetail(a.centres).Distance(CellDetail(b.centres)));
+  return Nearest(Readings(a), Readings(b), 255);
 }
 
 std::vector<TileType> StretchedKinds(const std::vector<StretchedTile>& tiles) {
@@ -163,20 +252,14 @@ std::vector<TileType> StretchedKinds(const std::vector<StretchedTile>& tiles) {
   }
 
   const std::size_t n = groups.size();
-  std::vector<CellDetail> averaged;
-  std::vector<CellDetail> centres;
-  averaged.reserve(n);
-  centres.reserve(n);
-  for (const Group& g : groups) {
-    averaged.emplace_back(*tiles[g.first].averaged);
-    centres.emplace_back(tiles[g.first].centres);
-  }
+  std::vector<Readings> readings;
+  readings.reserve(n);
+  for (const Group& g : groups) readings.emplace_back(tiles[g.first]);
   std::vector<std::int32_t> distance(n * n, 0);
   const auto measure = [&](std::int32_t enough) {
     for (std::size_t i = 0; i < n; ++i) {
       for (std::size_t j = i + 1; j < n; ++j) {
-        const std::int32_t d = std::min(averaged[i].Distance(averaged[j], enough),
-                                        centres[i].Distance(centres[j], enough));
+        const std::int32_t d = Nearest(readings[i], readings[j], enough);
         distance[i * n + j] = distance[j * n + i] = d;
       }
     }
@@ -229,6 +312,18 @@ std::vector<TileType> StretchedKinds(const std::vector<StretchedTile>& tiles) {
         break;
       }
     }
+  }
+
+  // A game deals its tiles in pairs, so a kind of an odd count is part of a
+  // kind: of two such kinds nearest each other, both parts of one kind if
+  // the two hold no groups of one phase and lie within the looser bound, and
+  // every other kind at least twice as far from them as any two of their
+  // groups lie apart (as the picture's own spread above).
+  if (std::none_of(doubtful.begin(), doubtful.end(), [](bool d) { return d; })) {
+    PairOddKinds(groups, n, parent, [&] {
+      measure(2 * kLoosestSameKind + 1);
+      return distance;
+    });
   }
 
   std::vector<std::size_t> group_of(tiles.size());

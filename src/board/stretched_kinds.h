@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board/board.h"
@@ -83,6 +84,15 @@ inline constexpr std::int32_t kLoosestSameKind = 30;
 
 // One tile of a stretched picture as the grouping sees it.
 struct StretchedTile {
+  StretchedTile() = default;
+  StretchedTile(const CellImage* averaged_picture, CellImage centres_picture, CellPhase at,
+                CellImage corner_averaged_picture = {}, CellImage corner_centres_picture = {})
+      : averaged(averaged_picture),
+        centres(std::move(centres_picture)),
+        phase(at),
+        corner_averaged(std::move(corner_averaged_picture)),
+        corner_centres(std::move(corner_centres_picture)) {}
+
   // The cell read back at the game's size, each game pixel the mean of what
   // its stretched place covers (CellPicture).
   const CellImage* averaged = nullptr;
@@ -91,11 +101,17 @@ struct StretchedTile {
   // at any phase, which averaging blurs differently from phase to phase.
   CellImage centres;
   CellPhase phase;
+  // Both read again as if the system took each screen pixel's sample at its
+  // corner (Alignment::kCorner): a resampler that does spreads one kind's
+  // phases apart in the readings above. Empty: not read so.
+  CellImage corner_averaged;
+  CellImage corner_centres;
 };
 
-// How far apart two tiles' smoothed pictures are: the nearer of the
-// averaged and the centre-sampled readings, each being the one a resampler
-// leaves closest to the game's own pixels.
+// How far apart two tiles' smoothed pictures are: the nearest of the
+// averaged and the centre-sampled readings, centred and from the corner,
+// each being the one some resampler leaves closest to the game's own
+// pixels.
 std::int32_t DetailDistance(const StretchedTile& a, const StretchedTile& b);
 
 // For each tile (in CellIndex order), its kind: 1, 2, 3, ... by first

@@ -28,9 +28,10 @@ std::int32_t ToPpm(std::int32_t own, std::int32_t seen) {
 }
 
 // The picture pixels that game pixel `u` covers along one axis, and how
-// much of each: in units of 1 / own of a picture pixel, game pixel u spans
-// [u * seen, (u + 1) * seen) and picture pixel i spans [i * own, (i + 1) *
-// own). The weights add up to `seen`.
+// much of each: in units of 1 / (2 * own) of a picture pixel, game pixel u
+// spans [2 * u * seen, 2 * (u + 1) * seen) less the alignment's shift, and
+// picture pixel i spans [2 * i * own, 2 * (i + 1) * own). The weights add up
+// to 2 * seen.
 struct Taps {
   std::int32_t first = 0;
   // A game pixel covers at most kMaxStretch picture pixels and parts of two
@@ -39,14 +40,24 @@ struct Taps {
   std::size_t count = 0;
 };
 
-Taps TapsOf(std::int32_t u, Stretch s) {
+// The alignment's shift, in units of 1 / (2 * own) of a picture pixel.
+std::int64_t ShiftOf(Stretch s, Alignment alignment) {
+  return alignment == Alignment::kCorner ? s.seen - s.own : 0;
+}
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+Taps TapsOf(std::int32_t u, Stretch s, Alignment alignment) {
   assert(s.seen <= kMaxStretch * s.own);
-  const std::int64_t from = std::int64_t{u} * s.seen;
-  const std::int64_t to = from + s.seen;
+  const std::int64_t unit = 2 * std::int64_t{s.own};
+  const std::int64_t from = 2 * std::int64_t{u} * s.seen - ShiftOf(s, alignment);
+  const std::int64_t to = from + 2 * std::int64_t{s.seen};
   Taps taps;
-  taps.first = static_cast<std::int32_t>(from / s.own);
-  for (std::int64_t i = taps.first; i * s.own < to; ++i) {
-    const std::int64_t overlap = std::min((i + 1) * s.own, to) - std::max(i * s.own, from);
+  taps.first = static_cast<std::int32_t>(FloorDiv(from, unit));
+  for (std::int64_t i = taps.first; i * unit < to; ++i) {
+    const std::int64_t overlap = std::min((i + 1) * unit, to) - std::max(i * unit, from);
     taps.weights[taps.count++] = static_cast<std::int32_t>(overlap);
   }
   return taps;
@@ -80,7 +91,7 @@ PixelRect StretchedRect(PixelRect own, PictureStretch stretch) {
                    up(own.y + own.height, stretch.y) - top};
 }
 
-Image Unstretch(const Image& picture, PixelRect own, PictureStretch stretch) {
+Image Unstretch(const Image& picture, PixelRect own, PictureStretch stretch, Alignment alignment) {
   if (stretch.IsNone()) return picture.Cut(own);
   Image out;
   out.Create(own.width, own.height, 24);
@@ -98,9 +109,13 @@ Image Unstretch(const Image& picture, PixelRect own, PictureStretch stretch) {
     columns = many_columns.data();
   }
   for (std::size_t i = 0; i < width; ++i) {
-    columns[i] = TapsOf(own.x + static_cast<std::int32_t>(i), stretch.x);
+    columns[i] = TapsOf(own.x + static_cast<std::int32_t>(i), stretch.x, alignment);
   }
-  const PixelRect seen = StretchedRect(own, stretch);
+  // The picture rows the place covers.
+  const Taps top = TapsOf(own.y, stretch.y, alignment);
+  const Taps bottom = TapsOf(own.y + own.height - 1, stretch.y, alignment);
+  const std::int32_t seen_y = top.first;
+  const std::int32_t seen_height = bottom.first + static_cast<std::int32_t>(bottom.count) - seen_y;
 
   // The stretched rows across first: for each picture row the place
   // covers, each game column's weighted sums of blue, green and red.
@@ -109,9 +124,9 @@ Image Unstretch(const Image& picture, PixelRect own, PictureStretch stretch) {
   const std::string_view bytes = picture.Bytes();
   const std::size_t stride = bmp::Stride(picture.width(), 24);
   const std::size_t rows_at = bytes.size() - stride * static_cast<std::size_t>(picture.height());
-  // In 32 bits: a sum across is at most 255 * seen.x (the weights add up to
-  // seen.x), under 2^22 for any stretch StretchOf gives.
-  const std::size_t sum_count = static_cast<std::size_t>(seen.height) * width * 3;
+  // In 32 bits: a sum across is at most 255 * 2 * seen.x (the weights add up
+  // to 2 * seen.x), under 2^23 for any stretch StretchOf gives.
+  const std::size_t sum_count = static_cast<std::size_t>(seen_height) * width * 3;
   std::array<std::int32_t, kCellSums> few_sums;
   std::vector<std::int32_t> many_sums;
   std::int32_t* across = few_sums.data();
@@ -120,8 +135,8 @@ Image Unstretch(const Image& picture, PixelRect own, PictureStretch stretch) {
     across = many_sums.data();
   }
   std::fill(across, across + sum_count, 0);
-  for (std::int32_t r = 0; r < seen.height; ++r) {
-    const std::int32_t y = seen.y + r;
+  for (std::int32_t r = 0; r < seen_height; ++r) {
+    const std::int32_t y = seen_y + r;
     if (y < 0 || y >= picture.height()) continue;
     const auto* row = reinterpret_cast<const unsigned char*>(bytes.data()) + rows_at +
                       static_cast<std::size_t>(picture.height() - 1 - y) * stride;
@@ -150,14 +165,14 @@ Image Unstretch(const Image& picture, PixelRect own, PictureStretch stretch) {
   // Then down, each game row from the picture rows it covers.
   char* rows = out.PixelArray();
   const std::size_t out_stride = bmp::Stride(own.width, 24);
-  const std::int64_t total = std::int64_t{stretch.x.seen} * stretch.y.seen;
+  const std::int64_t total = 4 * std::int64_t{stretch.x.seen} * stretch.y.seen;
   for (std::int32_t j = 0; j < own.height; ++j) {
-    const Taps down = TapsOf(own.y + j, stretch.y);
+    const Taps down = TapsOf(own.y + j, stretch.y, alignment);
     char* row = rows + static_cast<std::size_t>(own.height - 1 - j) * out_stride;
     for (std::size_t k = 0; k < width * 3; ++k) {
       std::int64_t sum = 0;
       for (std::size_t b = 0; b < down.count; ++b) {
-        const std::int32_t r = down.first + static_cast<std::int32_t>(b) - seen.y;
+        const std::int32_t r = down.first + static_cast<std::int32_t>(b) - seen_y;
         sum += std::int64_t{down.weights[b]} * across[static_cast<std::size_t>(r) * width * 3 + k];
       }
       row[k] = static_cast<char>((sum + total / 2) / total);
@@ -166,15 +181,17 @@ Image Unstretch(const Image& picture, PixelRect own, PictureStretch stretch) {
   return out;
 }
 
-Image SampleCentres(const Image& picture, PixelRect own, PictureStretch stretch) {
+Image SampleCentres(const Image& picture, PixelRect own, PictureStretch stretch,
+                    Alignment alignment) {
   if (stretch.IsNone()) return picture.Cut(own);
   Image out;
   out.Create(own.width, own.height, 24);
   if (out.depth() != 24 || picture.depth() == -1) return out;
-  // The centre of game pixel u lies at (2u + 1) * seen / (2 * own).
-  const auto centre = [](std::int32_t u, Stretch s) {
-    return static_cast<std::int32_t>((std::int64_t{2} * u + 1) * s.seen /
-                                     (std::int64_t{2} * s.own));
+  // The centre of game pixel u lies at (2u + 1) * seen / (2 * own), less
+  // the alignment's shift.
+  const auto centre = [alignment](std::int32_t u, Stretch s) {
+    return static_cast<std::int32_t>(FloorDiv(
+        (std::int64_t{2} * u + 1) * s.seen - ShiftOf(s, alignment), std::int64_t{2} * s.own));
   };
   char* rows = out.PixelArray();
   const std::size_t out_stride = bmp::Stride(own.width, 24);

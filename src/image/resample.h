@@ -56,19 +56,29 @@ void MarkStretch(Image& picture, std::int32_t own_width, std::int32_t own_height
 // rounded down and up to whole pixels: the pixels Unstretch reads.
 PixelRect StretchedRect(PixelRect own, PictureStretch stretch);
 
+// Where a stretch puts the game's picture within the screen's pixels.
+// kCentre: each screen pixel shows the game's picture at the point its centre
+// maps to, game pixel u covering screen [u, u + 1) * seen / own. kCorner: at
+// the point its top-left corner maps to, as a resampler stepping through the
+// source from a pixel's corner does: the same picture moved up and to the
+// left by (seen - own) / (2 * own) of a screen pixel.
+enum class Alignment { kCentre, kCorner };
+
 // The 24-bit picture of `own` (a rectangle in game pixels) as the game drew
 // it, from `picture` stretched by `stretch`: each game pixel the mean of the
 // picture pixels its stretched place covers, weighted by how much of each it
 // covers (pixels outside the picture count as black). With no stretch,
 // picture.Cut(own).
-Image Unstretch(const Image& picture, PixelRect own, PictureStretch stretch);
+Image Unstretch(const Image& picture, PixelRect own, PictureStretch stretch,
+                Alignment alignment = Alignment::kCentre);
 
 // The 24-bit picture of `own` from `picture` stretched by `stretch`, each
 // game pixel taken from the one picture pixel its centre falls in. A
 // stretch that repeats pixels gives the game's own pixels back exactly
 // this way, whatever fraction of a screen pixel the rectangle starts at;
 // a smooth one blends each with a little of its neighbours.
-Image SampleCentres(const Image& picture, PixelRect own, PictureStretch stretch);
+Image SampleCentres(const Image& picture, PixelRect own, PictureStretch stretch,
+                    Alignment alignment = Alignment::kCentre);
 
 // The mean absolute difference, per colour sample, between two serialized
 // 24-bit pictures of the same size, times 16 so that fractions count: 0 for

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -317,6 +318,97 @@ TEST(StretchedReadTest, IconArtReadsAsItsIconsAtEveryScale) {
   }
 }
 
+// A stretch that repeats pixels holds the game's own pixels, which a read
+// takes where the scale puts them, at any scale and wherever the system
+// samples within a screen pixel: every cell's picture byte for byte the one
+// the game drew, so the kinds are the game's, and a model read at the
+// game's own size looks the same as the stretched picture.
+TEST(StretchedReadTest, RepeatedPixelsReadAsTheGameDrewThem) {
+  struct Art {
+    const char* name;
+    std::function<Image()> draw;
+  };
+  const auto real = [](practice::ArtStyle style) {
+    return
+        [style] { return testing::SetBoardPicture(style, testing::SetBoardKinds(style, 126, 26)); };
+  };
+  const Art blocks{"blocks", [] { return PracticeBoardPicture(7, LayoutKind::kFull); }};
+  const Art emoji{"emoji", real(practice::ArtStyle::kEmoji)};
+  const Art tango{"tango", real(practice::ArtStyle::kTango)};
+  const Art oxygen{"oxygen", real(practice::ArtStyle::kOxygen)};
+  const Art emoji_sparse{"emoji, a round's sparse deal", [] {
+                           return testing::IconBoardPicture(practice::ArtStyle::kEmoji, 3,
+                                                            LayoutKind::kSparse, 40);
+                         }};
+  const Art glossy{
+      "glossy",
+      [] { return testing::IconBoardPicture(IconSet::kGlossy, testing::IconBoardKinds(126, 26)); }};
+  const struct {
+    const Art& art;
+    std::int32_t percent;
+    Smoothing smoothing;
+  } kCases[] = {
+      {blocks, 125, Smoothing::kNearestCorner}, {blocks, 250, Smoothing::kNearest},
+      {emoji, 125, Smoothing::kNearestCorner},  {emoji, 150, Smoothing::kNearest},
+      {emoji, 175, Smoothing::kNearestCorner},  {tango, 125, Smoothing::kNearest},
+      {tango, 250, Smoothing::kNearestCorner},  {oxygen, 150, Smoothing::kNearestCorner},
+      {oxygen, 175, Smoothing::kNearest},       {emoji_sparse, 125, Smoothing::kNearestCorner},
+      {emoji_sparse, 200, Smoothing::kNearest}, {glossy, 125, Smoothing::kNearestCorner},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.art.name << ", " << c.percent << "% " << testing::NameOf(c.smoothing));
+    const Image own = c.art.draw();
+    Board expected;
+    RecognitionState own_state;
+    const ReadResult own_read = ReadBoard(expected, own_state, own);
+    ASSERT_TRUE(own_read.summary.Plausible());
+    const Image seen = StretchedPicture(own, c.percent, c.smoothing);
+    Board board;
+    RecognitionState state;
+    const ReadResult read = ReadBoard(board, state, seen);
+    EXPECT_TRUE(read.summary.Plausible());
+    EXPECT_EQ(read.last_type, own_read.last_type);
+    EXPECT_EQ(read.blank, own_read.blank);
+    for (CellIndex k = 1; k <= kCellCount; ++k) {
+      ASSERT_EQ(board.at(k).type, expected.at(k).type) << "cell " << k;
+      ASSERT_EQ(board.at(k).image, expected.at(k).image) << "cell " << k;
+    }
+    EXPECT_EQ(CompareWithModel(expected, own_read.blank, seen).verdict, LiveVerdict::kSame);
+  }
+}
+
+// A smooth resampler stepping through the source from each screen pixel's
+// corner moves the picture by a fraction of a pixel that differs from the
+// centred stretch's: boards where that spread one kind's phases apart
+// (a sparse deal read one kind as two, plausibly; a kind of two tiles read
+// as two kinds of one; a full board as 33 kinds), read as their kinds.
+TEST(StretchedReadTest, ACornerSteppingSmoothStretchReadsAsItsKinds) {
+  const auto set_board = [](practice::ArtStyle style, std::uint64_t seed, int kinds) {
+    return testing::SetBoardPicture(style, testing::SetBoardKinds(style, seed, kinds));
+  };
+  const struct {
+    const char* name;
+    Image own;
+    std::int32_t percent;
+  } kCases[] = {
+      {"oxygen, a round's sparse deal",
+       testing::IconBoardPicture(practice::ArtStyle::kOxygen, 3, LayoutKind::kSparse, 40), 150},
+      {"emoji, 10 kinds", set_board(practice::ArtStyle::kEmoji, 210, 10), 150},
+      {"oxygen, full", set_board(practice::ArtStyle::kOxygen, 526, 26), 125},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(::testing::Message() << c.name << ", " << c.percent << "%");
+    const Board expected = ReadOwn(c.own);
+    Board board;
+    RecognitionState state;
+    const ReadResult read =
+        ReadBoard(board, state, StretchedPicture(c.own, c.percent, Smoothing::kBilinearCorner));
+    EXPECT_TRUE(read.summary.Plausible());
+    EXPECT_TRUE(SameKinds(board, expected));
+  }
+}
+
 // The evidence for a kind: groups of one phase that are not nearly equal
 // are two kinds, however alike their details; groups whose details are
 // neither clearly alike nor clearly apart leave the read doubtful, each
@@ -358,6 +450,41 @@ TEST(StretchedKindsTest, UnclearEvidenceGivesEveryTileItsOwnKind) {
   // Alike in detail but not nearly equal at one phase: two kinds joined
   // by a third group would be a contradiction, so none of them is a kind.
   EXPECT_EQ(kinds({{&a, p}, {&rounded, q}, {&between, p}}), (std::vector<TileType>{1, 2, 3}));
+}
+
+// Tiles come in pairs: two kinds of one tile each, apart by more than the
+// bound for one kind but within the looser one, are one kind when every
+// other kind lies at least twice as far; otherwise the read stays odd.
+TEST(StretchedKindsTest, TwoOddKindsNearEachOtherAreOneKind) {
+  const auto& icons = testing::IconPictures(IconSet::kGlossy);
+  const auto picture = [&](std::size_t icon, int greener) {
+    Image cell;
+    cell.Create(kCellWidth, kCellHeight, 24);
+    for (std::int32_t y = 0; y < kCellHeight; ++y) {
+      for (std::int32_t x = 0; x < kCellWidth; ++x) {
+        const Colour c = icons[icon][static_cast<std::size_t>(y * kCellWidth + x)];
+        const int green = std::min(255, static_cast<int>(c >> 8 & 0xFF) + greener);
+        cell.SetPixel(x, y, (c & 0xFF00FF) | static_cast<Colour>(green) << 8);
+      }
+    }
+    return cell.Serialize();
+  };
+  const auto kinds = [](std::vector<std::pair<const CellImage*, CellPhase>> tiles) {
+    std::vector<StretchedTile> in;
+    for (const auto& [image, phase] : tiles) in.emplace_back(image, *image, phase);
+    return StretchedKinds(in);
+  };
+  const CellPhase p{0, 0}, q{1, 0}, r{2, 0};
+  const CellImage a = picture(0, 0);
+  const CellImage spread = picture(0, 22);
+  const CellImage other = picture(2, 0);
+  EXPECT_EQ(kinds({{&a, p}, {&other, p}, {&spread, q}, {&other, q}}),
+            (std::vector<TileType>{1, 2, 1, 2}));
+  // Another kind nearer than twice the spread: no evidence, the odd kinds
+  // stay.
+  const CellImage near = picture(0, 50);
+  EXPECT_EQ(kinds({{&a, p}, {&near, p}, {&spread, q}, {&near, r}}),
+            (std::vector<TileType>{1, 2, 3, 2}));
 }
 
 }  // namespace

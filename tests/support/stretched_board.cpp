@@ -47,6 +47,10 @@ const char* NameOf(Smoothing smoothing) {
       return "smoothed";
     case Smoothing::kBicubic:
       return "bicubic";
+    case Smoothing::kNearestCorner:
+      return "corner-rep";
+    case Smoothing::kBilinearCorner:
+      return "corner-smo";
   }
   return "?";
 }
@@ -69,11 +73,15 @@ double Cubic(double t) {
   return 0;
 }
 
-std::vector<Taps> AxisTaps(std::int32_t own, std::int32_t seen, double scale, Smoothing smoothing) {
+std::vector<Taps> AxisTaps(std::int32_t own, std::int32_t seen, std::int32_t percent,
+                           Smoothing smoothing) {
+  const double scale = percent / 100.0;
   std::vector<Taps> axis(static_cast<std::size_t>(seen));
   for (std::int32_t x = 0; x < seen; ++x) {
-    // The screen pixel's centre in the game's pixels.
-    const double u = (x + 0.5) / scale - 0.5;
+    // The screen pixel's centre in the game's pixels (or its corner).
+    const bool corner =
+        smoothing == Smoothing::kNearestCorner || smoothing == Smoothing::kBilinearCorner;
+    const double u = corner ? x / scale : (x + 0.5) / scale - 0.5;
     Taps& taps = axis[static_cast<std::size_t>(x)];
     const auto add = [&](std::int32_t i, double w) {
       taps.at[taps.count] = std::clamp(i, 0, own - 1);
@@ -85,7 +93,11 @@ std::vector<Taps> AxisTaps(std::int32_t own, std::int32_t seen, double scale, Sm
       case Smoothing::kNearest:
         add(static_cast<std::int32_t>(std::floor(u + 0.5)), 1);
         break;
+      case Smoothing::kNearestCorner:
+        add(x * 100 / percent, 1);  // in whole numbers: x / scale may round up
+        break;
       case Smoothing::kBilinear:
+      case Smoothing::kBilinearCorner:
         add(base, 1 - f);
         add(base + 1, f);
         break;
@@ -102,9 +114,8 @@ std::vector<Taps> AxisTaps(std::int32_t own, std::int32_t seen, double scale, Sm
 Image StretchedPicture(const Image& own, std::int32_t percent, Smoothing smoothing) {
   const std::int32_t width = own.width() * percent / 100;
   const std::int32_t height = own.height() * percent / 100;
-  const double scale = percent / 100.0;
-  const std::vector<Taps> across = AxisTaps(own.width(), width, scale, smoothing);
-  const std::vector<Taps> down = AxisTaps(own.height(), height, scale, smoothing);
+  const std::vector<Taps> across = AxisTaps(own.width(), width, percent, smoothing);
+  const std::vector<Taps> down = AxisTaps(own.height(), height, percent, smoothing);
   // Across first, every game row stretched to the screen's width (red,
   // green, blue), then down: the kernels are separable, and a picture of
   // a million pixels is drawn for many tests.

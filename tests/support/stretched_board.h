@@ -18,12 +18,18 @@ enum class Smoothing {
   kBilinear,  // each screen pixel blends the four game pixels round its centre
   kBicubic,   // each screen pixel weighs the 4 x 4 game pixels round its centre
               // by the cubic of Keys (a = -1/2), which overshoots at edges
+  // The same two with the screen pixel's top-left corner taken for where it
+  // lies, as a resampler that steps through the source from its corner does:
+  // the game's picture half a screen pixel off the centred stretch.
+  kNearestCorner,
+  kBilinearCorner,
 };
 
 inline constexpr Smoothing kSmoothings[] = {Smoothing::kNearest, Smoothing::kBilinear,
-                                            Smoothing::kBicubic};
+                                            Smoothing::kBicubic, Smoothing::kNearestCorner,
+                                            Smoothing::kBilinearCorner};
 
-// "repeated", "smoothed", "bicubic"
+// "repeated", "smoothed", "bicubic", "corner-rep", "corner-smo"
 const char* NameOf(Smoothing smoothing);
 
 // The practice game's client area (which is its whole window) for the
