@@ -118,6 +118,31 @@ void NoteRefusals(AssistantState& state, const Board& shown) {
   }
 }
 
+// The faces a read within the round could not place each become a kind of
+// their own: two of them drawn alike (cells under one panel, one colour of
+// a covered capture) are never a pair to press.
+void KeepUnplacedApart(Board& board, const KnownPictures& known) {
+  std::array<bool, kCellCount + 1> used{};
+  std::vector<CellIndex> faces;
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    const BoardCell& cell = board.at(k);
+    if (cell.type == kBlank) continue;
+    if (known.Contains(cell.image) || known.Resembling(cell.image) != nullptr) {
+      if (cell.type <= kCellCount) used[static_cast<std::size_t>(cell.type)] = true;
+    } else {
+      faces.push_back(k);
+    }
+  }
+  if (faces.size() < 2) return;
+  TileType next = kBlank;
+  for (const CellIndex k : faces) {
+    do {
+      ++next;
+    } while (used[static_cast<std::size_t>(next)]);
+    board.at(k).type = next;
+  }
+}
+
 }  // namespace
 
 void NoteTaken(AssistantState& state, const std::vector<RemovedPair>& taken) {
@@ -147,6 +172,7 @@ void TakeGameRead(AssistantState& state, Platform& platform, GameRead& read, boo
   } else if (read.seen.same_layout && !read.seen.tiles_moved) {
     NoteRefusals(state, board);
   }
+  if (!fresh) KeepUnplacedApart(board, state.known);
   WallBlocks(board, state.blocks);
   std::vector<RemovedPair> plan = PlanFor(state.planning, board);
   const int gone = PairsGone(state.run, state.board, board, result.summary);

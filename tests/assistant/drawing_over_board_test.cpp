@@ -125,5 +125,38 @@ TEST_F(DrawingOverBoardTest, DrawingOverEmptiedCellsNeverStopsTheRun) {
   }
 }
 
+// The game reshuffles mid-run while a box of one colour lies over some of
+// its tiles for good: the faces under it cannot be placed, and though they
+// look alike they are never pressed as a pair. The run plays the rest and
+// ends.
+TEST_F(DrawingOverBoardTest, FacesDrawnAlikeUnderABoxAreNeverAPair) {
+  Start(0);
+  const PixelRect box = Over({3, 3}, {6, 5});
+  bool dealt = false;
+  Game().after_press = [&](std::size_t presses) {
+    if (presses != 60 || dealt) return;
+    dealt = true;
+    Game().Deal(Reshuffled(Game().Tiles(), 7));
+  };
+  Game().decorate = [&](Image& picture, const FakeGame&) {
+    if (dealt) tools::FillRect(picture, box, Rgb(0, 0, 0));
+  };
+  OnHotkey(state, platform, kF2);
+  FireUntilStopped();
+  EXPECT_FALSE(timer.Running()) << "the run never ended";
+  const auto& presses = Game().presses;
+  // The burst posted before the reshuffle meets the new board as it comes.
+  const std::size_t from = 176;
+  ASSERT_GE(presses.size(), from);
+  ExpectCleanClicks(from);
+  for (std::size_t i = from; i < presses.size(); ++i) {
+    const PixelRect r = CaptureRect(presses[i].cell);
+    const bool under =
+        r.x >= box.x && r.x < box.x + box.width && r.y >= box.y && r.y < box.y + box.height;
+    EXPECT_FALSE(under) << "pressed under the box: " << presses[i].cell.col << ","
+                        << presses[i].cell.row;
+  }
+}
+
 }  // namespace
 }  // namespace marlovex

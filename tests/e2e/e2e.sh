@@ -1932,8 +1932,27 @@ case_chaos() {
   tell_run 0
   log "chaos seed $seed: $(chaos_lines | wc -l) events"
   expect_board_cleared_and_told "$assistant" "the busy game of seed $seed"
-  expect_clean_clicks 0
+  expect_clean_clicks_but_burst_at_reshuffle
   expect_pairs_told
+}
+
+# Every press pair on one kind's two tiles, but for the burst already
+# posted when the game reshuffled (at most a burst's presses after each
+# reshuffle): the old board's clicks may meet the new board before the
+# assistant can know.
+expect_clean_clicks_but_burst_at_reshuffle() {
+  awk -v burst="$BURST_PRESSES" '
+    $1 == "shuffle" { exempt = burst }
+    $1 == "press" {
+      kind = ($2 == "none" ? 0 : $4)
+      if (++n % 2 == 1) { first = $2; first_kind = kind; first_exempt = exempt > 0 }
+      else if (!first_exempt) {
+        if (kind == 0 || first_kind == 0) print "on no tile: " first " / " $2
+        else if (kind != first_kind) print "two kinds: " first " " first_kind " / " $2 " " kind
+      }
+      if (exempt > 0) exempt--
+    }' "$(game_log)" >"$E2E_WORK/bad-clicks.txt"
+  [[ ! -s $E2E_WORK/bad-clicks.txt ]] || fail "clicks gone wrong: $(head -n5 "$E2E_WORK/bad-clicks.txt")"
 }
 
 name=${1:?usage: e2e.sh CASE [ARG...]}
