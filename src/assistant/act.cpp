@@ -57,13 +57,15 @@ std::optional<RemovedPair> PairBesides(const Board& board,
   return FindFirstPair(others);
 }
 
-// Takes the next pair off the model and clicks it: the plan's, or, while
-// the game left the last pairs untaken, another. While the game holds a
+// Takes the next pair off the model and clicks it: the plan's, or, once
+// the game has left the last pairs untaken for a while, another kind's. While the game holds a
 // tile selected, the pair's presses are ordered so as never to pair with it
 // by chance; the pair's clicks leave the game with no selection.
 std::optional<RemovedPair> ClickNextPair(AssistantState& state, Platform& platform, bool& refused) {
+  const bool try_another = !state.run.untaken.empty() &&
+                           platform.clock.NowMs() - state.run.untaken_since_ms >= kSamePairRetryMs;
   const std::optional<RemovedPair> besides =
-      state.run.untaken.empty() ? std::nullopt : PairBesides(state.board, state.run.untaken);
+      try_another ? PairBesides(state.board, state.run.untaken) : std::nullopt;
   const auto take_off = [&]() -> std::optional<RemovedPair> {
     if (!besides) return EliminatePlannedPair(state.board, state.plan);
     RemovePair(state.board, *besides);

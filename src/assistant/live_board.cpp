@@ -68,7 +68,7 @@ void KeepRemovedPictures(const AssistantState& state, std::int64_t now_ms, Board
 // the model had wrongly taken off) is no refusal of its kind. Refusals
 // count towards blocks, with the evidence of the game taking a pair
 // pressed after it.
-void NoteRefusals(AssistantState& state, const Board& shown) {
+void NoteRefusals(AssistantState& state, const Board& shown, std::int64_t now_ms) {
   const std::vector<RemovedPair>& burst = state.run.in_flight;
   // A burst the game took nothing of tells a refusal from a game that does
   // not answer only for a kind already seen refused while it answered.
@@ -99,6 +99,7 @@ void NoteRefusals(AssistantState& state, const Board& shown) {
       // Nothing of the burst taken: a pause or a refusal. The kind is
       // pressed again once the game has taken another, and refused then
       // it is refused while the game answers.
+      if (state.run.untaken.empty()) state.run.untaken_since_ms = now_ms;
       state.run.untaken.push_back(pair);
       state.blocks.NoteRefused(picture, false);
       continue;
@@ -170,7 +171,7 @@ void TakeGameRead(AssistantState& state, Platform& platform, GameRead& read, boo
     state.blocks.Clear();
     state.run.untaken.clear();
   } else if (read.seen.same_layout && !read.seen.tiles_moved) {
-    NoteRefusals(state, board);
+    NoteRefusals(state, board, platform.clock.NowMs());
   }
   if (!fresh) KeepUnplacedApart(board, state.known);
   WallBlocks(board, state.blocks);
@@ -230,7 +231,7 @@ bool KeepModel(AssistantState& state, const Platform& platform, const GameRead& 
   }
   if (!still_shown.empty()) {
     run.in_flight = still_shown;
-    NoteRefusals(state, read.placed);
+    NoteRefusals(state, read.placed, platform.clock.NowMs());
   }
   TileType own_kind = LastKind(state.board);
   for (const RemovedPair& pair : still_shown) {

@@ -80,9 +80,9 @@ TEST_F(BlocksTest, TheBoardClearsAroundStonesAndTheRunEndsSayingSo) {
 }
 
 // F1 pressed again and again on a board with stones: a stone pair the game
-// leaves untaken is tried again only after another pair, whose going tells
-// the refusal from a game that does not answer; each F1 removes a pair, and
-// once only stones are left F1 says so.
+// leaves untaken is tried again for a while, then after another kind, whose
+// going tells the refusal from a game that does not answer; each F1 removes
+// a pair, and once only stones are left F1 says so.
 TEST_F(BlocksTest, F1NeverLoopsOnStones) {
   for (const int stones : {4, 5}) {
     SCOPED_TRACE(::testing::Message() << stones << " stones");
@@ -97,7 +97,10 @@ TEST_F(BlocksTest, F1NeverLoopsOnStones) {
     Flush();
     EXPECT_EQ(Game().TilesLeft(), 0);
     EXPECT_EQ(BlankPresses(), 0);
-    EXPECT_LE(StonePresses(), 4) << "more than two press pairs on the stones";
+    // A stone pair untaken is tried again as it was for a while (a pause
+    // ends), then after another kind, and once more after the game took
+    // it: then it is a block.
+    EXPECT_LE(StonePresses(), 8) << "the stones pressed on and on";
     OnHotkey(state, platform, kF1);
     FireUntilStopped(20000);
     EXPECT_EQ(Status(), u"已消除 0 对，剩 " + DecimalText(stones) + u" 块无法消除");
