@@ -65,57 +65,74 @@ void KeepRemovedPictures(const AssistantState& state, std::int64_t now_ms, Board
 // it now shows, and linking on the game's board as it stood when the pair
 // was pressed (the burst replayed in order, the pairs the game took going
 // at their turns). A pair that did not link then (its path crossed a tile
-// the model had wrongly taken off) is no refusal of its kind. Refusals
-// count towards blocks, with the evidence of the game taking a pair
-// pressed after it.
+// the model had wrongly taken off) is no refusal of its kind. A refusal is
+// evidenced when the game took the pairs pressed just before and just
+// after it (those that linked then): a game that stops answering for a
+// while (a freeze, a pause) leaves every pair of that while whole, a run of
+// them at the burst's start, its end or between, never one alone between
+// pairs it took. A kind so refused explains its other pairs of the burst
+// left whole, whatever their paths.
 void NoteRefusals(AssistantState& state, const Board& shown, std::int64_t now_ms) {
   const std::vector<RemovedPair>& burst = state.run.in_flight;
-  // A burst the game took nothing of tells a refusal from a game that does
-  // not answer only for a kind already seen refused while it answered.
   const bool answered = PairsGoneIn(burst, shown) > 0;
+  enum class Fate { kTaken, kRefused, kUnlinked, kOther };
+  std::vector<Fate> fate(burst.size(), Fate::kOther);
   Board then = shown;
   for (const RemovedPair& pair : burst) {
     if (!PairGone(shown, pair)) continue;
     for (const CellPos c : {pair.first, pair.second}) then.SetType(c, state.board.type(c) + 1);
   }
-  // Whether the game took a pair pressed after the one at `at`: it was
-  // answering then. A game that stops answering (a freeze, a pause) leaves
-  // the burst's last pairs whole, never one between pairs it took.
-  const auto taken_after = [&](std::size_t at) {
-    return std::any_of(burst.begin() + static_cast<std::ptrdiff_t>(at) + 1, burst.end(),
-                       [&](const RemovedPair& later) { return PairGone(shown, later); });
-  };
-  std::vector<CellImage> refused_here;
   for (std::size_t at = 0; at < burst.size(); ++at) {
     const RemovedPair& pair = burst[at];
     if (PairGone(shown, pair)) {
+      fate[at] = Fate::kTaken;
       then.SetType(pair.first, kBlank);
       then.SetType(pair.second, kBlank);
-      continue;
+    } else if (ShownWhole(state.board, shown, pair)) {
+      const bool in_order = IndexOf(pair.first) < IndexOf(pair.second);
+      fate[at] =
+          CanLink(then, in_order ? pair.first : pair.second, in_order ? pair.second : pair.first)
+              ? Fate::kRefused
+              : Fate::kUnlinked;
     }
-    if (!ShownWhole(state.board, shown, pair)) continue;
-    const CellImage& picture = state.board.at(pair.first).image;
+  }
+  // Whether the nearest pair that linked, from `at` in `step`'s direction,
+  // was taken.
+  const auto taken_beside = [&](std::size_t at, int step) {
+    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(at) + step;
+         i >= 0 && i < static_cast<std::ptrdiff_t>(burst.size()); i += step) {
+      const Fate f = fate[static_cast<std::size_t>(i)];
+      if (f == Fate::kTaken) return true;
+      if (f == Fate::kRefused) return false;
+    }
+    return false;
+  };
+  const auto picture_of = [&](std::size_t at) -> const CellImage& {
+    return state.board.at(burst[at].first).image;
+  };
+  std::vector<CellImage> refused_alone;
+  for (std::size_t at = 0; at < burst.size(); ++at) {
+    if (fate[at] == Fate::kRefused && taken_beside(at, -1) && taken_beside(at, 1)) {
+      refused_alone.push_back(picture_of(at));
+    }
+  }
+  const auto alone = [&](const CellImage& picture) {
+    return std::find(refused_alone.begin(), refused_alone.end(), picture) != refused_alone.end();
+  };
+  for (std::size_t at = 0; at < burst.size(); ++at) {
+    if (fate[at] == Fate::kTaken || fate[at] == Fate::kOther) continue;
+    const CellImage& picture = picture_of(at);
     if (!answered) {
       // Nothing of the burst taken: a pause or a refusal. The kind is
-      // pressed again once the game has taken another, and refused then
-      // it is refused while the game answers.
+      // pressed again as it was for a while, then after another kind; a
+      // refusal once the game has answered is one while it answers.
       if (state.run.untaken.empty()) state.run.untaken_since_ms = now_ms;
-      state.run.untaken.push_back(pair);
+      state.run.untaken.push_back(burst[at]);
       state.blocks.NoteRefused(picture, false);
       continue;
     }
-    // A kind refused once in this burst explains its other pairs left
-    // whole, whatever their paths.
-    const bool kind_refused =
-        std::find(refused_here.begin(), refused_here.end(), picture) != refused_here.end();
-    const bool in_order = IndexOf(pair.first) < IndexOf(pair.second);
-    if (!kind_refused &&
-        !CanLink(then, in_order ? pair.first : pair.second, in_order ? pair.second : pair.first)) {
-      continue;
-    }
-    const bool evidence = taken_after(at);
-    if (evidence) refused_here.push_back(picture);
-    state.blocks.NoteRefused(picture, evidence);
+    if (fate[at] == Fate::kUnlinked && !alone(picture)) continue;
+    state.blocks.NoteRefused(picture, alone(picture));
   }
 }
 
@@ -165,13 +182,21 @@ std::string CaptureBoardArea(Platform& platform, WindowHandle window) {
 void TakeGameRead(AssistantState& state, Platform& platform, GameRead& read, bool fresh) {
   Board& board = fresh ? read.fresh : read.placed;
   ReadResult& result = fresh ? read.fresh_read : read.placed_read.read;
-  // A new board's kinds are new; within the round, pairs the game refused
-  // count towards blocks, and the blocks are walled in the board taken.
+  std::vector<RemovedPair> taken;
+  for (const RemovedPair& pair : state.run.in_flight) {
+    if (PairGone(board, pair)) taken.push_back(pair);
+  }
+  // A new board's kinds are new; within the round, the pairs the game took
+  // answer for the refusals before this burst, those it refused in it count
+  // towards blocks, and the blocks are walled in the board taken.
   if (fresh) {
     state.blocks.Clear();
     state.run.untaken.clear();
-  } else if (read.seen.same_layout && !read.seen.tiles_moved) {
-    NoteRefusals(state, board, platform.clock.NowMs());
+  } else {
+    NoteTaken(state, taken);
+    if (read.seen.same_layout && !read.seen.tiles_moved) {
+      NoteRefusals(state, board, platform.clock.NowMs());
+    }
   }
   if (!fresh) KeepUnplacedApart(board, state.known);
   WallBlocks(board, state.blocks);
@@ -182,12 +207,7 @@ void TakeGameRead(AssistantState& state, Platform& platform, GameRead& read, boo
     state.run.last_progress_ms = now;
     state.run.probing = false;
   }
-  std::vector<RemovedPair> taken;
-  for (const RemovedPair& pair : state.run.in_flight) {
-    if (PairGone(board, pair)) taken.push_back(pair);
-  }
   state.removals_seen.Note(taken, now);
-  if (!fresh) NoteTaken(state, taken);
   if (read.stretch == state.model_stretch) KeepRemovedPictures(state, now, board);
   state.run.pairs_seen += gone;
   state.run.in_flight.clear();

@@ -107,6 +107,40 @@ TEST_F(BlocksTest, F1NeverLoopsOnStones) {
   }
 }
 
+// A game that stops answering for a while (a freeze) leaves a run of the
+// burst's pairs whole, at its start, its end or between: never a block,
+// however many pairs of a kind the freeze met. The board is cleared.
+TEST_F(BlocksTest, AFreezeIsNoBlock) {
+  struct Case {
+    std::size_t at_press;
+    std::int64_t for_ms;
+  };
+  for (const Case c : {Case{40, 3000}, Case{100, 4000}, Case{200, 300}, Case{10, 9000}}) {
+    SCOPED_TRACE(::testing::Message()
+                 << "frozen at press " << c.at_press << " for " << c.for_ms << " ms");
+    Start(7, practice::LayoutKind::kFull, 0, 0);
+    Game().presses_per_picture = 12;  // the burst meets the freeze as it is played
+    std::int64_t thaw_ms = -1;
+    Game().after_press = [&](std::size_t presses) {
+      if (presses == c.at_press) {
+        Game().responds = false;
+        thaw_ms = clock.now_ms + c.for_ms;
+      }
+    };
+    Game().now = [&] {
+      if (thaw_ms >= 0 && clock.now_ms >= thaw_ms) Game().responds = true;
+      return clock.now_ms;
+    };
+    OnHotkey(state, platform, kF2);
+    FireUntilStopped(20000);
+    EXPECT_FALSE(timer.Running());
+    Flush();
+    EXPECT_EQ(Game().TilesLeft(), 0);
+    EXPECT_FALSE(state.blocks.Any());
+    EXPECT_EQ(Status(), u"已消除 104 对，棋盘已清空");
+  }
+}
+
 // What makes a kind a block: two refusals, one at least while the game was
 // seen answering; a new round forgets them. Its tiles become kinds of
 // their own, within the board's count of kinds.
