@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "assistant/blocks.h"
 #include "assistant/clicks.h"
 #include "assistant/hint.h"
 #include "assistant/log_events.h"
@@ -24,43 +25,27 @@ void StopRefused(AssistantState& state, Platform& platform) {
   state.status = {StatusKind::kGameElevated};
 }
 
-// Takes the next pair off the model and clicks it. While the game holds a
-// tile selected, the pair's presses are ordered so as never to pair with it
-// by chance; the pair's clicks leave the game with no selection.
 // The pair to press while the game left `untaken` whole: one of another
 // kind that links, if any, so that the game's answer to it tells a game
 // that does not answer from a kind it refuses.
 std::optional<RemovedPair> PairBesides(const Board& board,
                                        const std::vector<RemovedPair>& untaken) {
-  Board others = board;
-  std::array<bool, kCellCount + 1> used{};
-  for (CellIndex k = 1; k <= kCellCount; ++k) {
-    const TileType type = board.at(k).type;
-    if (type > kBlank && type <= kCellCount) used[static_cast<std::size_t>(type)] = true;
-  }
   // Every tile of an untaken pair's kind is walled: the answer must come
   // from another kind.
-  const auto untaken_kind = [&](const CellImage& image) {
+  Board others = board;
+  SetApart(others, [&](const BoardCell& cell) {
     return std::any_of(untaken.begin(), untaken.end(), [&](const RemovedPair& pair) {
-      return board.at(pair.first).image == image;
+      return board.at(pair.first).image == cell.image;
     });
-  };
-  TileType wall = kBlank;
-  for (CellIndex k = 1; k <= kCellCount; ++k) {
-    if (others.at(k).type == kBlank || !untaken_kind(others.at(k).image)) continue;
-    do {
-      ++wall;
-    } while (wall <= kCellCount && used[static_cast<std::size_t>(wall)]);
-    if (wall > kCellCount) return std::nullopt;
-    others.at(k).type = wall;
-  }
+  });
   return FindFirstPair(others);
 }
 
 // Takes the next pair off the model and clicks it: the plan's, or, once
-// the game has left the last pairs untaken for a while, another kind's. While the game holds a
-// tile selected, the pair's presses are ordered so as never to pair with it
-// by chance; the pair's clicks leave the game with no selection.
+// the game has left the last pairs untaken for a while, another kind's.
+// While the game holds a tile selected, the pair's presses are ordered so
+// as never to pair with it by chance; the pair's clicks leave the game with
+// no selection.
 std::optional<RemovedPair> ClickNextPair(AssistantState& state, Platform& platform, bool& refused) {
   const bool try_another = !state.run.untaken.empty() &&
                            platform.clock.NowMs() - state.run.untaken_since_ms >= kSamePairRetryMs;

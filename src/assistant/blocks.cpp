@@ -1,7 +1,6 @@
 #include "assistant/blocks.h"
 
 #include <algorithm>
-#include <array>
 
 #include "board/geometry.h"
 
@@ -37,27 +36,7 @@ bool Blocks::Any() const {
 
 int WallBlocks(Board& board, const Blocks& blocks) {
   if (!blocks.Any()) return 0;
-  // Kinds stay within the cells' count, as a board's kinds are: each wall
-  // takes the smallest kind no other tile has.
-  std::array<bool, kCellCount + 1> taken{};
-  for (CellIndex k = 1; k <= kCellCount; ++k) {
-    const BoardCell& cell = board.at(k);
-    if (cell.type != kBlank && !blocks.IsBlock(cell.image) && cell.type <= kCellCount) {
-      taken[static_cast<std::size_t>(cell.type)] = true;
-    }
-  }
-  TileType next = kBlank;
-  int walled = 0;
-  for (CellIndex k = 1; k <= kCellCount; ++k) {
-    BoardCell& cell = board.at(k);
-    if (cell.type == kBlank || !blocks.IsBlock(cell.image)) continue;
-    do {
-      ++next;
-    } while (taken[static_cast<std::size_t>(next)]);
-    cell.type = next;
-    ++walled;
-  }
-  return walled;
+  return SetApart(board, [&](const BoardCell& cell) { return blocks.IsBlock(cell.image); });
 }
 
 bool OnlyBlocksLeft(const Board& board, const Blocks& blocks) {

@@ -9,9 +9,11 @@
 // block; a new round forgets them all.
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "board/board.h"
+#include "board/geometry.h"
 
 namespace marlovex {
 
@@ -41,6 +43,33 @@ class Blocks {
   };
   std::map<CellImage, Refusals> refused_;
 };
+
+// Gives each tile of `board` for which `apart` holds a kind of its own:
+// the smallest kinds no other tile has, so that kinds stay within the
+// cells' count, as a board's kinds are. None of them is ever paired, and
+// each stays in the way of every path. Returns how many it set apart.
+template <typename Apart>
+int SetApart(Board& board, const Apart& apart) {
+  std::array<bool, kCellCount + 1> taken{};
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    const BoardCell& cell = board.at(k);
+    if (cell.type > kBlank && cell.type <= kCellCount && !apart(cell)) {
+      taken[static_cast<std::size_t>(cell.type)] = true;
+    }
+  }
+  TileType next = kBlank;
+  int set = 0;
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    BoardCell& cell = board.at(k);
+    if (cell.type == kBlank || !apart(cell)) continue;
+    do {
+      ++next;
+    } while (taken[static_cast<std::size_t>(next)]);
+    cell.type = next;
+    ++set;
+  }
+  return set;
+}
 
 // Gives each tile of `board` that shows a block's picture a kind of its
 // own, past every kind the board holds: never paired, and in the way of

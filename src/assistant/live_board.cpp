@@ -140,25 +140,14 @@ void NoteRefusals(AssistantState& state, const Board& shown, std::int64_t now_ms
 // their own: two of them drawn alike (cells under one panel, one colour of
 // a covered capture) are never a pair to press.
 void KeepUnplacedApart(Board& board, const KnownPictures& known) {
-  std::array<bool, kCellCount + 1> used{};
-  std::vector<CellIndex> faces;
+  const auto unplaced = [&](const BoardCell& cell) {
+    return !known.Contains(cell.image) && known.Resembling(cell.image) == nullptr;
+  };
+  int faces = 0;
   for (CellIndex k = 1; k <= kCellCount; ++k) {
-    const BoardCell& cell = board.at(k);
-    if (cell.type == kBlank) continue;
-    if (known.Contains(cell.image) || known.Resembling(cell.image) != nullptr) {
-      if (cell.type <= kCellCount) used[static_cast<std::size_t>(cell.type)] = true;
-    } else {
-      faces.push_back(k);
-    }
+    faces += board.at(k).type != kBlank && unplaced(board.at(k));
   }
-  if (faces.size() < 2) return;
-  TileType next = kBlank;
-  for (const CellIndex k : faces) {
-    do {
-      ++next;
-    } while (used[static_cast<std::size_t>(next)]);
-    board.at(k).type = next;
-  }
+  if (faces >= 2) SetApart(board, unplaced);
 }
 
 }  // namespace

@@ -145,11 +145,9 @@ int ForgetRemovalsDrawn(const AssistantState& state, const KnownPictures& known,
 // the round. None when a tile of the round shows on such a cell: the
 // round's tiles moved, and what the others show is for the read to say.
 std::vector<CellPos> CoveringCells(const AssistantState& state, const KnownPictures& known,
-                                   std::int64_t now_ms, const Board& read,
-                                   std::optional<CellPos> framed) {
+                                   const Board& read, std::optional<CellPos> framed) {
   // A pair seen gone lately drawn over is covered too: its flash shows its
   // own tiles, which the model keeps in its cells.
-  static_cast<void>(now_ms);
   std::vector<CellPos> removing;
   for (const RemovedPair& pair : state.run.in_flight)
     removing.insert(removing.end(), {pair.first, pair.second});
@@ -283,8 +281,7 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
   // On the model's layout, what the burst's pairs show is their removal
   // being drawn; on another, a new board may have dealt tiles there.
   const bool model_layout = SameLayout(state.run, state.board, read.placed);
-  std::vector<CellPos> covering =
-      CoveringCells(state, known, now_ms, read.placed, read.placed_read.framed);
+  std::vector<CellPos> covering = CoveringCells(state, known, read.placed, read.placed_read.framed);
   Board uncovered = read.placed;
   for (const CellPos p : covering) {
     BoardCell& cell = uncovered.at(p);
