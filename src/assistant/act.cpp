@@ -47,28 +47,19 @@ std::optional<RemovedPair> PairBesides(const Board& board,
 // as never to pair with it by chance; the pair's clicks leave the game with
 // no selection.
 std::optional<RemovedPair> ClickNextPair(AssistantState& state, Platform& platform, bool& refused) {
+  const Board& board = state.model.board();
   const bool try_another = !state.run.untaken.empty() &&
                            platform.clock.NowMs() - state.run.untaken_since_ms >= kSamePairRetryMs;
   const std::optional<RemovedPair> besides =
-      try_another ? PairBesides(state.board, state.run.untaken) : std::nullopt;
-  const auto take_off = [&]() -> std::optional<RemovedPair> {
-    if (!besides) return EliminatePlannedPair(state.board, state.plan);
-    RemovePair(state.board, *besides);
-    return besides;
-  };
-  std::optional<RemovedPair> pair;
-  PostResult posted = PostResult::kPosted;
-  if (state.game_selection) {
-    const std::optional<RemovedPair> next = besides ? besides : NextPair(state.board, state.plan);
-    if (!next) return std::nullopt;
-    const std::vector<CellPos> presses = PressesForPair(state.board, state.game_selection, *next);
-    pair = take_off();
-    posted = ClickCells(platform.poster, state.run.window, presses);
-    state.game_selection.reset();
-  } else {
-    pair = take_off();
-    if (pair) posted = ClickPair(platform.poster, state.run.window, *pair);
-  }
+      try_another ? PairBesides(board, state.run.untaken) : std::nullopt;
+  const std::optional<RemovedPair> pair = besides ? besides : NextPair(board, state.model.plan());
+  if (!pair) return std::nullopt;
+  const std::optional<CellPos> selection = state.model.selection();
+  const std::vector<CellPos> presses =
+      selection ? PressesForPair(board, selection, *pair) : std::vector<CellPos>{};
+  state.model.Remove(*pair);
+  const PostResult posted = selection ? ClickCells(platform.poster, state.run.window, presses)
+                                      : ClickPair(platform.poster, state.run.window, *pair);
   refused = posted == PostResult::kRefused;
   return pair;
 }
@@ -107,8 +98,8 @@ void PauseForNoPair(AssistantState& state, Platform& platform) {
 void ClickBurst(AssistantState& state, Platform& platform) {
   const int most = state.run.probing ? 1 : kPassesPerTick;
   if (!ClickPairs(state, platform, most)) return;
-  const bool exhausted =
-      static_cast<int>(state.run.in_flight.size()) < most && !NextPair(state.board, state.plan);
+  const bool exhausted = static_cast<int>(state.run.in_flight.size()) < most &&
+                         !NextPair(state.model.board(), state.model.plan());
   if (exhausted) {
     PauseForNoPair(state, platform);
     return;
@@ -125,15 +116,18 @@ void ClickOnePair(AssistantState& state, Platform& platform) {
   Run& run = state.run;
   if (run.pairs_seen >= run.pairs_wanted) {
     state.status = {
-        StatusKind::kPairRemoved, {}, run.pairs_seen, state.board.TileCount(), run.reread};
+        StatusKind::kPairRemoved, {}, run.pairs_seen, state.model.board().TileCount(), run.reread};
     EndRun(state, platform);
     return;
   }
   if (!ClickPairs(state, platform, run.pairs_wanted - run.pairs_seen)) return;
   if (run.in_flight.empty()) {
     if (run.pairs_seen > 0) {
-      state.status = {
-          StatusKind::kPairRemoved, {}, run.pairs_seen, state.board.TileCount(), run.reread};
+      state.status = {StatusKind::kPairRemoved,
+                      {},
+                      run.pairs_seen,
+                      state.model.board().TileCount(),
+                      run.reread};
       EndRun(state, platform);
       return;
     }
@@ -146,13 +140,13 @@ void ClickOnePair(AssistantState& state, Platform& platform) {
 // F3's step: the pair F1 would remove next, only looked at, so F1 after it
 // removes exactly this pair.
 void ShowHint(AssistantState& state, Platform& platform) {
-  const std::optional<RemovedPair> next = NextPair(state.board, state.plan);
-  const int tiles = state.board.TileCount();
+  const std::optional<RemovedPair> next = NextPair(state.model.board(), state.model.plan());
+  const int tiles = state.model.board().TileCount();
   if (!next) {
     state.status = {StatusKind::kNoHint, {}, 0, tiles, state.run.reread};
   } else {
     if (platform.hint != nullptr) {
-      platform.hint->Show(state.run.window, MakeHint(state.board, *next));
+      platform.hint->Show(state.run.window, MakeHint(state.model.board(), *next));
     }
     state.status = {StatusKind::kHintShown, {}, 0, tiles, state.run.reread};
   }

@@ -73,7 +73,8 @@ GlanceSeen GlanceAtLastPair(const AssistantState& state, Platform& platform) {
         BmpError::kNone) {
       return {};  // no picture: the full look says what became of the game
     }
-    const LiveCell seen = CompareCell(state.board, state.model_blank, state.known, picture, cell);
+    const LiveCell seen =
+        CompareCell(state.model.board(), state.model.blank(), state.model.known(), picture, cell);
     if (seen == LiveCell::kPending || seen == LiveCell::kDrawn) return {true};
   }
   return {};
@@ -91,8 +92,8 @@ void KeepLooking(AssistantState& state, Platform& platform) {
 // and says what is left.
 void EndAtModelBoard(AssistantState& state, Platform& platform) {
   Run& run = state.run;
-  const int tiles = state.board.TileCount();
-  if (OnlyBlocksLeft(state.board, state.blocks) &&
+  const int tiles = state.model.board().TileCount();
+  if (OnlyBlocksLeft(state.model.board(), state.blocks) &&
       (run.goal == RunGoal::kClearAll || run.goal == RunGoal::kOnePair)) {
     state.status = {StatusKind::kOnlyBlocksLeft, {}, run.pairs_seen, tiles};
   } else if (run.goal == RunGoal::kClearAll) {
@@ -113,7 +114,7 @@ void CountBurstSeen(AssistantState& state, const Platform& platform) {
     run.probing = false;
   }
   run.pairs_seen += static_cast<int>(run.in_flight.size());
-  state.removals_seen.Note(run.in_flight, platform.clock.NowMs());
+  state.model.SeenGone(run.in_flight, platform.clock.NowMs());
   NoteTaken(state, run.in_flight);
   run.in_flight.clear();
 }
@@ -211,7 +212,8 @@ void ApplyRead(AssistantState& state, Platform& platform, const Facts& facts,
       }
       run.unclear_since_ms = 0;
       run.drawing_since_ms = 0;
-      PlayOn(state, platform, facts.progress.run_end && !NextPair(state.board, state.plan));
+      PlayOn(state, platform,
+             facts.progress.run_end && !NextPair(state.model.board(), state.model.plan()));
       return;
     case Step::kWait:
       KeepLooking(state, platform);
@@ -282,13 +284,13 @@ void LookAt(AssistantState& state, Platform& platform, std::string capture, bool
   Facts facts;
   facts.progress = ProgressOf(state, platform, settled, run_end);
   const std::int64_t now = platform.clock.NowMs();
-  if (ScaleChanged(state.model_stretch, picture)) {
+  if (ScaleChanged(state.model.stretch(), picture)) {
     facts.look.scale_changed = true;
   } else {
     const LiveComparison seen =
-        CompareWithModel(state.board, state.model_blank, state.known, picture);
+        CompareWithModel(state.model.board(), state.model.blank(), state.model.known(), picture);
     LogLook(state, platform, seen);
-    facts.look = CountLook(state.board, seen, loaded, RemovalsBeingDrawn(state, now));
+    facts.look = CountLook(state.model.board(), seen, loaded, RemovalsBeingDrawn(state, now));
     facts.progress.drawing_outlasted =
         facts.look.drawn > 0 && Outlasted(state.run.drawing_since_ms, now, kDrawWaitLimitMs);
     facts.progress.covering_outlasted =
@@ -297,7 +299,7 @@ void LookAt(AssistantState& state, Platform& platform, std::string capture, bool
   }
   const Decision decision = Decide(facts);
   LogDecision(state, platform, decision);
-  if (decision.selection) state.game_selection = decision.selection->cell;
+  if (decision.selection) state.model.AdoptSelection(decision.selection->cell);
   StartClocks(state.run, facts, now);
   switch (decision.step) {
     case Step::kPlayOn:

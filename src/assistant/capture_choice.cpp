@@ -69,9 +69,8 @@ bool ScaleChanged(PictureStretch model, const Image& picture) {
 }
 
 std::string StartAfresh(AssistantState& state, Platform& platform, const WindowEntry& game) {
-  state.recognition.blank_template.clear();
-  state.known.Clear();
-  WindowRead read = ReadEachWay(platform.snapshots, game, state.recognition, {});
+  state.model.ForgetPictures();
+  WindowRead read = ReadEachWay(platform.snapshots, game, state.model.recognition(), {});
   KeepWay(platform.snapshots, game.handle, read);
   LogCapture(state, platform, "again", read.way, read.tried, read.stretch);
   return std::move(read.snapshot);

@@ -19,10 +19,6 @@
 
 namespace marlovex {
 
-// The plan for a board read afresh: nothing while planning is off, so the
-// step takes the fixed order.
-std::vector<RemovedPair> PlanFor(bool planning, const Board& board);
-
 // A picture of `window` in which only the board's cells need be the game's
 // (the rest may be black): all a look or a read needs, and far less to copy
 // off the screen than the whole window. Empty when there is no picture.

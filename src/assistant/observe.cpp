@@ -50,10 +50,10 @@ bool PlayableBut(const Board& read, const KnownPictures& known, int unknown) {
 bool TilesMoved(const AssistantState& state, const KnownPictures& known, const Board& read) {
   std::map<TileType, int> count;
   for (CellIndex k = 1; k <= kCellCount; ++k) {
-    if (state.board.at(k).type != kBlank) ++count[state.board.at(k).type];
+    if (state.model.board().at(k).type != kBlank) ++count[state.model.board().at(k).type];
   }
   for (CellIndex k = 1; k <= kCellCount; ++k) {
-    const BoardCell& held = state.board.at(k);
+    const BoardCell& held = state.model.board().at(k);
     const BoardCell& shown = read.at(k);
     if (held.type == kBlank || shown.type == kBlank || shown.image == held.image) continue;
     if (count[held.type] % 2 != 0) continue;
@@ -113,7 +113,8 @@ int ForgetRemovalsDrawn(const AssistantState& state, const KnownPictures& known,
            !(framed && *framed == p);
   };
   const auto shown_again = [&](CellPos p) {
-    return EmptiedByModel(state, p) && (drawn(p) || read.at(p).image == state.board.at(p).image);
+    return state.model.EmptiedByRun(p) &&
+           (drawn(p) || read.at(p).image == state.model.board().at(p).image);
   };
   int forgot = 0;
   const auto forget = [&](const RemovedPair& pair) {
@@ -121,7 +122,7 @@ int ForgetRemovalsDrawn(const AssistantState& state, const KnownPictures& known,
       BoardCell& cell = read.at(p);
       if (cell.type == kBlank) continue;
       cell.type = kBlank;
-      cell.image = state.board.at(p).image;
+      cell.image = state.model.board().at(p).image;
       ++forgot;
     }
   };
@@ -134,7 +135,7 @@ int ForgetRemovalsDrawn(const AssistantState& state, const KnownPictures& known,
       forget(pair);
     }
   }
-  for (const RemovedPair& pair : state.removals_seen.Lately(now_ms)) {
+  for (const RemovedPair& pair : state.model.removals_seen().Lately(now_ms)) {
     if (shown_again(pair.first) && shown_again(pair.second)) forget(pair);
   }
   return forgot;
@@ -155,9 +156,9 @@ std::vector<CellPos> CoveringCells(const AssistantState& state, const KnownPictu
   for (CellIndex k = 1; k <= kCellCount; ++k) {
     const CellPos p = PosOf(k);
     const BoardCell& cell = read.at(k);
-    if (state.board.at(k).type != kBlank || cell.type == kBlank) continue;
+    if (state.model.board().at(k).type != kBlank || cell.type == kBlank) continue;
     if (std::find(removing.begin(), removing.end(), p) != removing.end()) continue;
-    if (cell.image == state.board.at(k).image)
+    if (cell.image == state.model.board().at(k).image)
       continue;  // its own removed tile, as the model keeps it
     if (known.Resembling(cell.image) != nullptr || (framed && *framed == p)) return {};
     covered.push_back(p);
@@ -215,7 +216,7 @@ std::vector<CellPos> RemovalsBeingDrawn(const AssistantState& state, std::int64_
   std::vector<CellPos> cells;
   for (const RemovedPair& pair : state.run.in_flight)
     cells.insert(cells.end(), {pair.first, pair.second});
-  for (const RemovedPair& pair : state.removals_seen.Lately(now_ms)) {
+  for (const RemovedPair& pair : state.model.removals_seen().Lately(now_ms)) {
     cells.insert(cells.end(), {pair.first, pair.second});
   }
   return cells;
@@ -248,8 +249,8 @@ LookSeen CountLook(const Board& model, const LiveComparison& seen, bool picture,
 }
 
 GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image picture) {
-  const RecognitionState& recognition = state.recognition;
-  const KnownPictures& known = state.known;
+  const RecognitionState& recognition = state.model.recognition();
+  const KnownPictures& known = state.model.known();
   GameRead read;
   read.stretch = StretchOf(picture);
   read.placed_recognition = recognition;
@@ -280,21 +281,21 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
   // faces it cannot place there are never taken for the model's tiles.
   // On the model's layout, what the burst's pairs show is their removal
   // being drawn; on another, a new board may have dealt tiles there.
-  const bool model_layout = SameLayout(state.run, state.board, read.placed);
+  const bool model_layout = SameLayout(state.run, state.model.board(), read.placed);
   std::vector<CellPos> covering = CoveringCells(state, known, read.placed, read.placed_read.framed);
   Board uncovered = read.placed;
   for (const CellPos p : covering) {
     BoardCell& cell = uncovered.at(p);
     cell.type = kBlank;
-    cell.image = state.board.at(p).image;
+    cell.image = state.model.board().at(p).image;
   }
   // The model's layout but for the cells drawn over: what the burst's pairs
   // show there is their removal being drawn.
   const bool layout_uncovered =
-      model_layout || (!covering.empty() && SameLayout(state.run, state.board, uncovered));
+      model_layout || (!covering.empty() && SameLayout(state.run, state.model.board(), uncovered));
   if (!covering.empty()) {
     read_fresh(layout_uncovered);
-    if (read.fresh_read.summary.Plausible() && DealsAnew(state.board, read.fresh)) {
+    if (read.fresh_read.summary.Plausible() && DealsAnew(state.model.board(), read.fresh)) {
       covering.clear();
     } else {
       read.placed = std::move(uncovered);
@@ -317,19 +318,19 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
   seen.covered = static_cast<int>(covering.size());
   seen.unknown = placed.unknown;
   seen.placed_plausible = placed.read.summary.Plausible() || OnlyOneTileAmiss(read.placed) ||
-                          FaultsAsModel(read.placed, placed.read.summary, state.board);
+                          FaultsAsModel(read.placed, placed.read.summary, state.model.board());
   // A picture with no tile left, every cell the empty cell's picture or
   // drawn over, is a cleared game: the game removed the last pairs.
   seen.cleared =
       placed.read.summary.tiles == 0 && !placed.read.blank.empty() && picture.width() > 0;
   // Forgetting empties only cells the model has empty: the layout stands.
   seen.same_layout = model_layout;
-  seen.unanswered = SamePictures(read.placed, state.board);
+  seen.unanswered = SamePictures(read.placed, state.model.board());
   seen.burst_failed =
       !state.run.in_flight.empty() && PairsGoneIn(state.run.in_flight, read.placed) == 0;
   seen.burst_shown = std::any_of(
       state.run.in_flight.begin(), state.run.in_flight.end(),
-      [&](const RemovedPair& pair) { return ShownWhole(state.board, read.placed, pair); });
+      [&](const RemovedPair& pair) { return ShownWhole(state.model.board(), read.placed, pair); });
   seen.tiles_moved = TilesMoved(state, known, read.placed);
   seen.unknown_on_tiles_only = true;
   if (placed.unknown > 0) {
@@ -337,7 +338,8 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
       const BoardCell& cell = read.placed.at(k);
       if (cell.type == kBlank || known.Contains(cell.image)) continue;
       if (placed.framed && *placed.framed == PosOf(k)) continue;
-      if (state.board.at(k).type == kBlank && !PairKept(state, known, read.placed, PosOf(k))) {
+      if (state.model.board().at(k).type == kBlank &&
+          !PairKept(state, known, read.placed, PosOf(k))) {
         seen.unknown_on_tiles_only = false;
       }
     }
@@ -369,11 +371,6 @@ bool ShownWhole(const Board& model, const Board& read, const RemovedPair& pair) 
 int PairsGoneIn(const std::vector<RemovedPair>& in_flight, const Board& read) {
   return static_cast<int>(std::count_if(in_flight.begin(), in_flight.end(),
                                         [&](const RemovedPair& p) { return PairGone(read, p); }));
-}
-
-bool EmptiedByModel(const AssistantState& state, CellPos p) {
-  const BoardCell& held = state.board.at(p);
-  return held.type == kBlank && !held.image.empty() && held.image != state.model_blank;
 }
 
 }  // namespace marlovex

@@ -79,8 +79,5 @@ bool ShowsNoTile(const Board& read, const KnownPictures& known, const RemovedPai
 // taken it yet, or draws its removal by showing them.
 bool ShownWhole(const Board& model, const Board& read, const RemovedPair& pair);
 int PairsGoneIn(const std::vector<RemovedPair>& in_flight, const Board& read);
-// Whether the model's cell `p` is one its removals emptied: it keeps the
-// picture of the tile it took off.
-bool EmptiedByModel(const AssistantState& state, CellPos p);
 
 }  // namespace marlovex

@@ -36,4 +36,14 @@ std::optional<RemovedPair> EliminatePlannedPair(Board& board, PlanCursor& plan) 
   return EliminateOnePair(board);
 }
 
+void TakePlannedPair(Board& board, PlanCursor& plan, const RemovedPair& pair) {
+  const std::optional<RemovedPair> planned = PlannedPair(board, plan);
+  if (planned && *planned == pair) {
+    ++plan.next;
+  } else if (!planned && plan.next < plan.pairs.size()) {
+    plan.Clear();
+  }
+  RemovePair(board, pair);
+}
+
 }  // namespace marlovex

@@ -35,4 +35,10 @@ std::optional<RemovedPair> NextPair(const Board& board, const PlanCursor& plan);
 // removed is the one NextPair names; nothing when no pair links.
 std::optional<RemovedPair> EliminatePlannedPair(Board& board, PlanCursor& plan);
 
+// Removes `pair`, a pair that links, from the model: the plan moves on past
+// it when it is the plan's next pair, and is dropped when its next pair no
+// longer fits the board. A pair chosen otherwise leaves a plan that still
+// fits as it is.
+void TakePlannedPair(Board& board, PlanCursor& plan, const RemovedPair& pair);
+
 }  // namespace marlovex

@@ -25,7 +25,7 @@ class ObserveTest : public testing::AssistantTest {
   std::vector<CellPos> EmptyCells(int count) const {
     std::vector<CellPos> cells;
     for (CellIndex k = kCellCount; k >= 1 && static_cast<int>(cells.size()) < count; --k) {
-      if (state.board.at(k).type == kBlank) cells.push_back(PosOf(k));
+      if (state.model.board().at(k).type == kBlank) cells.push_back(PosOf(k));
     }
     return cells;
   }
@@ -34,7 +34,7 @@ class ObserveTest : public testing::AssistantTest {
 };
 
 TEST_F(ObserveTest, DrawingOverEmptyCellsIsReadEmpty) {
-  Image picture = tools::DrawBoard(state.board);
+  Image picture = tools::DrawBoard(state.model.board());
   const std::vector<CellPos> under = EmptyCells(12);
   for (const CellPos p : under) tools::FillRect(picture, CaptureRect(p), Rgb(0x20, 0x40, 0x90));
   const GameRead read = ReadOf(std::move(picture));
@@ -46,12 +46,20 @@ TEST_F(ObserveTest, DrawingOverEmptyCellsIsReadEmpty) {
 }
 
 TEST_F(ObserveTest, AnEmptyBoardDrawnOverIsCleared) {
-  Board cleared = state.board;
+  Board cleared = state.model.board();
   for (CellIndex k = 1; k <= kCellCount; ++k) cleared.at(k).type = kBlank;
   Image picture = tools::DrawBoard(cleared);
   tools::FillRect(picture, CaptureRect({8, 5}), Rgb(0xC8, 0x30, 0x20));
   // The model knows the tiles gone: the run took them.
-  for (CellIndex k = 1; k <= kCellCount; ++k) state.board.at(k).type = kBlank;
+  for (CellIndex a = 1; a <= kCellCount; ++a) {
+    for (CellIndex b = a + 1; b <= kCellCount; ++b) {
+      const TileType kind = state.model.board().at(a).type;
+      if (kind != kBlank && state.model.board().at(b).type == kind) {
+        state.model.Remove({PosOf(a), PosOf(b)});
+      }
+    }
+  }
+  ASSERT_EQ(state.model.board().TileCount(), 0);
   const GameRead read = ReadOf(std::move(picture));
   EXPECT_TRUE(read.seen.cleared);
   EXPECT_EQ(read.seen.covered, 1);
@@ -73,7 +81,7 @@ TEST_F(ObserveTest, ANewBoardOrATileOfTheRoundOnAnEmptyCellIsNoCovering) {
   }
   {
     SCOPED_TRACE("a tile of the round moved onto an empty cell, a box beside it");
-    Board moved = state.board;
+    Board moved = state.model.board();
     const std::vector<CellPos> cells = EmptyCells(2);
     moved.SetType(cells[0], moved.type({1, 1}));
     moved.SetType({1, 1}, kBlank);

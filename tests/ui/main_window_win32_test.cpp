@@ -209,13 +209,16 @@ TEST_F(MainWindowTest, HotkeysAndTimerFiringsReachTheCommands) {
 }
 
 TEST_F(MainWindowTest, RunningOutOfMemoryOnHomeLeavesTheBoardAndTheWindowWorking) {
-  state.board.SetType({1, 1}, 7);
-  state.board.SetType({2, 1}, 7);
+  ModelRead earlier;  // as read by an earlier Home
+  earlier.board.SetType({1, 1}, 7);
+  earlier.board.SetType({2, 1}, 7);
+  earlier.new_round = true;
+  state.model.Adopt(std::move(earlier), state.blocks, state.planning, 0);
   state.binding = GameBinding{WindowHandle{100}, {}};  // as read by an earlier Home
   snapshots.out_of_memory = true;
   SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.home), 0);
-  EXPECT_EQ(state.board.type({1, 1}), 7);
-  EXPECT_EQ(state.board.type({2, 1}), 7);
+  EXPECT_EQ(state.model.board().type({1, 1}), 7);
+  EXPECT_EQ(state.model.board().type({2, 1}), 7);
   EXPECT_EQ(state.binding.window, WindowHandle{100});
 
   // The next key is handled as ever.
