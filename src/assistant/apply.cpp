@@ -136,42 +136,27 @@ void StartSettling(AssistantState& state, Platform& platform, bool run_end) {
   StartSettling(state, platform, run_end ? SettleFor::kRunEnd : SettleFor::kReadAgain);
 }
 
-// What the status says of a run that stops, and what it takes of the read.
-void StopRun(AssistantState& state, Platform& platform, const Decision& decision, GameRead* read) {
-  switch (decision.why) {
-    case StopReason::kNoGame:
-      state.status = {StatusKind::kNoGame};
-      break;
-    case StopReason::kWindowChanged:
-      state.status = {StatusKind::kWindowChanged};
-      break;
-    case StopReason::kMinimised:
-      state.status = {StatusKind::kMinimised};
-      break;
-    case StopReason::kTooSmall:
-      state.status = {StatusKind::kTooSmall};
-      break;
-    case StopReason::kDoubtful: {
-      const BoardSummary& placed = read->placed_read.read.summary;
-      state.status = {StatusKind::kRereadDoubtful, placed, 0, placed.tiles};
-      break;
-    }
-    case StopReason::kUnclear: {
-      const BoardSummary& placed = read->placed_read.read.summary;
-      state.status = {StatusKind::kRereadUnclear, placed, read->seen.unknown,
-                      read->placed_read.known};
-      break;
-    }
-    case StopReason::kNoResponse:
-    case StopReason::kNone:
-      // The game's board is what it shows: the clicks did nothing.
-      if (read != nullptr) {
-        TakeGameRead(state, platform, *read, false);
-        const BoardSummary& placed = read->placed_read.read.summary;
-        state.status = {StatusKind::kNoResponse, placed, 0, placed.tiles};
-      }
-      break;
+// The status line as the decision says, with the counts of `read` (none
+// for a decision on the window alone).
+StatusEvent StatusOf(StatusKind kind, const GameRead* read) {
+  if (read == nullptr) return {kind};
+  const BoardSummary& placed = read->placed_read.read.summary;
+  switch (kind) {
+    case StatusKind::kRereadUnclear:
+      return {kind, placed, read->seen.unknown, read->placed_read.known};
+    case StatusKind::kRereadDoubtful:
+      return {kind, placed, 0, placed.tiles};
+    case StatusKind::kAwaitingGame:
+      return {kind};
+    default:
+      return {kind, placed, 0, placed.tiles};
   }
+}
+
+// A run that stops: the read it takes, what the status says.
+void StopRun(AssistantState& state, Platform& platform, const Decision& decision, GameRead* read) {
+  if (read != nullptr && decision.adopt) TakeGameRead(state, platform, *read, false);
+  if (decision.status) state.status = StatusOf(*decision.status, read);
   EndRun(state, platform);
 }
 
@@ -183,28 +168,27 @@ void ApplyRead(AssistantState& state, Platform& platform, const Facts& facts,
   KeepPicture(state, platform, facts, decision, read.capture, placed);
   StartClocks(run, facts, platform.clock.NowMs());
   if (decision.covering_explained) run.covering_read = true;
-  switch (decision.step) {
-    case Step::kTakeRead:
-    case Step::kTakeNewBoard:
-    case Step::kRetryClicks: {
-      const bool fresh = decision.step == Step::kTakeNewBoard;
-      // Clicks untaken leave the board as it was: no change to tell of.
-      const bool reread = run.reread;
-      TakeGameRead(state, platform, read, fresh);
-      const ReadResult& taken = fresh ? read.fresh_read : read.placed_read.read;
+  if (decision.adopt && decision.step != Step::kStop) {
+    const bool fresh = *decision.adopt == ReadTaken::kFresh;
+    // Clicks untaken leave the board as it was: no change to tell of.
+    const bool reread = run.reread;
+    TakeGameRead(state, platform, read, fresh);
+    const ReadResult& taken = fresh ? read.fresh_read : read.placed_read.read;
+    if (decision.status == StatusKind::kBoardChanged) {
       state.status = {StatusKind::kBoardChanged, taken.summary, 0, taken.summary.tiles};
-      if (decision.step == Step::kRetryClicks) run.reread = reread;
-      run.doubtful_reads = 0;
-      run.unclear_since_ms = 0;
-      run.drawing_since_ms = 0;
-      if (fresh) run.last_progress_ms = platform.clock.NowMs();
-      // Untaken clicks are tried again one pair at a time, so that a game
-      // pausing for a while is not sent burst after burst meanwhile.
-      run.probing = decision.step == Step::kRetryClicks;
-      if (run.probing) state.status = {StatusKind::kAwaitingGame};
-      Act(state, platform);
-      return;
+    } else if (decision.status) {
+      state.status = StatusOf(*decision.status, &read);
     }
+    if (decision.press_again) run.reread = reread;
+    run.doubtful_reads = 0;
+    run.unclear_since_ms = 0;
+    run.drawing_since_ms = 0;
+    if (fresh) run.last_progress_ms = platform.clock.NowMs();
+    run.probing = decision.press_again;
+    Act(state, platform);
+    return;
+  }
+  switch (decision.step) {
     case Step::kKeepModel:
       if (KeepModel(state, platform, read, facts.progress.burst_wait_over)) {
         KeepLooking(state, platform);
@@ -225,11 +209,14 @@ void ApplyRead(AssistantState& state, Platform& platform, const Facts& facts,
     case Step::kStop:
       StopRun(state, platform, decision, &read);
       return;
+    case Step::kTakeRead:
+    case Step::kTakeNewBoard:
+    case Step::kRetryClicks:
     case Step::kPlayOn:
     case Step::kLook:
     case Step::kReadAgain:
     case Step::kReadAfresh:
-      // Not decisions on a read; never given for one.
+      // Taken above, or not decisions on a read (never given for one).
       EndRun(state, platform);
       return;
   }
