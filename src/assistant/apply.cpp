@@ -243,7 +243,7 @@ void ReadThenDecide(AssistantState& state, Platform& platform, Facts facts, std:
   Image picture;
   static_cast<void>(picture.Load(std::move(capture)));  // not a picture: none, read so
   const std::int64_t now = platform.clock.NowMs();
-  GameRead read = ObserveRead(state, now, std::move(picture));
+  GameRead read = ObserveRead(state.model, state.run.in_flight, now, std::move(picture));
   read.seen.asked_to_keep = asked;
   RunProgress& progress = facts.progress;
   progress.doubtful_outlasted =
@@ -277,7 +277,8 @@ void LookAt(AssistantState& state, Platform& platform, std::string capture, bool
     const LiveComparison seen =
         CompareWithModel(state.model.board(), state.model.blank(), state.model.known(), picture);
     LogLook(state, platform, seen);
-    facts.look = CountLook(state.model.board(), seen, loaded, RemovalsBeingDrawn(state, now));
+    facts.look = CountLook(state.model.board(), seen, loaded,
+                           RemovalsBeingDrawn(state.model, state.run.in_flight, now));
     facts.progress.drawing_outlasted =
         facts.look.drawn > 0 && Outlasted(state.run.drawing_since_ms, now, kDrawWaitLimitMs);
     facts.progress.covering_outlasted =

@@ -22,8 +22,8 @@ bool SamePictures(const Board& read, const Board& model) {
   return true;
 }
 
-bool InFlight(const Run& run, CellPos p) {
-  return std::any_of(run.in_flight.begin(), run.in_flight.end(),
+bool InFlight(const std::vector<RemovedPair>& in_flight, CellPos p) {
+  return std::any_of(in_flight.begin(), in_flight.end(),
                      [&](const RemovedPair& pair) { return pair.first == p || pair.second == p; });
 }
 
@@ -47,13 +47,13 @@ bool PlayableBut(const Board& read, const KnownPictures& known, int unknown) {
 // tile picture of the round: a reshuffle, a new board. A face of a kind the
 // model holds an odd number of is not counted: it may be a tile the game
 // shows selected in a way not told at the read, and shown plainly now.
-bool TilesMoved(const AssistantState& state, const KnownPictures& known, const Board& read) {
+bool TilesMoved(const Model& model, const KnownPictures& known, const Board& read) {
   std::map<TileType, int> count;
   for (CellIndex k = 1; k <= kCellCount; ++k) {
-    if (state.model.board().at(k).type != kBlank) ++count[state.model.board().at(k).type];
+    if (model.board().at(k).type != kBlank) ++count[model.board().at(k).type];
   }
   for (CellIndex k = 1; k <= kCellCount; ++k) {
-    const BoardCell& held = state.model.board().at(k);
+    const BoardCell& held = model.board().at(k);
     const BoardCell& shown = read.at(k);
     if (held.type == kBlank || shown.type == kBlank || shown.image == held.image) continue;
     if (count[held.type] % 2 != 0) continue;
@@ -66,9 +66,9 @@ bool TilesMoved(const AssistantState& state, const KnownPictures& known, const B
 // tile of the round as it is: the game did not take that pair, so `p` holds
 // a tile too, whatever it is drawn as (a tile selected by the burst's last
 // press on a board moved under it).
-bool PairKept(const AssistantState& state, const KnownPictures& known, const Board& read,
-              CellPos p) {
-  for (const RemovedPair& pair : state.run.in_flight) {
+bool PairKept(const std::vector<RemovedPair>& in_flight, const KnownPictures& known,
+              const Board& read, CellPos p) {
+  for (const RemovedPair& pair : in_flight) {
     if (pair.first != p && pair.second != p) continue;
     const BoardCell& other = read.at(pair.first == p ? pair.second : pair.first);
     return other.type != kBlank && known.Contains(other.image);
@@ -79,7 +79,7 @@ bool PairKept(const AssistantState& state, const KnownPictures& known, const Boa
 // Whether `read` holds tiles just where the model does: a cell the model
 // emptied may still show its tile (a removal not yet drawn) or, while its
 // pair is in flight, anything the game draws as it goes.
-bool SameLayout(const Run& run, const Board& model, const Board& read) {
+bool SameLayout(const std::vector<RemovedPair>& in_flight, const Board& model, const Board& read) {
   for (CellIndex k = 1; k <= kCellCount; ++k) {
     const BoardCell& held = model.at(k);
     const bool shown = !read.IsBlank(PosOf(k));
@@ -88,7 +88,7 @@ bool SameLayout(const Run& run, const Board& model, const Board& read) {
       continue;
     }
     if (!shown) continue;
-    if (read.at(k).image == held.image || InFlight(run, PosOf(k))) continue;
+    if (read.at(k).image == held.image || InFlight(in_flight, PosOf(k))) continue;
     return false;
   }
   return true;
@@ -105,16 +105,16 @@ bool SameLayout(const Run& run, const Board& model, const Board& read) {
 //    own tiles again, or such pictures: a flash, the tile and the empty cell
 //    in turn.
 // Returns how many cells were forgotten.
-int ForgetRemovalsDrawn(const AssistantState& state, const KnownPictures& known,
-                        std::int64_t now_ms, Board& read, std::optional<CellPos> framed) {
+int ForgetRemovalsDrawn(const Model& model, const std::vector<RemovedPair>& in_flight,
+                        const KnownPictures& known, std::int64_t now_ms, Board& read,
+                        std::optional<CellPos> framed) {
   const auto drawn = [&](CellPos p) {
     const BoardCell& cell = read.at(p);
     return cell.type != kBlank && known.Resembling(cell.image) == nullptr &&
            !(framed && *framed == p);
   };
   const auto shown_again = [&](CellPos p) {
-    return state.model.EmptiedByRun(p) &&
-           (drawn(p) || read.at(p).image == state.model.board().at(p).image);
+    return model.EmptiedByRun(p) && (drawn(p) || read.at(p).image == model.board().at(p).image);
   };
   int forgot = 0;
   const auto forget = [&](const RemovedPair& pair) {
@@ -122,20 +122,20 @@ int ForgetRemovalsDrawn(const AssistantState& state, const KnownPictures& known,
       BoardCell& cell = read.at(p);
       if (cell.type == kBlank) continue;
       cell.type = kBlank;
-      cell.image = state.model.board().at(p).image;
+      cell.image = model.board().at(p).image;
       ++forgot;
     }
   };
   // A pair's tiles go together: one cell empty and the other drawn is the
   // pair gone, its other cell drawn over.
   const auto drawn_or_gone = [&](CellPos p) { return read.IsBlank(p) || drawn(p); };
-  for (const RemovedPair& pair : state.run.in_flight) {
+  for (const RemovedPair& pair : in_flight) {
     if ((drawn(pair.first) || drawn(pair.second)) && drawn_or_gone(pair.first) &&
         drawn_or_gone(pair.second)) {
       forget(pair);
     }
   }
-  for (const RemovedPair& pair : state.model.removals_seen().Lately(now_ms)) {
+  for (const RemovedPair& pair : model.removals_seen().Lately(now_ms)) {
     if (shown_again(pair.first) && shown_again(pair.second)) forget(pair);
   }
   return forgot;
@@ -145,20 +145,21 @@ int ForgetRemovalsDrawn(const AssistantState& state, const KnownPictures& known,
 // in flight) that `read` shows drawn over: a picture of no tile of
 // the round. None when a tile of the round shows on such a cell: the
 // round's tiles moved, and what the others show is for the read to say.
-std::vector<CellPos> CoveringCells(const AssistantState& state, const KnownPictures& known,
-                                   const Board& read, std::optional<CellPos> framed) {
+std::vector<CellPos> CoveringCells(const Model& model, const std::vector<RemovedPair>& in_flight,
+                                   const KnownPictures& known, const Board& read,
+                                   std::optional<CellPos> framed) {
   // A pair seen gone lately drawn over is covered too: its flash shows its
   // own tiles, which the model keeps in its cells.
   std::vector<CellPos> removing;
-  for (const RemovedPair& pair : state.run.in_flight)
+  for (const RemovedPair& pair : in_flight)
     removing.insert(removing.end(), {pair.first, pair.second});
   std::vector<CellPos> covered;
   for (CellIndex k = 1; k <= kCellCount; ++k) {
     const CellPos p = PosOf(k);
     const BoardCell& cell = read.at(k);
-    if (state.model.board().at(k).type != kBlank || cell.type == kBlank) continue;
+    if (model.board().at(k).type != kBlank || cell.type == kBlank) continue;
     if (std::find(removing.begin(), removing.end(), p) != removing.end()) continue;
-    if (cell.image == state.model.board().at(k).image)
+    if (cell.image == model.board().at(k).image)
       continue;  // its own removed tile, as the model keeps it
     if (known.Resembling(cell.image) != nullptr || (framed && *framed == p)) return {};
     covered.push_back(p);
@@ -212,11 +213,12 @@ WindowSeen ObserveWindow(const GameBinding& binding, const std::vector<WindowEnt
   return {WindowFact::kBound, bound};
 }
 
-std::vector<CellPos> RemovalsBeingDrawn(const AssistantState& state, std::int64_t now_ms) {
+std::vector<CellPos> RemovalsBeingDrawn(const Model& model,
+                                        const std::vector<RemovedPair>& in_flight,
+                                        std::int64_t now_ms) {
   std::vector<CellPos> cells;
-  for (const RemovedPair& pair : state.run.in_flight)
-    cells.insert(cells.end(), {pair.first, pair.second});
-  for (const RemovedPair& pair : state.model.removals_seen().Lately(now_ms)) {
+  for (const RemovedPair& pair : in_flight) cells.insert(cells.end(), {pair.first, pair.second});
+  for (const RemovedPair& pair : model.removals_seen().Lately(now_ms)) {
     cells.insert(cells.end(), {pair.first, pair.second});
   }
   return cells;
@@ -248,9 +250,10 @@ LookSeen CountLook(const Board& model, const LiveComparison& seen, bool picture,
   return look;
 }
 
-GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image picture) {
-  const RecognitionState& recognition = state.model.recognition();
-  const KnownPictures& known = state.model.known();
+GameRead ObserveRead(const Model& model, const std::vector<RemovedPair>& in_flight,
+                     std::int64_t now_ms, Image picture) {
+  const RecognitionState& recognition = model.recognition();
+  const KnownPictures& known = model.known();
   GameRead read;
   read.stretch = StretchOf(picture);
   read.placed_recognition = recognition;
@@ -263,7 +266,8 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
     fresh_read = true;
     read.fresh_recognition = recognition;
     read.fresh_read = ReadBoard(read.fresh, read.fresh_recognition, picture);
-    if (model_layout && ForgetRemovalsDrawn(state, known, now_ms, read.fresh, std::nullopt) > 0) {
+    if (model_layout &&
+        ForgetRemovalsDrawn(model, in_flight, known, now_ms, read.fresh, std::nullopt) > 0) {
       read.fresh_read.summary = Summarise(read.fresh);
     }
     if ((read.fresh_framed = PlaceFramedTile(read.fresh))) {
@@ -281,21 +285,22 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
   // faces it cannot place there are never taken for the model's tiles.
   // On the model's layout, what the burst's pairs show is their removal
   // being drawn; on another, a new board may have dealt tiles there.
-  const bool model_layout = SameLayout(state.run, state.model.board(), read.placed);
-  std::vector<CellPos> covering = CoveringCells(state, known, read.placed, read.placed_read.framed);
+  const bool model_layout = SameLayout(in_flight, model.board(), read.placed);
+  std::vector<CellPos> covering =
+      CoveringCells(model, in_flight, known, read.placed, read.placed_read.framed);
   Board uncovered = read.placed;
   for (const CellPos p : covering) {
     BoardCell& cell = uncovered.at(p);
     cell.type = kBlank;
-    cell.image = state.model.board().at(p).image;
+    cell.image = model.board().at(p).image;
   }
   // The model's layout but for the cells drawn over: what the burst's pairs
   // show there is their removal being drawn.
   const bool layout_uncovered =
-      model_layout || (!covering.empty() && SameLayout(state.run, state.model.board(), uncovered));
+      model_layout || (!covering.empty() && SameLayout(in_flight, model.board(), uncovered));
   if (!covering.empty()) {
     read_fresh(layout_uncovered);
-    if (read.fresh_read.summary.Plausible() && DealsAnew(state.model.board(), read.fresh)) {
+    if (read.fresh_read.summary.Plausible() && DealsAnew(model.board(), read.fresh)) {
       covering.clear();
     } else {
       read.placed = std::move(uncovered);
@@ -305,8 +310,8 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
   // On the model's layout, drawn over or not, the burst's pairs and the
   // pairs seen gone lately are drawn as removals.
   const bool removals_layout = model_layout || (!covering.empty() && layout_uncovered);
-  const int forgot = removals_layout ? ForgetRemovalsDrawn(state, known, now_ms, read.placed,
-                                                           read.placed_read.framed)
+  const int forgot = removals_layout ? ForgetRemovalsDrawn(model, in_flight, known, now_ms,
+                                                           read.placed, read.placed_read.framed)
                                      : 0;
   if (forgot > 0 || !covering.empty()) {
     read.placed_read.unknown = std::max(0, read.placed_read.unknown - forgot);
@@ -318,28 +323,27 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
   seen.covered = static_cast<int>(covering.size());
   seen.unknown = placed.unknown;
   seen.placed_plausible = placed.read.summary.Plausible() || OnlyOneTileAmiss(read.placed) ||
-                          FaultsAsModel(read.placed, placed.read.summary, state.model.board());
+                          FaultsAsModel(read.placed, placed.read.summary, model.board());
   // A picture with no tile left, every cell the empty cell's picture or
   // drawn over, is a cleared game: the game removed the last pairs.
   seen.cleared =
       placed.read.summary.tiles == 0 && !placed.read.blank.empty() && picture.width() > 0;
   // Forgetting empties only cells the model has empty: the layout stands.
   seen.same_layout = model_layout;
-  seen.unanswered = SamePictures(read.placed, state.model.board());
-  seen.burst_failed =
-      !state.run.in_flight.empty() && PairsGoneIn(state.run.in_flight, read.placed) == 0;
-  seen.burst_shown = std::any_of(
-      state.run.in_flight.begin(), state.run.in_flight.end(),
-      [&](const RemovedPair& pair) { return ShownWhole(state.model.board(), read.placed, pair); });
-  seen.tiles_moved = TilesMoved(state, known, read.placed);
+  seen.unanswered = SamePictures(read.placed, model.board());
+  seen.burst_failed = !in_flight.empty() && PairsGoneIn(in_flight, read.placed) == 0;
+  seen.burst_shown = std::any_of(in_flight.begin(), in_flight.end(), [&](const RemovedPair& pair) {
+    return ShownWhole(model.board(), read.placed, pair);
+  });
+  seen.tiles_moved = TilesMoved(model, known, read.placed);
   seen.unknown_on_tiles_only = true;
   if (placed.unknown > 0) {
     for (CellIndex k = 1; k <= kCellCount; ++k) {
       const BoardCell& cell = read.placed.at(k);
       if (cell.type == kBlank || known.Contains(cell.image)) continue;
       if (placed.framed && *placed.framed == PosOf(k)) continue;
-      if (state.model.board().at(k).type == kBlank &&
-          !PairKept(state, known, read.placed, PosOf(k))) {
+      if (model.board().at(k).type == kBlank &&
+          !PairKept(in_flight, known, read.placed, PosOf(k))) {
         seen.unknown_on_tiles_only = false;
       }
     }

@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "assistant/assistant_state.h"
 #include "assistant/decide.h"
+#include "assistant/game_binding.h"
+#include "assistant/model.h"
 #include "board/live_check.h"
 #include "board/placed_read.h"
 #include "board/plausibility.h"
@@ -44,7 +45,9 @@ LookSeen CountLook(const Board& model, const LiveComparison& seen, bool picture,
 
 // The cells of the run's removals the game may still be drawing at `now_ms`:
 // those of the burst in flight and of the pairs seen gone lately.
-std::vector<CellPos> RemovalsBeingDrawn(const AssistantState& state, std::int64_t now_ms);
+std::vector<CellPos> RemovalsBeingDrawn(const Model& model,
+                                        const std::vector<RemovedPair>& in_flight,
+                                        std::int64_t now_ms);
 
 // The bound game read again from a picture, two ways, kept apart from the
 // model until the run decides: with this round's pictures placed (a framed
@@ -65,9 +68,11 @@ struct GameRead {
   std::string capture;
 };
 
-// Reads `picture` (just taken of the bound window) against the model in
-// `state`, at `now_ms`, with this round's pictures and blank picture.
-GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image picture);
+// Reads `picture` (just taken of the bound window) against `model`, with
+// this round's pictures and blank picture, the run's burst `in_flight`
+// posted and not yet seen handled whole, at `now_ms`.
+GameRead ObserveRead(const Model& model, const std::vector<RemovedPair>& in_flight,
+                     std::int64_t now_ms, Image picture);
 
 // Facts on the burst's pairs in a read, shared by the look and the model.
 bool PairGone(const Board& read, const RemovedPair& pair);

@@ -30,7 +30,9 @@ class ObserveTest : public testing::AssistantTest {
     return cells;
   }
 
-  GameRead ReadOf(Image picture) { return ObserveRead(state, clock.now_ms, std::move(picture)); }
+  GameRead ReadOf(Image picture) {
+    return ObserveRead(state.model, state.run.in_flight, clock.now_ms, std::move(picture));
+  }
 };
 
 TEST_F(ObserveTest, DrawingOverEmptyCellsIsReadEmpty) {
