@@ -1,5 +1,7 @@
 #include "ui/key_holding_win32.h"
 
+#include <optional>
+
 #include "assistant/key_policy.h"
 #include "gamewin/window_handle_win32.h"
 #include "ui/foreground_win32.h"

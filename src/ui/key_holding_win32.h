@@ -7,9 +7,6 @@
 
 #include <windows.h>
 
-#include <cstdint>
-#include <optional>
-
 #include "assistant/assistant_state.h"
 #include "assistant/key_holding.h"
 #include "ui/key_registrar_win32.h"
