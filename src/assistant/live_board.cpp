@@ -224,7 +224,7 @@ bool KeepModel(AssistantState& state, const Platform& platform, const GameRead& 
   std::vector<RemovedPair> still_shown;
   std::vector<RemovedPair> taken;
   for (const RemovedPair& pair : run.in_flight) {
-    if (ShowsNoTile(read.placed, state.known, pair)) {
+    if (read.ShowsNoTile(pair)) {
       ++run.pairs_seen;
       run.last_progress_ms = platform.clock.NowMs();
       state.removals_seen.Note(pair, run.last_progress_ms);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 
 #include "assistant/game_binding.h"
+#include "board/cell_reader.h"
 #include "board/geometry.h"
 #include "board/recognition.h"
 
@@ -30,48 +32,29 @@ bool InFlight(const Run& run, CellPos p) {
 // Whether `read`, its `unknown` faces aside, holds each kind of the round
 // an even number of times but for at most one kind per unknown face: the
 // faces it could not place are tiles of those kinds.
-bool PlayableBut(const Board& read, const KnownPictures& known, int unknown) {
+bool PlayableBut(const Board& read, const CellReader& reader, const KnownPictures& known,
+                 int unknown) {
   std::array<int, kCellCount + 1> count{};
   int tiles = 0;
   for (CellIndex k = 1; k <= kCellCount; ++k) {
     const BoardCell& cell = read.at(k);
     if (cell.type == kBlank || cell.type > kCellCount) continue;
     ++tiles;
-    if (known.Contains(cell.image)) ++count[static_cast<std::size_t>(cell.type)];
+    if (reader.Known(known, cell.image) != nullptr) ++count[static_cast<std::size_t>(cell.type)];
   }
   const auto odd = std::count_if(count.begin(), count.end(), [](int n) { return n % 2 != 0; });
   return tiles >= 2 && odd <= unknown;
-}
-
-// Whether a tile of the model, of a kind it holds in pairs, shows another
-// tile picture of the round: a reshuffle, a new board. A face of a kind the
-// model holds an odd number of is not counted: it may be a tile the game
-// shows selected in a way not told at the read, and shown plainly now.
-bool TilesMoved(const AssistantState& state, const KnownPictures& known, const Board& read) {
-  std::map<TileType, int> count;
-  for (CellIndex k = 1; k <= kCellCount; ++k) {
-    if (state.board.at(k).type != kBlank) ++count[state.board.at(k).type];
-  }
-  for (CellIndex k = 1; k <= kCellCount; ++k) {
-    const BoardCell& held = state.board.at(k);
-    const BoardCell& shown = read.at(k);
-    if (held.type == kBlank || shown.type == kBlank || shown.image == held.image) continue;
-    if (count[held.type] % 2 != 0) continue;
-    if (known.Contains(held.image) && known.Contains(shown.image)) return true;
-  }
-  return false;
 }
 
 // Whether `p` is a cell of a pair of the burst whose other cell shows a
 // tile of the round as it is: the game did not take that pair, so `p` holds
 // a tile too, whatever it is drawn as (a tile selected by the burst's last
 // press on a board moved under it).
-bool PairKept(const AssistantState& state, const KnownPictures& known, const Board& read,
-              CellPos p) {
+bool PairKept(const AssistantState& state, const CellReader& reader, const Board& read, CellPos p) {
   for (const RemovedPair& pair : state.run.in_flight) {
     if (pair.first != p && pair.second != p) continue;
     const BoardCell& other = read.at(pair.first == p ? pair.second : pair.first);
-    return other.type != kBlank && known.Contains(other.image);
+    return other.type != kBlank && reader.Known(state.known, other.image) != nullptr;
   }
   return false;
 }
@@ -105,11 +88,11 @@ bool SameLayout(const Run& run, const Board& model, const Board& read) {
 //    own tiles again, or such pictures: a flash, the tile and the empty cell
 //    in turn.
 // Returns how many cells were forgotten.
-int ForgetRemovalsDrawn(const AssistantState& state, const KnownPictures& known,
-                        std::int64_t now_ms, Board& read, std::optional<CellPos> framed) {
+int ForgetRemovalsDrawn(const AssistantState& state, const CellReader& reader, std::int64_t now_ms,
+                        Board& read, std::optional<CellPos> framed) {
   const auto drawn = [&](CellPos p) {
     const BoardCell& cell = read.at(p);
-    return cell.type != kBlank && known.Resembling(cell.image) == nullptr &&
+    return cell.type != kBlank && reader.Known(state.known, cell.image) == nullptr &&
            !(framed && *framed == p);
   };
   const auto shown_again = [&](CellPos p) {
@@ -144,7 +127,7 @@ int ForgetRemovalsDrawn(const AssistantState& state, const KnownPictures& known,
 // in flight) that `read` shows drawn over: a picture of no tile of
 // the round. None when a tile of the round shows on such a cell: the
 // round's tiles moved, and what the others show is for the read to say.
-std::vector<CellPos> CoveringCells(const AssistantState& state, const KnownPictures& known,
+std::vector<CellPos> CoveringCells(const AssistantState& state, const CellReader& reader,
                                    const Board& read, std::optional<CellPos> framed) {
   // A pair seen gone lately drawn over is covered too: its flash shows its
   // own tiles, which the model keeps in its cells.
@@ -159,7 +142,7 @@ std::vector<CellPos> CoveringCells(const AssistantState& state, const KnownPictu
     if (std::find(removing.begin(), removing.end(), p) != removing.end()) continue;
     if (cell.image == state.board.at(k).image)
       continue;  // its own removed tile, as the model keeps it
-    if (known.Resembling(cell.image) != nullptr || (framed && *framed == p)) return {};
+    if (reader.Known(state.known, cell.image) != nullptr || (framed && *framed == p)) return {};
     covered.push_back(p);
   }
   return covered;
@@ -252,6 +235,10 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
   const KnownPictures& known = state.known;
   GameRead read;
   read.stretch = StretchOf(picture);
+  // Every question of which tile of the round a cell shows is the reader's:
+  // byte for byte where the cells read as the game drew them, by resemblance
+  // where the system smoothed what it stretched.
+  const std::unique_ptr<const CellReader> reader = ReaderFor(picture);
   read.placed_recognition = recognition;
   read.placed_read = ReadPlaced(read.placed, read.placed_recognition, known, picture);
   // The same picture as Home reads one, for a round of pictures unseen;
@@ -262,7 +249,7 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
     fresh_read = true;
     read.fresh_recognition = recognition;
     read.fresh_read = ReadBoard(read.fresh, read.fresh_recognition, picture);
-    if (model_layout && ForgetRemovalsDrawn(state, known, now_ms, read.fresh, std::nullopt) > 0) {
+    if (model_layout && ForgetRemovalsDrawn(state, *reader, now_ms, read.fresh, std::nullopt) > 0) {
       read.fresh_read.summary = Summarise(read.fresh);
     }
     if ((read.fresh_framed = PlaceFramedTile(read.fresh))) {
@@ -281,7 +268,8 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
   // On the model's layout, what the burst's pairs show is their removal
   // being drawn; on another, a new board may have dealt tiles there.
   const bool model_layout = SameLayout(state.run, state.board, read.placed);
-  std::vector<CellPos> covering = CoveringCells(state, known, read.placed, read.placed_read.framed);
+  std::vector<CellPos> covering =
+      CoveringCells(state, *reader, read.placed, read.placed_read.framed);
   Board uncovered = read.placed;
   for (const CellPos p : covering) {
     BoardCell& cell = uncovered.at(p);
@@ -304,7 +292,7 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
   // On the model's layout, drawn over or not, the burst's pairs and the
   // pairs seen gone lately are drawn as removals.
   const bool removals_layout = model_layout || (!covering.empty() && layout_uncovered);
-  const int forgot = removals_layout ? ForgetRemovalsDrawn(state, known, now_ms, read.placed,
+  const int forgot = removals_layout ? ForgetRemovalsDrawn(state, *reader, now_ms, read.placed,
                                                            read.placed_read.framed)
                                      : 0;
   if (forgot > 0 || !covering.empty()) {
@@ -330,20 +318,27 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
   seen.burst_shown = std::any_of(
       state.run.in_flight.begin(), state.run.in_flight.end(),
       [&](const RemovedPair& pair) { return ShownWhole(state.board, read.placed, pair); });
-  seen.tiles_moved = TilesMoved(state, known, read.placed);
+  seen.tiles_moved = !MovedTiles(state, *reader, read.placed).empty();
   seen.unknown_on_tiles_only = true;
   if (placed.unknown > 0) {
     for (CellIndex k = 1; k <= kCellCount; ++k) {
       const BoardCell& cell = read.placed.at(k);
-      if (cell.type == kBlank || known.Contains(cell.image)) continue;
+      if (cell.type == kBlank || reader->Known(known, cell.image) != nullptr) continue;
       if (placed.framed && *placed.framed == PosOf(k)) continue;
-      if (state.board.at(k).type == kBlank && !PairKept(state, known, read.placed, PosOf(k))) {
+      if (state.board.at(k).type == kBlank && !PairKept(state, *reader, read.placed, PosOf(k))) {
         seen.unknown_on_tiles_only = false;
       }
     }
     read_fresh(removals_layout);
     seen.fresh_plausible = read.fresh_read.summary.Plausible();
-    seen.placed_playable = PlayableBut(read.placed, known, placed.unknown);
+    seen.placed_playable = PlayableBut(read.placed, *reader, known, placed.unknown);
+  }
+  for (const RemovedPair& pair : state.run.in_flight) {
+    const auto no_tile = [&](CellPos p) {
+      const BoardCell& cell = read.placed.at(p);
+      return cell.type == kBlank || reader->Known(known, cell.image) == nullptr;
+    };
+    if (no_tile(pair.first) && no_tile(pair.second)) read.showing_no_tile.push_back(pair);
   }
   read.capture = std::move(picture).Serialize();
   return read;
@@ -353,12 +348,30 @@ bool PairGone(const Board& read, const RemovedPair& pair) {
   return read.IsBlank(pair.first) && read.IsBlank(pair.second);
 }
 
-bool ShowsNoTile(const Board& read, const KnownPictures& known, const RemovedPair& pair) {
-  const auto no_tile = [&](CellPos p) {
-    const BoardCell& cell = read.at(p);
-    return cell.type == kBlank || known.Resembling(cell.image) == nullptr;
+bool GameRead::ShowsNoTile(const RemovedPair& pair) const {
+  return std::find(showing_no_tile.begin(), showing_no_tile.end(), pair) != showing_no_tile.end();
+}
+
+std::vector<CellPos> MovedTiles(const AssistantState& state, const CellReader& reader,
+                                const Board& read) {
+  std::map<TileType, int> count;
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    if (state.board.at(k).type != kBlank) ++count[state.board.at(k).type];
+  }
+  const auto known = [&](const CellImage& picture) {
+    return reader.Known(state.known, picture) != nullptr;
   };
-  return no_tile(pair.first) && no_tile(pair.second);
+  std::vector<CellPos> moved;
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    const BoardCell& held = state.board.at(k);
+    const BoardCell& shown = read.at(k);
+    if (held.type == kBlank || shown.type == kBlank || shown.image == held.image) continue;
+    if (count[held.type] % 2 != 0) continue;
+    if (known(held.image) && known(shown.image) && !reader.Same(shown.image, held.image)) {
+      moved.push_back(PosOf(k));
+    }
+  }
+  return moved;
 }
 
 bool ShownWhole(const Board& model, const Board& read, const RemovedPair& pair) {

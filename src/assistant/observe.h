@@ -12,6 +12,7 @@
 
 #include "assistant/assistant_state.h"
 #include "assistant/decide.h"
+#include "board/cell_reader.h"
 #include "board/live_check.h"
 #include "board/placed_read.h"
 #include "board/plausibility.h"
@@ -61,6 +62,11 @@ struct GameRead {
   ReadSeen seen;
   // How the system stretched the picture read.
   PictureStretch stretch;
+  // The pairs of the burst neither cell of which shows a tile of the round:
+  // each is empty, or drawn over (the removal drawn, or something over the
+  // board). A pair's tiles go together, so the game took it.
+  std::vector<RemovedPair> showing_no_tile;
+  bool ShowsNoTile(const RemovedPair& pair) const;
   // The picture read, kept should the run give up on it.
   std::string capture;
 };
@@ -69,12 +75,16 @@ struct GameRead {
 // `state`, at `now_ms`, with this round's pictures and blank picture.
 GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image picture);
 
+// The tiles of the model, of kinds it holds in pairs, that `read` (read by
+// `reader`) shows as other tiles of the round: a reshuffle, a new board. A
+// face of a kind the model holds an odd number of is not counted: it may be
+// a tile the game shows selected in a way not told at the read, and shown
+// plainly now.
+std::vector<CellPos> MovedTiles(const AssistantState& state, const CellReader& reader,
+                                const Board& read);
+
 // Facts on the burst's pairs in a read, shared by the look and the model.
 bool PairGone(const Board& read, const RemovedPair& pair);
-// Neither cell of the pair shows a tile of the round: each is empty, or
-// drawn over (the removal drawn, or something over the board). A pair's
-// tiles go together, so the game took it.
-bool ShowsNoTile(const Board& read, const KnownPictures& known, const RemovedPair& pair);
 // A pair the model removed still shows both its tiles: the game has not
 // taken it yet, or draws its removal by showing them.
 bool ShownWhole(const Board& model, const Board& read, const RemovedPair& pair);
