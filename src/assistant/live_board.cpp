@@ -164,7 +164,7 @@ std::vector<RemovedPair> PlanFor(bool planning, const Board& board) {
   return PlanFullClear(board).pairs;
 }
 
-std::string CaptureBoardArea(Platform& platform, WindowHandle window) {
+Capture CaptureBoardArea(Platform& platform, WindowHandle window) {
   return platform.snapshots.AreaSnapshot(window, kBoardArea);
 }
 

@@ -25,8 +25,8 @@ std::vector<RemovedPair> PlanFor(bool planning, const Board& board);
 
 // A picture of `window` in which only the board's cells need be the game's
 // (the rest may be black): all a look or a read needs, and far less to copy
-// off the screen than the whole window. Empty when there is no picture.
-std::string CaptureBoardArea(Platform& platform, WindowHandle window);
+// off the screen than the whole window; no picture when there is none.
+Capture CaptureBoardArea(Platform& platform, WindowHandle window);
 
 // The game was seen to take the pairs `taken`: their kinds are no blocks,
 // the game answers, and the kinds it left untaken are pressed again.

@@ -230,17 +230,17 @@ LookSeen CountLook(const Board& model, const LiveComparison& seen, bool picture,
   return look;
 }
 
-GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image picture) {
+GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Capture capture) {
   const RecognitionState& recognition = state.recognition;
   const KnownPictures& known = state.known;
   GameRead read;
-  read.stretch = StretchOf(picture);
+  read.stretch = capture.stretch;
   // Every question of which tile of the round a cell shows is the reader's:
   // byte for byte where the cells read as the game drew them, by resemblance
   // where the system smoothed what it stretched.
-  const std::unique_ptr<const CellReader> reader = ReaderFor(picture);
+  std::unique_ptr<const CellReader> reader = ReaderFor(capture.pixels, capture.stretch);
   read.placed_recognition = recognition;
-  read.placed_read = ReadPlaced(read.placed, read.placed_recognition, known, picture);
+  read.placed_read = ReadPlaced(read.placed, read.placed_recognition, known, *reader);
   // The same picture as Home reads one, for a round of pictures unseen;
   // read once, when some cell shows one.
   bool fresh_read = false;
@@ -248,7 +248,7 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
     if (fresh_read) return;
     fresh_read = true;
     read.fresh_recognition = recognition;
-    read.fresh_read = ReadBoard(read.fresh, read.fresh_recognition, picture);
+    read.fresh_read = ReadBoard(read.fresh, read.fresh_recognition, *reader);
     if (model_layout && ForgetRemovalsDrawn(state, *reader, now_ms, read.fresh, std::nullopt) > 0) {
       read.fresh_read.summary = Summarise(read.fresh);
     }
@@ -309,7 +309,7 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
   // A picture with no tile left, every cell the empty cell's picture or
   // drawn over, is a cleared game: the game removed the last pairs.
   seen.cleared =
-      placed.read.summary.tiles == 0 && !placed.read.blank.empty() && picture.width() > 0;
+      placed.read.summary.tiles == 0 && !placed.read.blank.empty() && capture.pixels.width() > 0;
   // Forgetting empties only cells the model has empty: the layout stands.
   seen.same_layout = model_layout;
   seen.unanswered = SamePictures(read.placed, state.board);
@@ -340,7 +340,8 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
     };
     if (no_tile(pair.first) && no_tile(pair.second)) read.showing_no_tile.push_back(pair);
   }
-  read.capture = std::move(picture).Serialize();
+  reader.reset();  // it reads the capture's pixels, kept now
+  read.capture = std::move(capture);
   return read;
 }
 

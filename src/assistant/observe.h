@@ -16,6 +16,7 @@
 #include "board/live_check.h"
 #include "board/placed_read.h"
 #include "board/plausibility.h"
+#include "gamewin/capture.h"
 #include "gamewin/window_locator.h"
 #include "image/image.h"
 #include "solver/eliminate.h"
@@ -68,12 +69,12 @@ struct GameRead {
   std::vector<RemovedPair> showing_no_tile;
   bool ShowsNoTile(const RemovedPair& pair) const;
   // The picture read, kept should the run give up on it.
-  std::string capture;
+  Capture capture;
 };
 
-// Reads `picture` (just taken of the bound window) against the model in
+// Reads `capture` (just taken of the bound window) against the model in
 // `state`, at `now_ms`, with this round's pictures and blank picture.
-GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image picture);
+GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Capture capture);
 
 // The tiles of the model, of kinds it holds in pairs, that `read` (read by
 // `reader`) shows as other tiles of the round: a reshuffle, a new board. A

@@ -33,7 +33,11 @@ class ObserveTest : public testing::AssistantTest {
     return cells;
   }
 
-  GameRead ReadOf(Image picture) { return ObserveRead(state, clock.now_ms, std::move(picture)); }
+  // The picture as the snapshot source gives it: its stretch, if any, read
+  // from its resolution fields.
+  GameRead ReadOf(Image picture) {
+    return ObserveRead(state, clock.now_ms, CaptureOfFile(std::move(picture).Serialize()));
+  }
 };
 
 TEST_F(ObserveTest, DrawingOverEmptyCellsIsReadEmpty) {
