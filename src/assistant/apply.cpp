@@ -13,8 +13,10 @@
 #include "assistant/log_events.h"
 #include "assistant/observe.h"
 #include "assistant/run_steps.h"
+#include "board/cell_reader.h"
 #include "board/geometry.h"
 #include "board/live_check.h"
+#include "gamewin/capture.h"
 #include "solver/planned_step.h"
 
 namespace marlovex {
@@ -68,13 +70,10 @@ RunProgress ProgressOf(const AssistantState& state, const Platform& platform, bo
 GlanceSeen GlanceAtLastPair(const AssistantState& state, Platform& platform) {
   const RemovedPair last = state.run.in_flight.back();
   for (const CellPos cell : {last.first, last.second}) {
-    Image picture;
-    if (picture.Load(platform.snapshots.AreaSnapshot(state.run.window, CaptureRect(cell))) !=
-        BmpError::kNone) {
-      return {};  // no picture: the full look says what became of the game
-    }
-    const LiveCell seen =
-        CompareCell(state.model.board(), state.model.blank(), state.model.known(), picture, cell);
+    const Capture capture = platform.snapshots.AreaSnapshot(state.run.window, CaptureRect(cell));
+    if (capture.empty()) return {};  // no picture: the full look says what became of the game
+    const LiveCell seen = CompareCell(state.model.board(), state.model.blank(), state.model.known(),
+                                      *ReaderFor(capture.pixels, capture.stretch), cell);
     if (seen == LiveCell::kPending || seen == LiveCell::kDrawn) return {true};
   }
   return {};
@@ -224,7 +223,7 @@ void ApplyRead(AssistantState& state, Platform& platform, const Facts& facts,
 
 // The game's board read again (afresh: at a new scale, the way of capture
 // chosen again), and the run goes on as the decision says.
-void ReadThenDecide(AssistantState& state, Platform& platform, Facts facts, std::string capture,
+void ReadThenDecide(AssistantState& state, Platform& platform, Facts facts, Capture capture,
                     bool afresh) {
   Run& run = state.run;
   // The run's end check asked for this read's picture.
@@ -240,10 +239,9 @@ void ReadThenDecide(AssistantState& state, Platform& platform, Facts facts, std:
     return;
   }
   if (afresh) capture = StartAfresh(state, platform, *window.bound);
-  Image picture;
-  static_cast<void>(picture.Load(std::move(capture)));  // not a picture: none, read so
   const std::int64_t now = platform.clock.NowMs();
-  GameRead read = ObserveRead(state.model, state.run.in_flight, now, std::move(picture));
+  GameRead read = ObserveRead(state.model, state.run.in_flight, now,
+                              std::move(capture));  // no picture: none, read so
   read.seen.asked_to_keep = asked;
   RunProgress& progress = facts.progress;
   progress.doubtful_outlasted =
@@ -260,24 +258,22 @@ void ReadThenDecide(AssistantState& state, Platform& platform, Facts facts, std:
 
 // One look at `capture` (a picture of the game, settled or not) against the
 // model, and the run goes on as the decision says.
-void LookAt(AssistantState& state, Platform& platform, std::string capture, bool settled,
+void LookAt(AssistantState& state, Platform& platform, Capture capture, bool settled,
             bool run_end) {
   // A capture that gave no picture (the window went, or shows nothing) is
   // held against the model as such: it matches only a model read from none,
   // and otherwise the read again says what became of the game.
-  Image picture;
-  const bool loaded = picture.Load(capture) == BmpError::kNone;
-  if (!loaded) picture = Image{};
   Facts facts;
   facts.progress = ProgressOf(state, platform, settled, run_end);
   const std::int64_t now = platform.clock.NowMs();
-  if (ScaleChanged(state.model.stretch(), picture)) {
+  if (ScaleChanged(state.model.stretch(), capture)) {
     facts.look.scale_changed = true;
   } else {
     const LiveComparison seen =
-        CompareWithModel(state.model.board(), state.model.blank(), state.model.known(), picture);
+        CompareWithModel(state.model.board(), state.model.blank(), state.model.known(),
+                         *ReaderFor(capture.pixels, capture.stretch));
     LogLook(state, platform, seen);
-    facts.look = CountLook(state.model.board(), seen, loaded,
+    facts.look = CountLook(state.model.board(), seen, !capture.empty(),
                            RemovalsBeingDrawn(state.model, state.run.in_flight, now));
     facts.progress.drawing_outlasted =
         facts.look.drawn > 0 && Outlasted(state.run.drawing_since_ms, now, kDrawWaitLimitMs);
@@ -338,13 +334,13 @@ void LookThenAct(AssistantState& state, Platform& platform) {
 
 void OnSettleStep(AssistantState& state, Platform& platform) {
   Run& run = state.run;
-  std::string capture = CaptureBoardArea(platform, run.window);
+  Capture capture = CaptureBoardArea(platform, run.window);
   const bool settled = capture == run.last_capture;
   run.last_capture = std::move(capture);
   if (!settled && platform.clock.NowMs() - run.settle_started_ms < kSettleLimitMs) return;
   LogSettled(state, platform, settled);
-  std::string picture = std::move(run.last_capture);
-  run.last_capture.clear();
+  Capture picture = std::move(run.last_capture);
+  run.last_capture = Capture{};
   switch (run.settle_for) {
     case SettleFor::kReadAgain:
       LookAt(state, platform, std::move(picture), true, false);

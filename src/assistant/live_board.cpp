@@ -115,7 +115,7 @@ void NoteTaken(AssistantState& state, const std::vector<RemovedPair>& taken) {
   state.run.untaken.clear();
 }
 
-std::string CaptureBoardArea(Platform& platform, WindowHandle window) {
+Capture CaptureBoardArea(Platform& platform, WindowHandle window) {
   return platform.snapshots.AreaSnapshot(window, kBoardArea);
 }
 
@@ -163,7 +163,7 @@ bool KeepModel(AssistantState& state, const Platform& platform, const GameRead& 
   std::vector<RemovedPair> still_shown;
   std::vector<RemovedPair> taken;
   for (const RemovedPair& pair : run.in_flight) {
-    if (ShowsNoTile(read.placed, state.model.known(), pair)) {
+    if (read.ShowsNoTile(pair)) {
       ++run.pairs_seen;
       run.last_progress_ms = platform.clock.NowMs();
       taken.push_back(pair);

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "assistant/assistant_state.h"
@@ -21,8 +20,8 @@ namespace marlovex {
 
 // A picture of `window` in which only the board's cells need be the game's
 // (the rest may be black): all a look or a read needs, and far less to copy
-// off the screen than the whole window. Empty when there is no picture.
-std::string CaptureBoardArea(Platform& platform, WindowHandle window);
+// off the screen than the whole window; no picture when there is none.
+Capture CaptureBoardArea(Platform& platform, WindowHandle window);
 
 // The game was seen to take the pairs `taken`: their kinds are no blocks,
 // the game answers, and the kinds it left untaken are pressed again.

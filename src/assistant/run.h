@@ -24,9 +24,9 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
+#include "gamewin/capture.h"
 #include "gamewin/window_handle.h"
 #include "solver/eliminate.h"
 
@@ -112,7 +112,7 @@ struct Run {
   std::int64_t burst_posted_ms = 0;
   // Settling: when it began, and the capture before the next.
   std::int64_t settle_started_ms = 0;
-  std::string last_capture;
+  Capture last_capture;
   int doubtful_reads = 0;
   // When a look first found the game drawing, and when one first found
   // pictures a read could not place; 0 while not waiting on either.

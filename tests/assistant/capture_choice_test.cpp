@@ -41,18 +41,18 @@ std::string Black() {
 // window is taken).
 class WaysSnapshots final : public SnapshotSource {
  public:
-  std::string WindowSnapshot(WindowHandle window) override {
+  Capture WindowSnapshot(WindowHandle window) override {
     const CaptureWay way = kept_way && window == kept_window ? *kept_way : CaptureWay::kWindowDc;
     ++taken[way];
     const auto it = pictures.find(way);
-    return it != pictures.end() ? it->second : std::string{};
+    return CaptureOfFile(it != pictures.end() ? it->second : std::string{}, way);
   }
-  std::vector<WayPicture> PicturesEachWay(WindowHandle window) override {
-    std::vector<WayPicture> each;
+  std::vector<Capture> PicturesEachWay(WindowHandle window) override {
+    std::vector<Capture> each;
     for (const CaptureWay way : offered) {
       if (window != kGame) continue;
       const auto it = pictures.find(way);
-      each.push_back({way, it != pictures.end() ? it->second : std::string{}});
+      each.push_back(CaptureOfFile(it != pictures.end() ? it->second : std::string{}, way));
     }
     return each;
   }
@@ -277,9 +277,10 @@ TEST(SameScaleTest, OneScaleWithinHalfAPercent) {
 TEST(ScaleChangedTest, NoPictureIsNoChangeOfScale) {
   const Image stretched = StretchedPicture(PracticeBoardPicture(3, practice::LayoutKind::kFull),
                                            150, Smoothing::kNearest);
-  EXPECT_FALSE(ScaleChanged(StretchOf(stretched), stretched));
-  EXPECT_TRUE(ScaleChanged({}, stretched));
-  EXPECT_FALSE(ScaleChanged(StretchOf(stretched), Image{}));
+  const Capture capture = CaptureOfFile(stretched.Serialize());
+  EXPECT_FALSE(ScaleChanged(StretchOf(stretched), capture));
+  EXPECT_TRUE(ScaleChanged({}, capture));
+  EXPECT_FALSE(ScaleChanged(StretchOf(stretched), Capture{}));
 }
 
 }  // namespace

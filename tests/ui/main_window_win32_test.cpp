@@ -36,7 +36,7 @@ class CountingLocator final : public WindowLocator {
 // while taking one.
 class NoSnapshots final : public SnapshotSource {
  public:
-  std::string WindowSnapshot(WindowHandle) override {
+  Capture WindowSnapshot(WindowHandle) override {
     if (out_of_memory) throw std::bad_alloc();
     return {};
   }
