@@ -3,6 +3,7 @@
 // for F3, Home's read once the game has redrawn.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "assistant/run_steps.h"
 #include "board/geometry.h"
 #include "solver/eliminate.h"
+#include "solver/link.h"
 #include "solver/planned_step.h"
 
 namespace marlovex {
@@ -25,52 +27,80 @@ void StopRefused(AssistantState& state, Platform& platform) {
   state.status = {StatusKind::kGameElevated};
 }
 
-// The pair to press while the game left `untaken` whole: one of another
-// kind that links, if any, so that the game's answer to it tells a game
-// that does not answer from a kind it refuses.
-std::optional<RemovedPair> PairBesides(const Board& board,
-                                       const std::vector<RemovedPair>& untaken) {
-  // Every tile of an untaken pair's kind is walled: the answer must come
-  // from another kind.
-  Board others = board;
-  SetApart(others, [&](const BoardCell& cell) {
-    return std::any_of(untaken.begin(), untaken.end(), [&](const RemovedPair& pair) {
-      return board.at(pair.first).image == cell.image;
-    });
-  });
-  return FindFirstPair(others);
+bool Playable(const Board& board, const RemovedPair& pair) {
+  const TileType type = board.type(pair.first);
+  return type != kBlank && board.type(pair.second) == type &&
+         IndexOf(pair.first) < IndexOf(pair.second) && CanLink(board, pair.first, pair.second);
 }
 
-// Takes the next pair off the model and clicks it: the plan's, or, once
-// the game has left the last pairs untaken for a while, another kind's.
-// While the game holds a tile selected, the pair's presses are ordered so
-// as never to pair with it by chance; the pair's clicks leave the game with
-// no selection.
-std::optional<RemovedPair> ClickNextPair(AssistantState& state, Platform& platform, bool& refused) {
-  const bool try_another = !state.run.untaken.empty() &&
-                           platform.clock.NowMs() - state.run.untaken_since_ms >= kSamePairRetryMs;
-  const std::optional<RemovedPair> besides =
-      try_another ? PairBesides(state.board, state.run.untaken) : std::nullopt;
-  const auto take_off = [&]() -> std::optional<RemovedPair> {
-    if (!besides) return EliminatePlannedPair(state.board, state.plan);
-    RemovePair(state.board, *besides);
-    return besides;
-  };
-  std::optional<RemovedPair> pair;
+struct Choice {
+  RemovedPair pair;
+  bool plan_next;  // the pair EliminatePlannedPair takes off
+};
+
+// The pair to press next, within what the burst may press of each kind
+// before the game answers: the plan's next pair; else, its kind having had
+// its pairs, the plan's first later pair of a kind that may still be
+// pressed, then the fixed order's among those kinds, so that another
+// kind's going answers for it. A burst that has pressed nothing and finds
+// no such pair presses the plan's next as it was: only it can show the
+// game answering again, as a pause ends.
+std::optional<Choice> ChoosePair(const AssistantState& state, const BurstAllowance& allowance,
+                                 bool first_of_burst) {
+  const std::optional<RemovedPair> next = NextPair(state.board, state.plan);
+  if (!next) return std::nullopt;
+  const Board& board = state.board;
+  if (allowance.Allows(board.at(next->first))) return Choice{*next, true};
+  const PlanCursor& plan = state.plan;
+  for (std::size_t at = plan.next + 1; at < plan.pairs.size(); ++at) {
+    const RemovedPair& pair = plan.pairs[at];
+    if (Playable(board, pair) && allowance.Allows(board.at(pair.first))) {
+      return Choice{pair, false};
+    }
+  }
+  Board others = board;
+  SetApart(others, [&](const BoardCell& cell) { return !allowance.Allows(cell); });
+  if (const std::optional<RemovedPair> pair = FindFirstPair(others)) return Choice{*pair, false};
+  if (first_of_burst) return Choice{*next, true};
+  return std::nullopt;
+}
+
+// Takes `choice` off the model, and off the plan when it is a later pair
+// of it.
+void TakeOff(AssistantState& state, const Choice& choice) {
+  if (choice.plan_next) {
+    EliminatePlannedPair(state.board, state.plan);
+    return;
+  }
+  std::vector<RemovedPair>& planned = state.plan.pairs;
+  const auto from = planned.begin() + static_cast<std::ptrdiff_t>(
+                                          std::min(state.plan.next, planned.size()));
+  const auto found = std::find(from, planned.end(), choice.pair);
+  if (found != planned.end()) planned.erase(found);
+  RemovePair(state.board, choice.pair);
+}
+
+// Takes the next pair off the model and clicks it. While the game holds a
+// tile selected, the pair's presses are ordered so as never to pair with
+// it by chance; the pair's clicks leave the game with no selection.
+std::optional<RemovedPair> ClickNextPair(AssistantState& state, Platform& platform,
+                                         BurstAllowance& allowance, bool& refused) {
+  const std::optional<Choice> choice = ChoosePair(state, allowance, state.run.in_flight.empty());
+  if (!choice) return std::nullopt;
+  allowance.Note(state.board.at(choice->pair.first));
   PostResult posted = PostResult::kPosted;
   if (state.game_selection) {
-    const std::optional<RemovedPair> next = besides ? besides : NextPair(state.board, state.plan);
-    if (!next) return std::nullopt;
-    const std::vector<CellPos> presses = PressesForPair(state.board, state.game_selection, *next);
-    pair = take_off();
+    const std::vector<CellPos> presses =
+        PressesForPair(state.board, state.game_selection, choice->pair);
+    TakeOff(state, *choice);
     posted = ClickCells(platform.poster, state.run.window, presses);
     state.game_selection.reset();
   } else {
-    pair = take_off();
-    if (pair) posted = ClickPair(platform.poster, state.run.window, *pair);
+    TakeOff(state, *choice);
+    posted = ClickPair(platform.poster, state.run.window, choice->pair);
   }
   refused = posted == PostResult::kRefused;
-  return pair;
+  return choice->pair;
 }
 
 // Up to `most` pairs clicked from the model, with no picture taken between
@@ -78,9 +108,10 @@ std::optional<RemovedPair> ClickNextPair(AssistantState& state, Platform& platfo
 bool ClickPairs(AssistantState& state, Platform& platform, int most) {
   Run& run = state.run;
   run.in_flight.clear();
+  BurstAllowance allowance(state.board, state.blocks);
   for (int pass = 0; pass < most; ++pass) {
     bool refused = false;
-    const std::optional<RemovedPair> pair = ClickNextPair(state, platform, refused);
+    const std::optional<RemovedPair> pair = ClickNextPair(state, platform, allowance, refused);
     if (refused) {
       StopRefused(state, platform);
       return false;

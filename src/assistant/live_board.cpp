@@ -72,7 +72,7 @@ void KeepRemovedPictures(const AssistantState& state, std::int64_t now_ms, Board
 // them at the burst's start, its end or between, never one alone between
 // pairs it took. A kind so refused explains its other pairs of the burst
 // left whole, whatever their paths.
-void NoteRefusals(AssistantState& state, const Board& shown, std::int64_t now_ms) {
+void NoteRefusals(AssistantState& state, const Board& shown) {
   const std::vector<RemovedPair>& burst = state.run.in_flight;
   const bool answered = PairsGoneIn(burst, shown) > 0;
   enum class Fate { kTaken, kRefused, kUnlinked, kOther };
@@ -123,11 +123,9 @@ void NoteRefusals(AssistantState& state, const Board& shown, std::int64_t now_ms
     if (fate[at] == Fate::kTaken || fate[at] == Fate::kOther) continue;
     const CellImage& picture = picture_of(at);
     if (!answered) {
-      // Nothing of the burst taken: a pause or a refusal. The kind is
-      // pressed again as it was for a while, then after another kind; a
-      // refusal once the game has answered is one while it answers.
-      if (state.run.untaken.empty()) state.run.untaken_since_ms = now_ms;
-      state.run.untaken.push_back(burst[at]);
+      // Nothing of the burst taken: a pause or a refusal. Another kind goes
+      // first (BurstAllowance); a refusal once the game has answered since
+      // is one while it answers.
       state.blocks.NoteRefused(picture, false);
       continue;
     }
@@ -156,7 +154,6 @@ void NoteTaken(AssistantState& state, const std::vector<RemovedPair>& taken) {
   if (taken.empty()) return;
   for (const RemovedPair& pair : taken) state.blocks.NoteTaken(state.board.at(pair.first).image);
   state.blocks.NoteAnswered();
-  state.run.untaken.clear();
 }
 
 std::vector<RemovedPair> PlanFor(bool planning, const Board& board) {
@@ -180,11 +177,10 @@ void TakeGameRead(AssistantState& state, Platform& platform, GameRead& read, boo
   // towards blocks, and the blocks are walled in the board taken.
   if (fresh) {
     state.blocks.Clear();
-    state.run.untaken.clear();
   } else {
     NoteTaken(state, taken);
     if (read.seen.same_layout && !read.seen.tiles_moved) {
-      NoteRefusals(state, board, platform.clock.NowMs());
+      NoteRefusals(state, board);
     }
   }
   if (!fresh) KeepUnplacedApart(board, state.known);
@@ -240,7 +236,7 @@ bool KeepModel(AssistantState& state, const Platform& platform, const GameRead& 
   }
   if (!still_shown.empty()) {
     run.in_flight = still_shown;
-    NoteRefusals(state, read.placed, platform.clock.NowMs());
+    NoteRefusals(state, read.placed);
   }
   TileType own_kind = LastKind(state.board);
   for (const RemovedPair& pair : still_shown) {
