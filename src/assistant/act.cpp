@@ -73,8 +73,8 @@ void TakeOff(AssistantState& state, const Choice& choice) {
     return;
   }
   std::vector<RemovedPair>& planned = state.plan.pairs;
-  const auto from = planned.begin() + static_cast<std::ptrdiff_t>(
-                                          std::min(state.plan.next, planned.size()));
+  const auto from =
+      planned.begin() + static_cast<std::ptrdiff_t>(std::min(state.plan.next, planned.size()));
   const auto found = std::find(from, planned.end(), choice.pair);
   if (found != planned.end()) planned.erase(found);
   RemovePair(state.board, choice.pair);

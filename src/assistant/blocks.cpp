@@ -55,8 +55,8 @@ BurstAllowance::BurstAllowance(const Board& board, const Blocks& blocks) : block
 
 bool BurstAllowance::Allows(const BoardCell& cell) const {
   if (!limits_) return true;
-  const bool odd = cell.type > kBlank && cell.type <= kCellCount &&
-                   odd_[static_cast<std::size_t>(cell.type)];
+  const bool odd =
+      cell.type > kBlank && cell.type <= kCellCount && odd_[static_cast<std::size_t>(cell.type)];
   const int allowed = blocks_.PairsBeforeAnswer(cell.image, odd);
   if (allowed == kAnyPairs) return true;
   const auto found = pressed_.find(cell.image);
