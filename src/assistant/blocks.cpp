@@ -17,6 +17,11 @@ void Blocks::NoteAnswered() {
   for (auto& [picture, refusals] : refused_) refusals.answered_since = true;
 }
 
+void Blocks::NoteAnswered(const CellImage& picture) {
+  const auto found = refused_.find(picture);
+  if (found != refused_.end()) found->second.answered_since = true;
+}
+
 bool Blocks::IsBlock(const CellImage& picture) const {
   const auto found = refused_.find(picture);
   return found != refused_.end() && found->second.evidenced &&

@@ -45,6 +45,9 @@ class Blocks {
   }
   // The game was seen taking a pair: it answers.
   void NoteAnswered();
+  // The game was seen taking a pair pressed after the last refusal of the
+  // kind `picture` shows.
+  void NoteAnswered(const CellImage& picture);
   bool IsBlock(const CellImage& picture) const;
   // Refused at least once while the game was seen answering.
   bool Evidenced(const CellImage& picture) const;

@@ -119,6 +119,8 @@ void NoteRefusals(AssistantState& state, const Board& shown) {
   const auto alone = [&](const CellImage& picture) {
     return std::find(refused_alone.begin(), refused_alone.end(), picture) != refused_alone.end();
   };
+  // Where each kind noted refused was last refused in the burst.
+  std::map<CellImage, std::size_t> last_refused;
   for (std::size_t at = 0; at < burst.size(); ++at) {
     if (fate[at] == Fate::kTaken || fate[at] == Fate::kOther) continue;
     const CellImage& picture = picture_of(at);
@@ -131,6 +133,18 @@ void NoteRefusals(AssistantState& state, const Board& shown) {
     }
     if (fate[at] == Fate::kUnlinked && !alone(picture)) continue;
     state.blocks.NoteRefused(picture, alone(picture));
+    last_refused[picture] = at;
+  }
+  // A kind whose last refusal came before a pair the game took has seen
+  // the game answer since, as it does once a pause is over: its next
+  // refusal is one while the game answers. Its refusals in this burst are
+  // no evidence for one another, however many.
+  std::size_t last_taken = 0;
+  for (std::size_t at = 0; at < burst.size(); ++at) {
+    if (fate[at] == Fate::kTaken) last_taken = at;
+  }
+  for (const auto& [picture, at] : last_refused) {
+    if (at < last_taken) state.blocks.NoteAnswered(picture);
   }
 }
 
