@@ -67,10 +67,10 @@ std::optional<Choice> ChoosePair(const AssistantState& state, const BurstAllowan
 
 // Takes `choice` off the model, and off the plan when it is a later pair
 // of it.
-void TakeOff(AssistantState& state, const Choice& choice) {
+RemovedPair TakeOff(AssistantState& state, const Choice& choice) {
   if (choice.plan_next) {
     EliminatePlannedPair(state.board, state.plan);
-    return;
+    return choice.pair;
   }
   std::vector<RemovedPair>& planned = state.plan.pairs;
   const auto from =
@@ -78,29 +78,34 @@ void TakeOff(AssistantState& state, const Choice& choice) {
   const auto found = std::find(from, planned.end(), choice.pair);
   if (found != planned.end()) planned.erase(found);
   RemovePair(state.board, choice.pair);
+  return choice.pair;
 }
 
 // Takes the next pair off the model and clicks it. While the game holds a
 // tile selected, the pair's presses are ordered so as never to pair with
-// it by chance; the pair's clicks leave the game with no selection.
+// it by chance; the pair's clicks leave the game with no selection. A burst
+// that limits no kind takes the plan's next pair as it finds it.
 std::optional<RemovedPair> ClickNextPair(AssistantState& state, Platform& platform,
                                          BurstAllowance& allowance, bool& refused) {
-  const std::optional<Choice> choice = ChoosePair(state, allowance, state.run.in_flight.empty());
-  if (!choice) return std::nullopt;
-  allowance.Note(state.board.at(choice->pair.first));
-  PostResult posted = PostResult::kPosted;
-  if (state.game_selection) {
-    const std::vector<CellPos> presses =
-        PressesForPair(state.board, state.game_selection, choice->pair);
-    TakeOff(state, *choice);
-    posted = ClickCells(platform.poster, state.run.window, presses);
-    state.game_selection.reset();
-  } else {
-    TakeOff(state, *choice);
-    posted = ClickPair(platform.poster, state.run.window, choice->pair);
+  std::optional<Choice> choice;
+  if (state.game_selection || allowance.Limits()) {
+    choice = ChoosePair(state, allowance, state.run.in_flight.empty());
+    if (!choice) return std::nullopt;
   }
+  std::vector<CellPos> presses;
+  if (state.game_selection) {
+    presses = PressesForPair(state.board, state.game_selection, choice->pair);
+  }
+  const std::optional<RemovedPair> pair =
+      choice ? TakeOff(state, *choice) : EliminatePlannedPair(state.board, state.plan);
+  if (!pair) return std::nullopt;
+  allowance.Note(state.board.at(pair->first));
+  const PostResult posted = state.game_selection
+                                ? ClickCells(platform.poster, state.run.window, presses)
+                                : ClickPair(platform.poster, state.run.window, *pair);
+  state.game_selection.reset();
   refused = posted == PostResult::kRefused;
-  return choice->pair;
+  return pair;
 }
 
 // Up to `most` pairs clicked from the model, with no picture taken between
