@@ -257,6 +257,57 @@ TEST_F(BlocksTest, AFreezeIsNoBlock) {
   }
 }
 
+// How many pairs of a kind may go before the game answers about them: a
+// kind left whole waits for the game to answer, then gets one pair, whose
+// refusal makes it a block; a kind dealt odd gets one a burst until taken;
+// every other kind has no limit.
+TEST(BlocksRulesTest, AKindLeftWholeWaitsForAnAnswerThenGetsOnePair) {
+  enum Step { kRefused, kRefusedAlone, kAnswered, kAnsweredAfterIt, kTaken };
+  const struct {
+    const char* name;
+    std::vector<Step> steps;
+    bool dealt_odd;
+    int pairs;
+  } cases[] = {
+      {"never refused", {}, false, kAnyPairs},
+      {"dealt odd", {}, true, 1},
+      {"dealt odd, taken", {kTaken}, true, kAnyPairs},
+      {"left whole, no answer since", {kRefused}, false, 0},
+      {"left whole, the game answered since", {kRefused, kAnswered}, false, 1},
+      {"left whole, a later pair of its burst taken", {kRefused, kAnsweredAfterIt}, false, 1},
+      {"refused alone", {kRefusedAlone}, false, 1},
+      {"a block", {kRefusedAlone, kRefused}, false, 0},
+      {"left whole twice (a freeze), then answered", {kRefused, kRefused, kAnswered}, false, 1},
+      {"left whole, then taken", {kRefused, kTaken}, false, kAnyPairs},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Blocks blocks;
+    for (const Step step : c.steps) {
+      switch (step) {
+        case kRefused:
+          blocks.NoteRefused("stone", false);
+          break;
+        case kRefusedAlone:
+          blocks.NoteRefused("stone", true);
+          break;
+        case kAnswered:
+          blocks.NoteAnswered();
+          break;
+        case kAnsweredAfterIt:
+          blocks.NoteAnswered("stone");
+          break;
+        case kTaken:
+          blocks.NoteTaken("stone");
+          break;
+      }
+    }
+    blocks.NoteRefused("other", false);
+    blocks.NoteAnswered("other");  // another kind's answer is not this one's
+    EXPECT_EQ(blocks.PairsBeforeAnswer("stone", c.dealt_odd), c.pairs);
+  }
+}
+
 // What makes a kind a block: two refusals, one at least while the game was
 // seen answering; a new round forgets them. Its tiles become kinds of
 // their own, within the board's count of kinds.
