@@ -27,6 +27,8 @@ void StopRefused(AssistantState& state, Platform& platform) {
   state.status = {StatusKind::kGameElevated};
 }
 
+// Whether a later pair of the plan would be taken off the model as it
+// stands now: two tiles of one kind that link, the earlier first.
 bool Playable(const Board& board, const RemovedPair& pair) {
   const TileType type = board.type(pair.first);
   return type != kBlank && board.type(pair.second) == type &&
