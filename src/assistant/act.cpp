@@ -3,6 +3,7 @@
 // for F3, Home's read once the game has redrawn.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "assistant/run_steps.h"
 #include "board/geometry.h"
 #include "solver/eliminate.h"
+#include "solver/link.h"
 #include "solver/planned_step.h"
 
 namespace marlovex {
@@ -25,39 +27,60 @@ void StopRefused(AssistantState& state, Platform& platform) {
   state.status = {StatusKind::kGameElevated};
 }
 
-// The pair to press while the game left `untaken` whole: one of another
-// kind that links, if any, so that the game's answer to it tells a game
-// that does not answer from a kind it refuses.
-std::optional<RemovedPair> PairBesides(const Board& board,
-                                       const std::vector<RemovedPair>& untaken) {
-  // Every tile of an untaken pair's kind is walled: the answer must come
-  // from another kind.
-  Board others = board;
-  SetApart(others, [&](const BoardCell& cell) {
-    return std::any_of(untaken.begin(), untaken.end(), [&](const RemovedPair& pair) {
-      return board.at(pair.first).image == cell.image;
-    });
-  });
-  return FindFirstPair(others);
+// Whether a later pair of the plan would be taken off the model as it
+// stands now: two tiles of one kind that link, the earlier first.
+bool Playable(const Board& board, const RemovedPair& pair) {
+  const TileType type = board.type(pair.first);
+  return type != kBlank && board.type(pair.second) == type &&
+         IndexOf(pair.first) < IndexOf(pair.second) && CanLink(board, pair.first, pair.second);
 }
 
-// Takes the next pair off the model and clicks it: the plan's, or, once
-// the game has left the last pairs untaken for a while, another kind's.
-// While the game holds a tile selected, the pair's presses are ordered so
-// as never to pair with it by chance; the pair's clicks leave the game with
-// no selection.
-std::optional<RemovedPair> ClickNextPair(AssistantState& state, Platform& platform, bool& refused) {
+// The pair to press next, within what the burst may press of each kind
+// before the game answers: the plan's next pair; else, its kind having had
+// its pairs, the plan's first later pair of a kind that may still be
+// pressed, then the fixed order's among those kinds, so that another
+// kind's going answers for it. A burst that has pressed nothing and finds
+// no such pair presses the plan's next as it was: only it can show the
+// game answering again, as a pause ends.
+std::optional<RemovedPair> ChoosePair(const AssistantState& state, const BurstAllowance& allowance,
+                                      bool first_of_burst) {
   const Board& board = state.model.board();
-  const bool try_another = !state.run.untaken.empty() &&
-                           platform.clock.NowMs() - state.run.untaken_since_ms >= kSamePairRetryMs;
-  const std::optional<RemovedPair> besides =
-      try_another ? PairBesides(board, state.run.untaken) : std::nullopt;
-  const std::optional<RemovedPair> pair = besides ? besides : NextPair(board, state.model.plan());
-  if (!pair) return std::nullopt;
+  const PlanCursor& plan = state.model.plan();
+  const std::optional<RemovedPair> next = NextPair(board, plan);
+  if (!next) return std::nullopt;
+  if (allowance.Allows(board.at(next->first))) return next;
+  for (std::size_t at = plan.next + 1; at < plan.pairs.size(); ++at) {
+    const RemovedPair& pair = plan.pairs[at];
+    if (Playable(board, pair) && allowance.Allows(board.at(pair.first))) {
+      return pair;
+    }
+  }
+  Board others = board;
+  SetApart(others, [&](const BoardCell& cell) { return !allowance.Allows(cell); });
+  if (const std::optional<RemovedPair> pair = FindFirstPair(others)) return pair;
+  if (first_of_burst) return next;
+  return std::nullopt;
+}
+
+// Takes the next pair off the model and clicks it. While the game holds a
+// tile selected, the pair's presses are ordered so as never to pair with
+// it by chance; the pair's clicks leave the game with no selection. A burst
+// that limits no kind takes the plan's next pair as it finds it.
+std::optional<RemovedPair> ClickNextPair(AssistantState& state, Platform& platform,
+                                         BurstAllowance& allowance, bool& refused) {
+  const Board& board = state.model.board();
   const std::optional<CellPos> selection = state.model.selection();
+  std::optional<RemovedPair> pair;
+  if (selection || allowance.Limits()) {
+    pair = ChoosePair(state, allowance, state.run.in_flight.empty());
+  } else {
+    pair = NextPair(board, state.model.plan());
+  }
+  if (!pair) return std::nullopt;
   const std::vector<CellPos> presses =
       selection ? PressesForPair(board, selection, *pair) : std::vector<CellPos>{};
   state.model.Remove(*pair);
+  allowance.Note(board.at(pair->first));
   const PostResult posted = selection ? ClickCells(platform.poster, state.run.window, presses)
                                       : ClickPair(platform.poster, state.run.window, *pair);
   refused = posted == PostResult::kRefused;
@@ -69,9 +92,10 @@ std::optional<RemovedPair> ClickNextPair(AssistantState& state, Platform& platfo
 bool ClickPairs(AssistantState& state, Platform& platform, int most) {
   Run& run = state.run;
   run.in_flight.clear();
+  BurstAllowance allowance(state.model.board(), state.blocks);
   for (int pass = 0; pass < most; ++pass) {
     bool refused = false;
-    const std::optional<RemovedPair> pair = ClickNextPair(state, platform, refused);
+    const std::optional<RemovedPair> pair = ClickNextPair(state, platform, allowance, refused);
     if (refused) {
       StopRefused(state, platform);
       return false;

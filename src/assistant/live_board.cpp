@@ -40,7 +40,7 @@ int PairsGone(const Run& run, const Board& model, const Board& read, const Board
 // them at the burst's start, its end or between, never one alone between
 // pairs it took. A kind so refused explains its other pairs of the burst
 // left whole, whatever their paths.
-void NoteRefusals(AssistantState& state, const Board& shown, std::int64_t now_ms) {
+void NoteRefusals(AssistantState& state, const Board& shown) {
   const std::vector<RemovedPair>& burst = state.run.in_flight;
   const bool answered = PairsGoneIn(burst, shown) > 0;
   enum class Fate { kTaken, kRefused, kUnlinked, kOther };
@@ -88,20 +88,32 @@ void NoteRefusals(AssistantState& state, const Board& shown, std::int64_t now_ms
   const auto alone = [&](const CellImage& picture) {
     return std::find(refused_alone.begin(), refused_alone.end(), picture) != refused_alone.end();
   };
+  // Where each kind noted refused was last refused in the burst.
+  std::map<CellImage, std::size_t> last_refused;
   for (std::size_t at = 0; at < burst.size(); ++at) {
     if (fate[at] == Fate::kTaken || fate[at] == Fate::kOther) continue;
     const CellImage& picture = picture_of(at);
     if (!answered) {
-      // Nothing of the burst taken: a pause or a refusal. The kind is
-      // pressed again as it was for a while, then after another kind; a
-      // refusal once the game has answered is one while it answers.
-      if (state.run.untaken.empty()) state.run.untaken_since_ms = now_ms;
-      state.run.untaken.push_back(burst[at]);
+      // Nothing of the burst taken: a pause or a refusal. Another kind goes
+      // first (BurstAllowance); a refusal once the game has answered since
+      // is one while it answers.
       state.blocks.NoteRefused(picture, false);
       continue;
     }
     if (fate[at] == Fate::kUnlinked && !alone(picture)) continue;
     state.blocks.NoteRefused(picture, alone(picture));
+    last_refused[picture] = at;
+  }
+  // A kind whose last refusal came before a pair the game took has seen
+  // the game answer since, as it does once a pause is over: its next
+  // refusal is one while the game answers. Its refusals in this burst are
+  // no evidence for one another, however many.
+  std::size_t last_taken = 0;
+  for (std::size_t at = 0; at < burst.size(); ++at) {
+    if (fate[at] == Fate::kTaken) last_taken = at;
+  }
+  for (const auto& [picture, at] : last_refused) {
+    if (at < last_taken) state.blocks.NoteAnswered(picture);
   }
 }
 
@@ -112,7 +124,6 @@ void NoteTaken(AssistantState& state, const std::vector<RemovedPair>& taken) {
   for (const RemovedPair& pair : taken)
     state.blocks.NoteTaken(state.model.board().at(pair.first).image);
   state.blocks.NoteAnswered();
-  state.run.untaken.clear();
 }
 
 Capture CaptureBoardArea(Platform& platform, WindowHandle window) {
@@ -132,10 +143,9 @@ void TakeGameRead(AssistantState& state, Platform& platform, GameRead& read, boo
   // count towards blocks.
   if (fresh) {
     state.blocks.Clear();
-    state.run.untaken.clear();
   } else {
     NoteTaken(state, taken);
-    if (read.seen.same_layout && !read.seen.tiles_moved) NoteRefusals(state, board, now);
+    if (read.seen.same_layout && !read.seen.tiles_moved) NoteRefusals(state, board);
   }
   const int gone = PairsGone(state.run, state.model.board(), board, result.summary);
   if (gone > 0) {
@@ -179,7 +189,7 @@ bool KeepModel(AssistantState& state, const Platform& platform, const GameRead& 
   }
   if (!still_shown.empty()) {
     run.in_flight = still_shown;
-    NoteRefusals(state, read.placed, platform.clock.NowMs());
+    NoteRefusals(state, read.placed);
   }
   run.in_flight.clear();
   state.model.PutBack(still_shown, state.blocks, state.planning);

@@ -24,7 +24,7 @@ namespace marlovex {
 Capture CaptureBoardArea(Platform& platform, WindowHandle window);
 
 // The game was seen to take the pairs `taken`: their kinds are no blocks,
-// the game answers, and the kinds it left untaken are pressed again.
+// and the game answers, so the kinds it left untaken may be pressed again.
 void NoteTaken(AssistantState& state, const std::vector<RemovedPair>& taken);
 
 // Takes the read as the model: the placed read, or the fresh one for a new

@@ -72,11 +72,6 @@ inline constexpr int kDoubtfulReadLimit = 3;
 // untaken, and gives up only when no pair has gone for this long.
 inline constexpr std::int64_t kNoResponseLimitMs = 10000;
 
-// A game may pause for a few seconds (an animation, a freeze of its own):
-// a pair it left untaken is tried again as it was for this long, and only
-// then is another kind tried first. A pause ends; a refusal does not.
-inline constexpr std::int64_t kSamePairRetryMs = 4000;
-
 enum class RunState {
   kIdle,      // nothing to do until a key
   kTicking,   // the auto-run: look, wait for the burst in flight, click the next
@@ -136,11 +131,6 @@ struct Run {
   // The game took none of the last clicks: one pair at a time is clicked,
   // until the game is seen to take one.
   bool probing = false;
-  // The pairs the game left untaken, since when: pressed again as they
-  // were for kSamePairRetryMs, then only after a pair of another kind, whose
-  // going tells a pause from a refusal.
-  std::vector<RemovedPair> untaken;
-  std::int64_t untaken_since_ms = 0;
   // The game's board was read again since the key: its status says so.
   bool reread = false;
 };
