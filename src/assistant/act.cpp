@@ -70,8 +70,12 @@ std::optional<RemovedPair> ClickNextPair(AssistantState& state, Platform& platfo
                                          BurstAllowance& allowance, bool& refused) {
   const Board& board = state.model.board();
   const std::optional<CellPos> selection = state.model.selection();
+  // F1's pair left untaken is pressed again as it was for a while: the
+  // player was shown it (F3), and a game's pause ends.
+  const bool as_it_was = state.run.goal == RunGoal::kOnePair && state.run.untaken_since_ms != 0 &&
+                         platform.clock.NowMs() - state.run.untaken_since_ms < kSamePairRetryMs;
   std::optional<RemovedPair> pair;
-  if (selection || allowance.Limits()) {
+  if ((selection || allowance.Limits()) && !as_it_was) {
     pair = ChoosePair(state, allowance, state.run.in_flight.empty());
   } else {
     pair = NextPair(board, state.model.plan());

@@ -40,7 +40,7 @@ int PairsGone(const Run& run, const Board& model, const Board& read, const Board
 // them at the burst's start, its end or between, never one alone between
 // pairs it took. A kind so refused explains its other pairs of the burst
 // left whole, whatever their paths.
-void NoteRefusals(AssistantState& state, const Board& shown) {
+void NoteRefusals(AssistantState& state, const Board& shown, std::int64_t now_ms) {
   const std::vector<RemovedPair>& burst = state.run.in_flight;
   const bool answered = PairsGoneIn(burst, shown) > 0;
   enum class Fate { kTaken, kRefused, kUnlinked, kOther };
@@ -95,8 +95,9 @@ void NoteRefusals(AssistantState& state, const Board& shown) {
     const CellImage& picture = picture_of(at);
     if (!answered) {
       // Nothing of the burst taken: a pause or a refusal. Another kind goes
-      // first (BurstAllowance); a refusal once the game has answered since
-      // is one while it answers.
+      // first (BurstAllowance), but for F1's pair for a while; a refusal
+      // once the game has answered since is one while it answers.
+      if (state.run.untaken_since_ms == 0) state.run.untaken_since_ms = now_ms;
       state.blocks.NoteRefused(picture, false);
       continue;
     }
@@ -124,6 +125,7 @@ void NoteTaken(AssistantState& state, const std::vector<RemovedPair>& taken) {
   for (const RemovedPair& pair : taken)
     state.blocks.NoteTaken(state.model.board().at(pair.first).image);
   state.blocks.NoteAnswered();
+  state.run.untaken_since_ms = 0;
 }
 
 Capture CaptureBoardArea(Platform& platform, WindowHandle window) {
@@ -143,9 +145,10 @@ void TakeGameRead(AssistantState& state, Platform& platform, GameRead& read, boo
   // count towards blocks.
   if (fresh) {
     state.blocks.Clear();
+    state.run.untaken_since_ms = 0;
   } else {
     NoteTaken(state, taken);
-    if (read.seen.same_layout && !read.seen.tiles_moved) NoteRefusals(state, board);
+    if (read.seen.same_layout && !read.seen.tiles_moved) NoteRefusals(state, board, now);
   }
   const int gone = PairsGone(state.run, state.model.board(), board, result.summary);
   if (gone > 0) {
@@ -189,7 +192,7 @@ bool KeepModel(AssistantState& state, const Platform& platform, const GameRead& 
   }
   if (!still_shown.empty()) {
     run.in_flight = still_shown;
-    NoteRefusals(state, read.placed);
+    NoteRefusals(state, read.placed, platform.clock.NowMs());
   }
   run.in_flight.clear();
   state.model.PutBack(still_shown, state.blocks, state.planning);

@@ -72,6 +72,12 @@ inline constexpr int kDoubtfulReadLimit = 3;
 // untaken, and gives up only when no pair has gone for this long.
 inline constexpr std::int64_t kNoResponseLimitMs = 10000;
 
+// F1's pair is the one F3 showed: a game pausing for a few seconds (an
+// animation, a freeze of its own) leaves it untaken, and it is pressed
+// again as it was for this long before another kind goes first. A pause
+// ends; a refusal does not.
+inline constexpr std::int64_t kSamePairRetryMs = 4000;
+
 enum class RunState {
   kIdle,      // nothing to do until a key
   kTicking,   // the auto-run: look, wait for the burst in flight, click the next
@@ -131,6 +137,9 @@ struct Run {
   // The game took none of the last clicks: one pair at a time is clicked,
   // until the game is seen to take one.
   bool probing = false;
+  // When the game was first seen leaving a burst wholly untaken, since it
+  // last took a pair; 0 while it answers.
+  std::int64_t untaken_since_ms = 0;
   // The game's board was read again since the key: its status says so.
   bool reread = false;
 };

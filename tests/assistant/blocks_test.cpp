@@ -139,9 +139,10 @@ TEST_F(BlocksTest, F1NeverLoopsOnStones) {
     Flush();
     EXPECT_EQ(Game().TilesLeft(), 0);
     EXPECT_EQ(BlankPresses(), 0);
-    // A stone pair untaken goes after another kind, and once more after
+    // A stone pair untaken is pressed as it was for a while (a pause of the
+    // game's would end), then goes after another kind, and once more after
     // the game took that: then it is a block.
-    EXPECT_LE(StonePresses(), 4) << "the stones pressed on and on";
+    EXPECT_LE(StonePresses(), 8) << "the stones pressed on and on";
     OnHotkey(state, platform, kF1);
     FireUntilStopped(20000);
     EXPECT_EQ(Status(), u"已消除 0 对，剩 " + DecimalText(stones) + u" 块无法消除");
@@ -150,10 +151,11 @@ TEST_F(BlocksTest, F1NeverLoopsOnStones) {
 
 // However the stones lie, a stone pair refused is pressed again only once
 // the game has been seen answering, and then it is a block: two press
-// pairs on the stones at most, F1 after F1 as with F2. Only the round's
-// first burst, posted before any answer, may press more: every pair of an
-// even kind that links in it, for a kind the game has never refused looks
-// like any other. A kind dealt odd (it can never all go) gets one pair a
+// pairs on the stones at most with F2. Only the round's first burst, posted
+// before any answer, may press more: every pair of an even kind that links
+// in it, for a kind the game has never refused looks like any other. F1's
+// pair, the one F3 showed, is pressed as it was for a while first: a game's
+// pause ends, and F1 then takes the pair it was asked for. A kind dealt odd (it can never all go) gets one pair a
 // burst until it is seen taken. The run ends with the board cleared
 // around the stones, saying so.
 TEST_F(BlocksTest, EachBlockIsPressedTwiceAtMost) {
@@ -211,11 +213,17 @@ TEST_F(BlocksTest, EachBlockIsPressedTwiceAtMost) {
       EXPECT_EQ(Game().TilesLeft(), 0) << "the board was not cleared around its stones";
       EXPECT_EQ(BlankPresses(), 0);
       EXPECT_EQ(Game().StonesLeft(), c.stones);
-      // After the first burst, one pair more at most: two in all when it
-      // pressed none or one.
-      EXPECT_LE(StonePairs(), std::max(2, first_burst + 1)) << "first burst " << first_burst;
-      if (c.stones % 2 != 0) {
-        EXPECT_LE(StonePairs(), 2);
+      if (key == kF2) {
+        // After the first burst, one pair more at most: two in all when it
+        // pressed none or one.
+        EXPECT_LE(StonePairs(), std::max(2, first_burst + 1)) << "first burst " << first_burst;
+        if (c.stones % 2 != 0) {
+          EXPECT_LE(StonePairs(), 2);
+        }
+      } else {
+        // F1's pair is pressed again as it was for a while, as a pause of
+        // the game's would end: then another kind, and the stones once more.
+        EXPECT_LE(StonePairs(), 4);
       }
       EXPECT_EQ(Status(), u"已消除 " + DecimalText(key == kF2 ? pairs : 0) + u" 对，剩 " +
                               DecimalText(c.stones) + u" 块无法消除");
