@@ -12,30 +12,17 @@
 #include "assistant/live_board.h"
 #include "assistant/platform.h"
 #include "assistant/run_steps.h"
+#include "bench/null_platform.h"
 #include "support/seeded_board.h"
 
 namespace marlovex {
 namespace {
 
-class NoWindows final : public WindowLocator {
- public:
-  std::vector<WindowEntry> FindWindowsByFilters(std::u16string_view) override { return {}; }
-};
-class NoPictures final : public SnapshotSource {
- public:
-  Capture WindowSnapshot(WindowHandle) override { return {}; }
-};
-class NoClicks final : public MessagePoster {
- public:
-  PostResult Post(WindowHandle, std::uint32_t, std::uint64_t, std::int64_t) override {
-    return PostResult::kPosted;
-  }
-};
-class NoTimer final : public RunTimer {
- public:
-  bool Start(std::int32_t) override { return true; }
-  void Stop() override {}
-};
+using bench::NoClicks;
+using bench::NoPictures;
+using bench::NoTimer;
+using bench::NoWindows;
+
 class StillClock final : public Clock {
  public:
   std::int64_t NowMs() const override { return 0; }

@@ -39,10 +39,11 @@ std::optional<RemovedPair> EliminatePlannedPair(Board& board, PlanCursor& plan) 
 }
 
 void TakePlannedPair(Board& board, PlanCursor& plan, const RemovedPair& pair) {
-  const std::optional<RemovedPair> planned = PlannedPair(board, plan);
-  if (planned && *planned == pair) {
+  // The pair links (the caller's word for it), so when it is the plan's
+  // next it fits the board: no second link test.
+  if (plan.next < plan.pairs.size() && plan.pairs[plan.next] == pair) {
     ++plan.next;
-  } else if (!planned) {
+  } else if (!PlannedPair(board, plan)) {
     if (plan.next < plan.pairs.size()) plan.Clear();
   } else {
     const auto rest = plan.pairs.begin() + static_cast<std::ptrdiff_t>(plan.next);

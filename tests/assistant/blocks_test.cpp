@@ -155,9 +155,9 @@ TEST_F(BlocksTest, F1NeverLoopsOnStones) {
 // before any answer, may press more: every pair of an even kind that links
 // in it, for a kind the game has never refused looks like any other. F1's
 // pair, the one F3 showed, is pressed as it was for a while first: a game's
-// pause ends, and F1 then takes the pair it was asked for. A kind dealt odd (it can never all go) gets one pair a
-// burst until it is seen taken. The run ends with the board cleared
-// around the stones, saying so.
+// pause ends, and F1 then takes the pair it was asked for. A kind dealt odd (it can never all go)
+// gets one pair a burst until it is seen taken. The run ends with the board cleared around the
+// stones, saying so.
 TEST_F(BlocksTest, EachBlockIsPressedTwiceAtMost) {
   enum class Lie { kDealt, kOnTop };
   struct Case {
