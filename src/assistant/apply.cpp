@@ -39,6 +39,11 @@ void StartClocks(Run& run, const Facts& facts, std::int64_t now) {
     } else if (run.drawing_since_ms == 0) {
       run.drawing_since_ms = now;
     }
+    if (!facts.look.no_face) {
+      run.no_face_since_ms = 0;
+    } else if (run.no_face_since_ms == 0) {
+      run.no_face_since_ms = now;
+    }
     if (facts.look.covered == 0) {
       run.covering_since_ms = 0;
       run.covering_read = false;
@@ -277,6 +282,8 @@ void LookAt(AssistantState& state, Platform& platform, Capture capture, bool set
                            RemovalsBeingDrawn(state.model, state.run.in_flight, now));
     facts.progress.drawing_outlasted =
         facts.look.drawn > 0 && Outlasted(state.run.drawing_since_ms, now, kDrawWaitLimitMs);
+    facts.progress.no_face_outlasted =
+        facts.look.no_face && Outlasted(state.run.no_face_since_ms, now, kDrawWaitLimitMs);
     facts.progress.covering_outlasted =
         facts.look.covered > 0 && Outlasted(state.run.covering_since_ms, now, kDrawWaitLimitMs);
     facts.progress.covering_read = state.run.covering_read;

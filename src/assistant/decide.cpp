@@ -102,6 +102,16 @@ constexpr std::array kRules = {
          [](const Facts&) { return To(Step::kPlayOn); }},
     Rule{"removal-not-shown", [](const Facts& f) { return Looking(f) && f.look.pending > 0; },
          [](const Facts&) { return To(Step::kReadAgain); }},
+    // No face of the model shows, and no burst of the run's is going to
+    // vouch for it: the game may have moved its tiles meanwhile (a
+    // reshuffle under card backs). Faces come back; a board that stays
+    // hidden is played as the model has it, as clicking blind would.
+    Rule{"no-face-shown",
+         [](const Facts& f) {
+           return Looking(f) && f.look.no_face && !f.progress.in_flight &&
+                  !f.progress.no_face_outlasted;
+         },
+         Hold},
     // The model's layout, faces marked or not: the clicks land on its tiles.
     Rule{"model-board", Looking, [](const Facts&) { return To(Step::kPlayOn); }},
 

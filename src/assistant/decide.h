@@ -94,6 +94,10 @@ struct LookSeen {
   int drawn = 0;        // cells of the run's removals showing a picture of no tile of the round
   int covered = 0;      // cells the run saw empty showing such a picture: drawn over
   int pending = 0;      // cells the model emptied still showing their tile
+  // Every tile of the model shows a picture of no tile of the round (faces
+  // hidden, a veil over the board): the look can tell nothing of where the
+  // round's tiles are now.
+  bool no_face = false;
   // The picture shows the game at another scale than the model was read at:
   // no cell compares with the model.
   bool scale_changed = false;
@@ -115,6 +119,7 @@ struct RunProgress {
   bool covering_outlasted = false;
   bool covering_read = false;
   bool unclear_outlasted = false;  // unexplained cells for longer than drawing lasts
+  bool no_face_outlasted = false;  // no face shown for longer than drawing lasts
   // Settled reads stayed doubtful as often as a redraw could explain.
   bool doubtful_outlasted = false;
   bool no_response_outlasted = false;  // clicks untaken for longer than a game pauses

@@ -16,7 +16,7 @@ struct Fact {
   std::variant<bool Part::*, int Part::*> member;
 };
 
-constexpr std::array<Fact<LookSeen>, 7> kLookFacts = {{
+constexpr std::array<Fact<LookSeen>, 8> kLookFacts = {{
     {"picture", &LookSeen::picture},
     {"scale-changed", &LookSeen::scale_changed},
     {"changed", &LookSeen::changed},
@@ -24,9 +24,10 @@ constexpr std::array<Fact<LookSeen>, 7> kLookFacts = {{
     {"drawn", &LookSeen::drawn},
     {"pending", &LookSeen::pending},
     {"covered", &LookSeen::covered},
+    {"no-face", &LookSeen::no_face},
 }};
 
-constexpr std::array<Fact<RunProgress>, 11> kProgressFacts = {{
+constexpr std::array<Fact<RunProgress>, 12> kProgressFacts = {{
     {"in-flight", &RunProgress::in_flight},
     {"burst-wait-over", &RunProgress::burst_wait_over},
     {"full-look-due", &RunProgress::full_look_due},
@@ -38,6 +39,7 @@ constexpr std::array<Fact<RunProgress>, 11> kProgressFacts = {{
     {"unclear-outlasted", &RunProgress::unclear_outlasted},
     {"doubtful-outlasted", &RunProgress::doubtful_outlasted},
     {"no-response-outlasted", &RunProgress::no_response_outlasted},
+    {"no-face-outlasted", &RunProgress::no_face_outlasted},
 }};
 
 constexpr std::array<Fact<ReadSeen>, 13> kReadFacts = {{

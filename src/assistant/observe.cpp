@@ -229,6 +229,7 @@ LookSeen CountLook(const Board& model, const LiveComparison& seen, bool picture,
       ++look.covered;
     }
   }
+  look.no_face = look.marked > 0 && look.marked == model.TileCount();
   // The game's selection shows once its answer to the presses shows.
   if (look.changed == 0 && seen.framed_count <= 1) look.selection = SelectionSeen{seen.framed};
   return look;

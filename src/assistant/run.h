@@ -118,6 +118,8 @@ struct Run {
   // When a look first found the game drawing, and when one first found
   // pictures a read could not place; 0 while not waiting on either.
   std::int64_t drawing_since_ms = 0;
+  // When a look first found no face of the model shown; 0 while faces show.
+  std::int64_t no_face_since_ms = 0;
   std::int64_t unclear_since_ms = 0;
   // When a look first found cells the run saw empty drawn over, and whether
   // a read since found the drawing no board; reset by a look that finds

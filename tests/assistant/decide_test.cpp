@@ -95,6 +95,17 @@ LookSeen Changed(int cells) { return Seen(&LookSeen::changed, cells); }
 LookSeen Marked(int cells) { return Seen(&LookSeen::marked, cells); }
 LookSeen Drawn(int cells) { return Seen(&LookSeen::drawn, cells); }
 LookSeen Pending(int cells) { return Seen(&LookSeen::pending, cells); }
+// Every tile of the model marked: no face shows.
+LookSeen NoFace(int tiles) {
+  LookSeen look = Marked(tiles);
+  look.no_face = true;
+  return look;
+}
+RunProgress NoFaceOver() {
+  RunProgress p;
+  p.no_face_outlasted = true;
+  return p;
+}
 
 ReadSeen Known(bool plausible) {
   ReadSeen r;
@@ -119,6 +130,23 @@ TEST(DecideTest, LooksAloneDecideAsTheEvidenceRanks) {
       // a hint ring, card backs. The clicks land on the model's tiles.
       {"faces marked", Marked(2), Ticking(), {}, Step::kPlayOn, "model-board"},
       {"every face hidden", Marked(208), InFlight(), {}, Step::kPlayOn, "model-board"},
+      // No face shows and no burst of the run's vouches for the model: the
+      // tiles may have moved under the backs. Waited for, then played blind.
+      {"every face hidden, the burst in flight",
+       NoFace(208),
+       InFlight(),
+       {},
+       Step::kPlayOn,
+       "model-board"},
+      {"no face shown", NoFace(44), Ticking(), {}, Step::kWait, "no-face-shown"},
+      {"no face shown at the run's end", NoFace(44), RunEnd(), {}, Step::kSettle, "no-face-shown"},
+      {"no face shown for long", NoFace(44), NoFaceOver(), {}, Step::kPlayOn, "model-board"},
+      {"no face shown, tiles changed",
+       Both(&LookSeen::marked, 40, &LookSeen::changed, 4),
+       Settled(),
+       {},
+       Step::kReadAgain,
+       "tiles-changed"},
       {"faces marked at the run's end", Marked(2), RunEnd(), {}, Step::kPlayOn, "model-board"},
       // Drawing over empty cells ends; what outlasts it is read, settled.
       {"drawing", Drawn(5), InFlight(), {}, Step::kWait, "drawing"},
