@@ -2036,19 +2036,19 @@ case_popup_f1() {
   expect_clean_clicks 0
 }
 
-# The busy game of SEED on a sparse board, F1 pressed 12 times, one at a
-# time: each F1's run ends, takes one pair at most and tells it and the
+# The busy game of SEED on a sparse board, F1 pressed COUNT times (15
+# unless told), one at a time: each F1's run ends, takes one pair at most and tells it and the
 # tiles truly, and no press pair lands on a blank cell or on two kinds,
 # reshuffles included: between two F1s nothing is in flight, and the game
 # takes the two presses of a pair, posted together, before a timer's
 # message, so no reshuffle meets a pair posted before it.
 case_chaos_f1() {
-  local seed=${1:?usage: e2e.sh chaos_f1 SEED} assistant game
+  local seed=${1:?usage: e2e.sh chaos_f1 SEED [COUNT]} count=${2:-15} assistant game
   start_assistant assistant
   start_busy_game "$seed" sparse
   press_home
-  f1_times 12 "the busy game of seed $seed"
-  (($(removals | wc -l) > 0)) || fail "12 F1s on the busy game removed no pair"
+  f1_times "$count" "the busy game of seed $seed"
+  (($(removals | wc -l) > 0)) || fail "$count F1s on the busy game removed no pair"
   expect_assistant_runs "$assistant" "the busy game of seed $seed"
   tell_run 0
   log "chaos seed $seed: $(chaos_lines | wc -l) events, $(log_lines shuffle) reshuffles"
