@@ -39,7 +39,9 @@ class Snapshots final : public SnapshotSource {
     for (std::int32_t col = 3; col <= 9; ++col) tools::DrawTile(page, CaptureRect({col, 2}), col);
     pictures_[kLookalike] = std::move(page).Serialize();
   }
-  std::string WindowSnapshot(WindowHandle window) override { return pictures_.at(window); }
+  Capture WindowSnapshot(WindowHandle window) override {
+    return CaptureOfFile(pictures_.at(window));
+  }
 
  private:
   std::map<WindowHandle, std::string> pictures_;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "board/cell_reader.h"
 #include "board/live_check.h"
 #include "board/recognition.h"
 #include "cli/grid_file.h"
@@ -30,11 +31,16 @@ const std::string& FullBoardSnapshot() {
   return bytes;
 }
 
-// Hands out a copy of the snapshot, as the live capture hands out new bytes.
+// Hands out a copy of the snapshot, as the live capture hands out new
+// pixels.
 class MemorySnapshots final : public SnapshotSource {
  public:
-  std::string WindowSnapshot(WindowHandle) override { return FullBoardSnapshot(); }
+  Capture WindowSnapshot(WindowHandle) override { return CaptureOfFile(FullBoardSnapshot()); }
 };
+
+ReadResult ReadCapture(Board& board, RecognitionState& recognition, const Capture& capture) {
+  return ReadBoard(board, recognition, *ReaderFor(capture.pixels, capture.stretch));
+}
 
 void BM_SnapshotCopy(benchmark::State& state) {
   const std::string& bytes = FullBoardSnapshot();
@@ -53,7 +59,7 @@ void BM_FirstCapture(benchmark::State& state) {
   Board board;
   for (auto _ : state) {
     recognition.blank_template.clear();  // as at start-up
-    ReadBoard(board, recognition, source.WindowSnapshot(WindowHandle{1}));
+    ReadCapture(board, recognition, source.WindowSnapshot(WindowHandle{1}));
     benchmark::DoNotOptimize(board.at(kCellCount).type);
   }
   if (board.TileCount() != 208) state.SkipWithError("the sample board was misread");
@@ -65,7 +71,7 @@ struct AfterHome {
   // The blank picture the read took is what the look holds empty cells
   // against; without it every empty cell looks changed.
   AfterHome() {
-    blank = ReadBoard(board, recognition, source.WindowSnapshot(WindowHandle{1})).blank;
+    blank = ReadCapture(board, recognition, source.WindowSnapshot(WindowHandle{1})).blank;
     known = KnownPictures::FromBoard(board, blank);
   }
   MemorySnapshots source;
@@ -78,7 +84,7 @@ struct AfterHome {
 void BM_Recapture(benchmark::State& state) {
   AfterHome home;
   for (auto _ : state) {
-    ReadBoard(home.board, home.recognition, home.source.WindowSnapshot(WindowHandle{1}));
+    ReadCapture(home.board, home.recognition, home.source.WindowSnapshot(WindowHandle{1}));
     benchmark::DoNotOptimize(home.board.at(kCellCount).type);
   }
   if (home.board.TileCount() != 208) state.SkipWithError("the sample board was misread");
@@ -104,11 +110,10 @@ BENCHMARK(BM_LiveCheck)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportA
 void BM_LiveCheckOfNewBytes(benchmark::State& state) {
   AfterHome home;
   for (auto _ : state) {
-    Image picture;
-    if (picture.Load(home.source.WindowSnapshot(WindowHandle{1})) != BmpError::kNone) {
-      state.SkipWithError("no picture");
-    }
-    const LiveComparison seen = CompareWithModel(home.board, home.blank, home.known, picture);
+    const Capture capture = home.source.WindowSnapshot(WindowHandle{1});
+    if (capture.empty()) state.SkipWithError("no picture");
+    const LiveComparison seen = CompareWithModel(home.board, home.blank, home.known,
+                                                 *ReaderFor(capture.pixels, capture.stretch));
     benchmark::DoNotOptimize(seen.verdict);
   }
 }

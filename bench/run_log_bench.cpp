@@ -22,7 +22,7 @@ class NoWindows final : public WindowLocator {
 };
 class NoPictures final : public SnapshotSource {
  public:
-  std::string WindowSnapshot(WindowHandle) override { return {}; }
+  Capture WindowSnapshot(WindowHandle) override { return {}; }
 };
 class NoClicks final : public MessagePoster {
  public:

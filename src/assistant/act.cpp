@@ -3,6 +3,7 @@
 // for F3, Home's read once the game has redrawn.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "assistant/run_steps.h"
 #include "board/geometry.h"
 #include "solver/eliminate.h"
+#include "solver/link.h"
 #include "solver/planned_step.h"
 
 namespace marlovex {
@@ -25,50 +27,66 @@ void StopRefused(AssistantState& state, Platform& platform) {
   state.status = {StatusKind::kGameElevated};
 }
 
-// The pair to press while the game left `untaken` whole: one of another
-// kind that links, if any, so that the game's answer to it tells a game
-// that does not answer from a kind it refuses.
-std::optional<RemovedPair> PairBesides(const Board& board,
-                                       const std::vector<RemovedPair>& untaken) {
-  // Every tile of an untaken pair's kind is walled: the answer must come
-  // from another kind.
-  Board others = board;
-  SetApart(others, [&](const BoardCell& cell) {
-    return std::any_of(untaken.begin(), untaken.end(), [&](const RemovedPair& pair) {
-      return board.at(pair.first).image == cell.image;
-    });
-  });
-  return FindFirstPair(others);
+// Whether a later pair of the plan would be taken off the model as it
+// stands now: two tiles of one kind that link, the earlier first.
+bool Playable(const Board& board, const RemovedPair& pair) {
+  const TileType type = board.type(pair.first);
+  return type != kBlank && board.type(pair.second) == type &&
+         IndexOf(pair.first) < IndexOf(pair.second) && CanLink(board, pair.first, pair.second);
 }
 
-// Takes the next pair off the model and clicks it: the plan's, or, once
-// the game has left the last pairs untaken for a while, another kind's.
-// While the game holds a tile selected, the pair's presses are ordered so
-// as never to pair with it by chance; the pair's clicks leave the game with
-// no selection.
-std::optional<RemovedPair> ClickNextPair(AssistantState& state, Platform& platform, bool& refused) {
-  const bool try_another = !state.run.untaken.empty() &&
-                           platform.clock.NowMs() - state.run.untaken_since_ms >= kSamePairRetryMs;
-  const std::optional<RemovedPair> besides =
-      try_another ? PairBesides(state.board, state.run.untaken) : std::nullopt;
-  const auto take_off = [&]() -> std::optional<RemovedPair> {
-    if (!besides) return EliminatePlannedPair(state.board, state.plan);
-    RemovePair(state.board, *besides);
-    return besides;
-  };
-  std::optional<RemovedPair> pair;
-  PostResult posted = PostResult::kPosted;
-  if (state.game_selection) {
-    const std::optional<RemovedPair> next = besides ? besides : NextPair(state.board, state.plan);
-    if (!next) return std::nullopt;
-    const std::vector<CellPos> presses = PressesForPair(state.board, state.game_selection, *next);
-    pair = take_off();
-    posted = ClickCells(platform.poster, state.run.window, presses);
-    state.game_selection.reset();
-  } else {
-    pair = take_off();
-    if (pair) posted = ClickPair(platform.poster, state.run.window, *pair);
+// The pair to press next, within what the burst may press of each kind
+// before the game answers: the plan's next pair; else, its kind having had
+// its pairs, the plan's first later pair of a kind that may still be
+// pressed, then the fixed order's among those kinds, so that another
+// kind's going answers for it. A burst that has pressed nothing and finds
+// no such pair presses the plan's next as it was: only it can show the
+// game answering again, as a pause ends.
+std::optional<RemovedPair> ChoosePair(const AssistantState& state, const BurstAllowance& allowance,
+                                      bool first_of_burst) {
+  const Board& board = state.model.board();
+  const PlanCursor& plan = state.model.plan();
+  const std::optional<RemovedPair> next = NextPair(board, plan);
+  if (!next) return std::nullopt;
+  if (allowance.Allows(board.at(next->first))) return next;
+  for (std::size_t at = plan.next + 1; at < plan.pairs.size(); ++at) {
+    const RemovedPair& pair = plan.pairs[at];
+    if (Playable(board, pair) && allowance.Allows(board.at(pair.first))) {
+      return pair;
+    }
   }
+  Board others = board;
+  SetApart(others, [&](const BoardCell& cell) { return !allowance.Allows(cell); });
+  if (const std::optional<RemovedPair> pair = FindFirstPair(others)) return pair;
+  if (first_of_burst) return next;
+  return std::nullopt;
+}
+
+// Takes the next pair off the model and clicks it. While the game holds a
+// tile selected, the pair's presses are ordered so as never to pair with
+// it by chance; the pair's clicks leave the game with no selection. A burst
+// that limits no kind takes the plan's next pair as it finds it.
+std::optional<RemovedPair> ClickNextPair(AssistantState& state, Platform& platform,
+                                         BurstAllowance& allowance, bool& refused) {
+  const Board& board = state.model.board();
+  const std::optional<CellPos> selection = state.model.selection();
+  // F1's pair left untaken is pressed again as it was for a while: the
+  // player was shown it (F3), and a game's pause ends.
+  const bool as_it_was = state.run.goal == RunGoal::kOnePair && state.run.untaken_since_ms != 0 &&
+                         platform.clock.NowMs() - state.run.untaken_since_ms < kSamePairRetryMs;
+  std::optional<RemovedPair> pair;
+  if ((selection || allowance.Limits()) && !as_it_was) {
+    pair = ChoosePair(state, allowance, state.run.in_flight.empty());
+  } else {
+    pair = NextPair(board, state.model.plan());
+  }
+  if (!pair) return std::nullopt;
+  const std::vector<CellPos> presses =
+      selection ? PressesForPair(board, selection, *pair) : std::vector<CellPos>{};
+  state.model.Remove(*pair);
+  allowance.Note(board.at(pair->first));
+  const PostResult posted = selection ? ClickCells(platform.poster, state.run.window, presses)
+                                      : ClickPair(platform.poster, state.run.window, *pair);
   refused = posted == PostResult::kRefused;
   return pair;
 }
@@ -78,9 +96,10 @@ std::optional<RemovedPair> ClickNextPair(AssistantState& state, Platform& platfo
 bool ClickPairs(AssistantState& state, Platform& platform, int most) {
   Run& run = state.run;
   run.in_flight.clear();
+  BurstAllowance allowance(state.model.board(), state.blocks);
   for (int pass = 0; pass < most; ++pass) {
     bool refused = false;
-    const std::optional<RemovedPair> pair = ClickNextPair(state, platform, refused);
+    const std::optional<RemovedPair> pair = ClickNextPair(state, platform, allowance, refused);
     if (refused) {
       StopRefused(state, platform);
       return false;
@@ -107,8 +126,8 @@ void PauseForNoPair(AssistantState& state, Platform& platform) {
 void ClickBurst(AssistantState& state, Platform& platform) {
   const int most = state.run.probing ? 1 : kPassesPerTick;
   if (!ClickPairs(state, platform, most)) return;
-  const bool exhausted =
-      static_cast<int>(state.run.in_flight.size()) < most && !NextPair(state.board, state.plan);
+  const bool exhausted = static_cast<int>(state.run.in_flight.size()) < most &&
+                         !NextPair(state.model.board(), state.model.plan());
   if (exhausted) {
     PauseForNoPair(state, platform);
     return;
@@ -125,15 +144,18 @@ void ClickOnePair(AssistantState& state, Platform& platform) {
   Run& run = state.run;
   if (run.pairs_seen >= run.pairs_wanted) {
     state.status = {
-        StatusKind::kPairRemoved, {}, run.pairs_seen, state.board.TileCount(), run.reread};
+        StatusKind::kPairRemoved, {}, run.pairs_seen, state.model.board().TileCount(), run.reread};
     EndRun(state, platform);
     return;
   }
   if (!ClickPairs(state, platform, run.pairs_wanted - run.pairs_seen)) return;
   if (run.in_flight.empty()) {
     if (run.pairs_seen > 0) {
-      state.status = {
-          StatusKind::kPairRemoved, {}, run.pairs_seen, state.board.TileCount(), run.reread};
+      state.status = {StatusKind::kPairRemoved,
+                      {},
+                      run.pairs_seen,
+                      state.model.board().TileCount(),
+                      run.reread};
       EndRun(state, platform);
       return;
     }
@@ -146,13 +168,13 @@ void ClickOnePair(AssistantState& state, Platform& platform) {
 // F3's step: the pair F1 would remove next, only looked at, so F1 after it
 // removes exactly this pair.
 void ShowHint(AssistantState& state, Platform& platform) {
-  const std::optional<RemovedPair> next = NextPair(state.board, state.plan);
-  const int tiles = state.board.TileCount();
+  const std::optional<RemovedPair> next = NextPair(state.model.board(), state.model.plan());
+  const int tiles = state.model.board().TileCount();
   if (!next) {
     state.status = {StatusKind::kNoHint, {}, 0, tiles, state.run.reread};
   } else {
     if (platform.hint != nullptr) {
-      platform.hint->Show(state.run.window, MakeHint(state.board, *next));
+      platform.hint->Show(state.run.window, MakeHint(state.model.board(), *next));
     }
     state.status = {StatusKind::kHintShown, {}, 0, tiles, state.run.reread};
   }

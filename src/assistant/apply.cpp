@@ -13,8 +13,10 @@
 #include "assistant/log_events.h"
 #include "assistant/observe.h"
 #include "assistant/run_steps.h"
+#include "board/cell_reader.h"
 #include "board/geometry.h"
 #include "board/live_check.h"
+#include "gamewin/capture.h"
 #include "solver/planned_step.h"
 
 namespace marlovex {
@@ -68,12 +70,10 @@ RunProgress ProgressOf(const AssistantState& state, const Platform& platform, bo
 GlanceSeen GlanceAtLastPair(const AssistantState& state, Platform& platform) {
   const RemovedPair last = state.run.in_flight.back();
   for (const CellPos cell : {last.first, last.second}) {
-    Image picture;
-    if (picture.Load(platform.snapshots.AreaSnapshot(state.run.window, CaptureRect(cell))) !=
-        BmpError::kNone) {
-      return {};  // no picture: the full look says what became of the game
-    }
-    const LiveCell seen = CompareCell(state.board, state.model_blank, state.known, picture, cell);
+    const Capture capture = platform.snapshots.AreaSnapshot(state.run.window, CaptureRect(cell));
+    if (capture.empty()) return {};  // no picture: the full look says what became of the game
+    const LiveCell seen = CompareCell(state.model.board(), state.model.blank(), state.model.known(),
+                                      *ReaderFor(capture.pixels, capture.stretch), cell);
     if (seen == LiveCell::kPending || seen == LiveCell::kDrawn) return {true};
   }
   return {};
@@ -91,8 +91,8 @@ void KeepLooking(AssistantState& state, Platform& platform) {
 // and says what is left.
 void EndAtModelBoard(AssistantState& state, Platform& platform) {
   Run& run = state.run;
-  const int tiles = state.board.TileCount();
-  if (OnlyBlocksLeft(state.board, state.blocks) &&
+  const int tiles = state.model.board().TileCount();
+  if (OnlyBlocksLeft(state.model.board(), state.blocks) &&
       (run.goal == RunGoal::kClearAll || run.goal == RunGoal::kOnePair)) {
     state.status = {StatusKind::kOnlyBlocksLeft, {}, run.pairs_seen, tiles};
   } else if (run.goal == RunGoal::kClearAll) {
@@ -113,7 +113,7 @@ void CountBurstSeen(AssistantState& state, const Platform& platform) {
     run.probing = false;
   }
   run.pairs_seen += static_cast<int>(run.in_flight.size());
-  state.removals_seen.Note(run.in_flight, platform.clock.NowMs());
+  state.model.SeenGone(run.in_flight, platform.clock.NowMs());
   NoteTaken(state, run.in_flight);
   run.in_flight.clear();
 }
@@ -135,42 +135,27 @@ void StartSettling(AssistantState& state, Platform& platform, bool run_end) {
   StartSettling(state, platform, run_end ? SettleFor::kRunEnd : SettleFor::kReadAgain);
 }
 
-// What the status says of a run that stops, and what it takes of the read.
-void StopRun(AssistantState& state, Platform& platform, const Decision& decision, GameRead* read) {
-  switch (decision.why) {
-    case StopReason::kNoGame:
-      state.status = {StatusKind::kNoGame};
-      break;
-    case StopReason::kWindowChanged:
-      state.status = {StatusKind::kWindowChanged};
-      break;
-    case StopReason::kMinimised:
-      state.status = {StatusKind::kMinimised};
-      break;
-    case StopReason::kTooSmall:
-      state.status = {StatusKind::kTooSmall};
-      break;
-    case StopReason::kDoubtful: {
-      const BoardSummary& placed = read->placed_read.read.summary;
-      state.status = {StatusKind::kRereadDoubtful, placed, 0, placed.tiles};
-      break;
-    }
-    case StopReason::kUnclear: {
-      const BoardSummary& placed = read->placed_read.read.summary;
-      state.status = {StatusKind::kRereadUnclear, placed, read->seen.unknown,
-                      read->placed_read.known};
-      break;
-    }
-    case StopReason::kNoResponse:
-    case StopReason::kNone:
-      // The game's board is what it shows: the clicks did nothing.
-      if (read != nullptr) {
-        TakeGameRead(state, platform, *read, false);
-        const BoardSummary& placed = read->placed_read.read.summary;
-        state.status = {StatusKind::kNoResponse, placed, 0, placed.tiles};
-      }
-      break;
+// The status line as the decision says, with the counts of `read` (none
+// for a decision on the window alone).
+StatusEvent StatusOf(StatusKind kind, const GameRead* read) {
+  if (read == nullptr) return {kind};
+  const BoardSummary& placed = read->placed_read.read.summary;
+  switch (kind) {
+    case StatusKind::kRereadUnclear:
+      return {kind, placed, read->seen.unknown, read->placed_read.known};
+    case StatusKind::kRereadDoubtful:
+      return {kind, placed, 0, placed.tiles};
+    case StatusKind::kAwaitingGame:
+      return {kind};
+    default:
+      return {kind, placed, 0, placed.tiles};
   }
+}
+
+// A run that stops: the read it takes, what the status says.
+void StopRun(AssistantState& state, Platform& platform, const Decision& decision, GameRead* read) {
+  if (read != nullptr && decision.adopt) TakeGameRead(state, platform, *read, false);
+  if (decision.status) state.status = StatusOf(*decision.status, read);
   EndRun(state, platform);
 }
 
@@ -182,28 +167,27 @@ void ApplyRead(AssistantState& state, Platform& platform, const Facts& facts,
   KeepPicture(state, platform, facts, decision, read.capture, placed);
   StartClocks(run, facts, platform.clock.NowMs());
   if (decision.covering_explained) run.covering_read = true;
-  switch (decision.step) {
-    case Step::kTakeRead:
-    case Step::kTakeNewBoard:
-    case Step::kRetryClicks: {
-      const bool fresh = decision.step == Step::kTakeNewBoard;
-      // Clicks untaken leave the board as it was: no change to tell of.
-      const bool reread = run.reread;
-      TakeGameRead(state, platform, read, fresh);
-      const ReadResult& taken = fresh ? read.fresh_read : read.placed_read.read;
+  if (decision.adopt && decision.step != Step::kStop) {
+    const bool fresh = *decision.adopt == ReadTaken::kFresh;
+    // Clicks untaken leave the board as it was: no change to tell of.
+    const bool reread = run.reread;
+    TakeGameRead(state, platform, read, fresh);
+    const ReadResult& taken = fresh ? read.fresh_read : read.placed_read.read;
+    if (decision.status == StatusKind::kBoardChanged) {
       state.status = {StatusKind::kBoardChanged, taken.summary, 0, taken.summary.tiles};
-      if (decision.step == Step::kRetryClicks) run.reread = reread;
-      run.doubtful_reads = 0;
-      run.unclear_since_ms = 0;
-      run.drawing_since_ms = 0;
-      if (fresh) run.last_progress_ms = platform.clock.NowMs();
-      // Untaken clicks are tried again one pair at a time, so that a game
-      // pausing for a while is not sent burst after burst meanwhile.
-      run.probing = decision.step == Step::kRetryClicks;
-      if (run.probing) state.status = {StatusKind::kAwaitingGame};
-      Act(state, platform);
-      return;
+    } else if (decision.status) {
+      state.status = StatusOf(*decision.status, &read);
     }
+    if (decision.press_again) run.reread = reread;
+    run.doubtful_reads = 0;
+    run.unclear_since_ms = 0;
+    run.drawing_since_ms = 0;
+    if (fresh) run.last_progress_ms = platform.clock.NowMs();
+    run.probing = decision.press_again;
+    Act(state, platform);
+    return;
+  }
+  switch (decision.step) {
     case Step::kKeepModel:
       if (KeepModel(state, platform, read, facts.progress.burst_wait_over)) {
         KeepLooking(state, platform);
@@ -211,7 +195,8 @@ void ApplyRead(AssistantState& state, Platform& platform, const Facts& facts,
       }
       run.unclear_since_ms = 0;
       run.drawing_since_ms = 0;
-      PlayOn(state, platform, facts.progress.run_end && !NextPair(state.board, state.plan));
+      PlayOn(state, platform,
+             facts.progress.run_end && !NextPair(state.model.board(), state.model.plan()));
       return;
     case Step::kWait:
       KeepLooking(state, platform);
@@ -223,11 +208,14 @@ void ApplyRead(AssistantState& state, Platform& platform, const Facts& facts,
     case Step::kStop:
       StopRun(state, platform, decision, &read);
       return;
+    case Step::kTakeRead:
+    case Step::kTakeNewBoard:
+    case Step::kRetryClicks:
     case Step::kPlayOn:
     case Step::kLook:
     case Step::kReadAgain:
     case Step::kReadAfresh:
-      // Not decisions on a read; never given for one.
+      // Taken above, or not decisions on a read (never given for one).
       EndRun(state, platform);
       return;
   }
@@ -235,7 +223,7 @@ void ApplyRead(AssistantState& state, Platform& platform, const Facts& facts,
 
 // The game's board read again (afresh: at a new scale, the way of capture
 // chosen again), and the run goes on as the decision says.
-void ReadThenDecide(AssistantState& state, Platform& platform, Facts facts, std::string capture,
+void ReadThenDecide(AssistantState& state, Platform& platform, Facts facts, Capture capture,
                     bool afresh) {
   Run& run = state.run;
   // The run's end check asked for this read's picture.
@@ -251,10 +239,9 @@ void ReadThenDecide(AssistantState& state, Platform& platform, Facts facts, std:
     return;
   }
   if (afresh) capture = StartAfresh(state, platform, *window.bound);
-  Image picture;
-  static_cast<void>(picture.Load(std::move(capture)));  // not a picture: none, read so
   const std::int64_t now = platform.clock.NowMs();
-  GameRead read = ObserveRead(state, now, std::move(picture));
+  GameRead read = ObserveRead(state.model, state.run.in_flight, now,
+                              std::move(capture));  // no picture: none, read so
   read.seen.asked_to_keep = asked;
   RunProgress& progress = facts.progress;
   progress.doubtful_outlasted =
@@ -271,24 +258,23 @@ void ReadThenDecide(AssistantState& state, Platform& platform, Facts facts, std:
 
 // One look at `capture` (a picture of the game, settled or not) against the
 // model, and the run goes on as the decision says.
-void LookAt(AssistantState& state, Platform& platform, std::string capture, bool settled,
+void LookAt(AssistantState& state, Platform& platform, Capture capture, bool settled,
             bool run_end) {
   // A capture that gave no picture (the window went, or shows nothing) is
   // held against the model as such: it matches only a model read from none,
   // and otherwise the read again says what became of the game.
-  Image picture;
-  const bool loaded = picture.Load(capture) == BmpError::kNone;
-  if (!loaded) picture = Image{};
   Facts facts;
   facts.progress = ProgressOf(state, platform, settled, run_end);
   const std::int64_t now = platform.clock.NowMs();
-  if (ScaleChanged(state.model_stretch, picture)) {
+  if (ScaleChanged(state.model.stretch(), capture)) {
     facts.look.scale_changed = true;
   } else {
     const LiveComparison seen =
-        CompareWithModel(state.board, state.model_blank, state.known, picture);
+        CompareWithModel(state.model.board(), state.model.blank(), state.model.known(),
+                         *ReaderFor(capture.pixels, capture.stretch));
     LogLook(state, platform, seen);
-    facts.look = CountLook(state.board, seen, loaded, RemovalsBeingDrawn(state, now));
+    facts.look = CountLook(state.model.board(), seen, !capture.empty(),
+                           RemovalsBeingDrawn(state.model, state.run.in_flight, now));
     facts.progress.drawing_outlasted =
         facts.look.drawn > 0 && Outlasted(state.run.drawing_since_ms, now, kDrawWaitLimitMs);
     facts.progress.covering_outlasted =
@@ -297,7 +283,7 @@ void LookAt(AssistantState& state, Platform& platform, std::string capture, bool
   }
   const Decision decision = Decide(facts);
   LogDecision(state, platform, decision);
-  if (decision.selection) state.game_selection = decision.selection->cell;
+  if (decision.selection) state.model.AdoptSelection(decision.selection->cell);
   StartClocks(state.run, facts, now);
   switch (decision.step) {
     case Step::kPlayOn:
@@ -348,13 +334,13 @@ void LookThenAct(AssistantState& state, Platform& platform) {
 
 void OnSettleStep(AssistantState& state, Platform& platform) {
   Run& run = state.run;
-  std::string capture = CaptureBoardArea(platform, run.window);
+  Capture capture = CaptureBoardArea(platform, run.window);
   const bool settled = capture == run.last_capture;
   run.last_capture = std::move(capture);
   if (!settled && platform.clock.NowMs() - run.settle_started_ms < kSettleLimitMs) return;
   LogSettled(state, platform, settled);
-  std::string picture = std::move(run.last_capture);
-  run.last_capture.clear();
+  Capture picture = std::move(run.last_capture);
+  run.last_capture = Capture{};
   switch (run.settle_for) {
     case SettleFor::kReadAgain:
       LookAt(state, platform, std::move(picture), true, false);

@@ -7,10 +7,20 @@
 // of the round: never pressed again, each of its tiles a kind of its own,
 // so that every path is planned around it. A kind the game takes is no
 // block; a new round forgets them all.
+//
+// A block costs at most kRefusalsForBlock pairs pressed on it once the
+// game has had a chance to answer: a kind refused is pressed again only
+// after the game was seen answering since (so that the next refusal is
+// evidenced and makes it a block), one pair at a time; a kind dealt odd
+// (it can never all go) gets one pair at a time until it is seen taken.
+// A kind the game has never refused, dealt even, is pressed as ever: the
+// first burst of a round may press every pair of an even block it holds.
 #pragma once
 
 #include <array>
+#include <limits>
 #include <map>
+#include <set>
 
 #include "board/board.h"
 #include "board/geometry.h"
@@ -20,20 +30,40 @@ namespace marlovex {
 // How many refusals make a kind a block.
 inline constexpr int kRefusalsForBlock = 2;
 
+// No limit on the pairs of a kind a burst presses.
+inline constexpr int kAnyPairs = std::numeric_limits<int>::max();
+
 class Blocks {
  public:
   // A pair showing `picture` was refused; `with_evidence` when the game
   // took a pair pressed after it.
   void NoteRefused(const CellImage& picture, bool with_evidence);
   // A pair showing `picture` was seen taken: the game removes that kind.
-  void NoteTaken(const CellImage& picture) { refused_.erase(picture); }
+  void NoteTaken(const CellImage& picture) {
+    refused_.erase(picture);
+    taken_.insert(picture);
+  }
   // The game was seen taking a pair: it answers.
   void NoteAnswered();
+  // The game was seen taking a pair pressed after the last refusal of the
+  // kind `picture` shows.
+  void NoteAnswered(const CellImage& picture);
   bool IsBlock(const CellImage& picture) const;
   // Refused at least once while the game was seen answering.
   bool Evidenced(const CellImage& picture) const;
   bool Any() const;
-  void Clear() { refused_.clear(); }
+  // Whether some kind was refused and not seen taken since.
+  bool AnyRefused() const { return !refused_.empty(); }
+  // How many pairs showing `picture` may be pressed before the game's
+  // answer to them is seen: none for a block, or for a kind refused with no
+  // answer from the game since (a pause, or a refusal: another kind goes
+  // first); one for a kind refused once the game has answered since, and
+  // for one dealt odd (`dealt_odd`) never seen taken; else kAnyPairs.
+  int PairsBeforeAnswer(const CellImage& picture, bool dealt_odd) const;
+  void Clear() {
+    refused_.clear();
+    taken_.clear();
+  }
 
  private:
   struct Refusals {
@@ -42,6 +72,28 @@ class Blocks {
     bool answered_since = false;  // the game took a pair since the last refusal
   };
   std::map<CellImage, Refusals> refused_;
+  std::set<CellImage> taken_;  // kinds seen taken this round
+};
+
+// The pairs a burst presses, held to what Blocks allows each kind before
+// the game's answer is seen. With no refusal and no kind dealt odd, every
+// pair is allowed: the burst is what it would be with no blocks at all.
+class BurstAllowance {
+ public:
+  BurstAllowance(const Board& board, const Blocks& blocks);
+  // Whether another pair of the kind `tile` shows may be pressed in this
+  // burst.
+  bool Allows(const BoardCell& tile) const;
+  // A pair of the kind `tile` shows is pressed.
+  void Note(const BoardCell& tile);
+  // Whether some pair may not be.
+  bool Limits() const { return limits_; }
+
+ private:
+  const Blocks& blocks_;
+  std::array<bool, kCellCount + 1> odd_{};  // kinds the board holds an odd number of
+  std::map<CellImage, int> pressed_;
+  bool limits_ = false;
 };
 
 // Gives each tile of `board` for which `apart` holds a kind of its own:

@@ -6,14 +6,15 @@
 #include <utility>
 
 #include "assistant/log_events.h"
+#include "board/cell_reader.h"
 #include "board/plausibility.h"
 
 namespace marlovex {
 namespace {
 
-bool AtOwnSize(const Image& picture, const WindowEntry& window) {
-  return picture.depth() != -1 && StretchOf(picture).IsNone() && picture.width() == window.width &&
-         picture.height() == window.height;
+bool AtOwnSize(const Capture& capture, const WindowEntry& window) {
+  return !capture.empty() && capture.stretch.IsNone() && capture.pixels.width() == window.width &&
+         capture.pixels.height() == window.height;
 }
 
 // Along one axis, seen / own of `a` against that of `b`, within 1 / 200.
@@ -29,18 +30,17 @@ WindowRead ReadEachWay(SnapshotSource& snapshots, const WindowEntry& window,
                        const RecognitionState& recognition, PictureStretch blank_stretch) {
   std::vector<WindowRead> reads;
   std::vector<WayOutcome> tried;
-  for (WayPicture& taken : snapshots.PicturesEachWay(window.handle)) {
+  for (Capture& taken : snapshots.PicturesEachWay(window.handle)) {
     WindowRead read;
     read.recognition = recognition;
-    Image picture;
-    static_cast<void>(picture.Load(std::move(taken.snapshot)));  // none: read so
-    read.stretch = StretchOf(picture);
+    read.stretch = taken.stretch;
     // A blank picture read at another scale is no blank at this one.
     if (!SameScale(read.stretch, blank_stretch)) read.recognition.blank_template.clear();
-    read.result = ReadBoard(read.board, read.recognition, picture);
+    // No picture: read so.
+    read.result = ReadBoard(read.board, read.recognition, *ReaderFor(taken.pixels, taken.stretch));
     const bool plausible = read.result.summary.Plausible() || OnlyOneTileAmiss(read.board);
-    tried.push_back({taken.way, picture.depth() != -1, AtOwnSize(picture, window), plausible});
-    read.snapshot = std::move(picture).Serialize();
+    tried.push_back({taken.way, !taken.empty(), AtOwnSize(taken, window), plausible});
+    read.capture = std::move(taken);
     reads.push_back(std::move(read));
   }
   WindowRead kept;
@@ -63,18 +63,17 @@ bool SameScale(PictureStretch a, PictureStretch b) {
   return SameAxis(a.x, b.x) && SameAxis(a.y, b.y);
 }
 
-bool ScaleChanged(PictureStretch model, const Image& picture) {
-  if (picture.depth() == -1) return false;
-  return !SameScale(model, StretchOf(picture));
+bool ScaleChanged(PictureStretch model, const Capture& capture) {
+  if (capture.empty()) return false;
+  return !SameScale(model, capture.stretch);
 }
 
-std::string StartAfresh(AssistantState& state, Platform& platform, const WindowEntry& game) {
-  state.recognition.blank_template.clear();
-  state.known.Clear();
-  WindowRead read = ReadEachWay(platform.snapshots, game, state.recognition, {});
+Capture StartAfresh(AssistantState& state, Platform& platform, const WindowEntry& game) {
+  state.model.ForgetPictures();
+  WindowRead read = ReadEachWay(platform.snapshots, game, state.model.recognition(), {});
   KeepWay(platform.snapshots, game.handle, read);
   LogCapture(state, platform, "again", read.way, read.tried, read.stretch);
-  return std::move(read.snapshot);
+  return std::move(read.capture);
 }
 
 }  // namespace marlovex

@@ -11,13 +11,13 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "assistant/assistant_state.h"
 #include "assistant/platform.h"
 #include "board/board.h"
 #include "board/recognition.h"
+#include "gamewin/capture.h"
 #include "gamewin/capture_way.h"
 #include "gamewin/snapshot.h"
 #include "gamewin/window_locator.h"
@@ -37,15 +37,15 @@ struct WindowRead {
   std::vector<WayOutcome> tried;
   // The stretch of the picture read.
   PictureStretch stretch;
-  // The picture read (a BMP file; empty for none).
-  std::string snapshot;
+  // The picture read (no picture for none).
+  Capture capture;
 };
 
 // Home's read of `window`: a picture taken each way `snapshots` offers, each
 // read from `recognition` as it is (its blank picture forgotten for a
 // picture stretched otherwise than `blank_stretch`, the stretch it was read
 // at) and judged, and the read of the way ChooseCaptureWay keeps. A picture
-// is at the game's own size when it carries no stretch and is the window's
+// is at the game's own size when it has no stretch and is the window's
 // own outer size; it reads plausibly when its board is plausible or only
 // one tile in it is amiss (the one the game holds selected).
 WindowRead ReadEachWay(SnapshotSource& snapshots, const WindowEntry& window,
@@ -65,13 +65,13 @@ bool SameScale(PictureStretch a, PictureStretch b);
 // the picture the model was read from, stretched by `model`. No picture
 // (the window gone) is no change of scale: what became of the game is for
 // the read again to say.
-bool ScaleChanged(PictureStretch model, const Image& picture);
+bool ScaleChanged(PictureStretch model, const Capture& capture);
 
 // The game is shown at another scale than the model was read at: forgets
 // the blank picture and this round's tile pictures (read at the old scale),
 // chooses the way of capture again for `game` (the bound window) and keeps
 // it, logs it, and returns the chosen picture for the board to be read
 // afresh, as Home reads it.
-std::string StartAfresh(AssistantState& state, Platform& platform, const WindowEntry& game);
+Capture StartAfresh(AssistantState& state, Platform& platform, const WindowEntry& game);
 
 }  // namespace marlovex

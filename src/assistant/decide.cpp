@@ -189,10 +189,66 @@ std::optional<KeepReason> KeepFor(const Facts& f, const Decision& d) {
   if (d.step == Step::kStop && d.why == StopReason::kNoResponse) return KeepReason::kNoResponse;
   if (d.step == Step::kStop && d.why == StopReason::kUnclear) return KeepReason::kDoubtfulRead;
   if (f.read->Doubtful()) return KeepReason::kDoubtfulRead;
-  const bool taken =
-      d.step == Step::kTakeRead || d.step == Step::kTakeNewBoard || d.step == Step::kRetryClicks;
+  const bool taken = d.adopt.has_value() && d.step != Step::kStop;
   if (taken && f.read->asked_to_keep) return KeepReason::kUnlikeModel;
   return std::nullopt;
+}
+
+// What a step and a stop do beyond the step itself: the read they take,
+// the clicks they press again, what the status line says.
+void AddEffects(Decision& d) {
+  switch (d.step) {
+    case Step::kTakeRead:
+      d.adopt = ReadTaken::kPlaced;
+      d.status = StatusKind::kBoardChanged;
+      break;
+    case Step::kTakeNewBoard:
+      d.adopt = ReadTaken::kFresh;
+      d.status = StatusKind::kBoardChanged;
+      break;
+    case Step::kRetryClicks:
+      d.adopt = ReadTaken::kPlaced;
+      d.press_again = true;
+      d.status = StatusKind::kAwaitingGame;
+      break;
+    case Step::kStop:
+      switch (d.why) {
+        case StopReason::kDoubtful:
+          d.status = StatusKind::kRereadDoubtful;
+          break;
+        case StopReason::kUnclear:
+          d.status = StatusKind::kRereadUnclear;
+          break;
+        case StopReason::kNoResponse:
+          // The game's board is what it shows: the clicks did nothing.
+          d.adopt = ReadTaken::kPlaced;
+          d.status = StatusKind::kNoResponse;
+          break;
+        case StopReason::kNoGame:
+          d.status = StatusKind::kNoGame;
+          break;
+        case StopReason::kWindowChanged:
+          d.status = StatusKind::kWindowChanged;
+          break;
+        case StopReason::kMinimised:
+          d.status = StatusKind::kMinimised;
+          break;
+        case StopReason::kTooSmall:
+          d.status = StatusKind::kTooSmall;
+          break;
+        case StopReason::kNone:
+          break;
+      }
+      break;
+    case Step::kPlayOn:
+    case Step::kWait:
+    case Step::kLook:
+    case Step::kSettle:
+    case Step::kReadAgain:
+    case Step::kReadAfresh:
+    case Step::kKeepModel:
+      break;
+  }
 }
 
 }  // namespace
@@ -204,12 +260,12 @@ Decision Decide(const Facts& facts) {
     if (!rule.when(facts)) continue;
     Decision decision = rule.then(facts);
     decision.rule = rule.name;
+    AddEffects(decision);
     decision.keep = KeepFor(facts, decision);
     if (Looking(facts)) decision.selection = facts.look.selection;
     decision.covering_explained =
         facts.read && facts.read->covered > 0 &&
-        (decision.step == Step::kTakeRead || decision.step == Step::kKeepModel ||
-         decision.step == Step::kRetryClicks);
+        ((decision.adopt && decision.step != Step::kStop) || decision.step == Step::kKeepModel);
     return decision;
   }
   // Every moment ends in a rule that always holds; facts of none (a window

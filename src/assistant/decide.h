@@ -34,6 +34,7 @@
 #include <string_view>
 
 #include "assistant/kept_pictures.h"
+#include "assistant/status.h"
 #include "board/geometry.h"
 
 namespace marlovex {
@@ -159,10 +160,27 @@ struct Facts {
   std::optional<ReadSeen> read;
 };
 
+// Which of a read's two boards the run takes as the game's.
+enum class ReadTaken {
+  kPlaced,  // this round's pictures placed
+  kFresh,   // read as Home reads a new board
+};
+
+// A decision and everything it does, as data: the run carries it out
+// (apply.cpp) without deciding anything again.
 struct Decision {
   std::string_view rule;  // the rule that decided, by its name in the table
   Step step = Step::kPlayOn;
   StopReason why = StopReason::kNone;
+  // The read taken as the game's board, when the decision takes one.
+  std::optional<ReadTaken> adopt;
+  // The pairs the game left untaken are pressed again, one pair at a time
+  // until it takes one, so that a game pausing for a while is not sent
+  // burst after burst meanwhile.
+  bool press_again = false;
+  // What the status line is to say, when the decision says anything; the
+  // counts in it are the read's.
+  std::optional<StatusKind> status;
   // The picture read is kept, and why.
   std::optional<KeepReason> keep;
   // The selection the game holds now, when the look told it.

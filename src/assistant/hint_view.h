@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "assistant/hint.h"
@@ -30,15 +29,15 @@ class HintView {
 class HintHidingSnapshots final : public SnapshotSource {
  public:
   HintHidingSnapshots(SnapshotSource& screen, HintView& hint) : screen_(screen), hint_(hint) {}
-  std::string WindowSnapshot(WindowHandle window) override {
+  Capture WindowSnapshot(WindowHandle window) override {
     hint_.Hide();
     return screen_.WindowSnapshot(window);
   }
-  std::string AreaSnapshot(WindowHandle window, PixelRect area) override {
+  Capture AreaSnapshot(WindowHandle window, PixelRect area) override {
     hint_.Hide();
     return screen_.AreaSnapshot(window, area);
   }
-  std::vector<WayPicture> PicturesEachWay(WindowHandle window) override {
+  std::vector<Capture> PicturesEachWay(WindowHandle window) override {
     hint_.Hide();
     return screen_.PicturesEachWay(window);
   }

@@ -25,10 +25,10 @@ void ReadHome(AssistantState& state, Platform& platform, const std::vector<Windo
   // are done: running out of memory halfway leaves the model, the blank
   // template included, as it was.
   Board board;
-  RecognitionState recognition = state.recognition;
+  RecognitionState recognition = state.model.recognition();
   GameBinding binding;
   HomeRead home =
-      ReadGame(board, recognition, platform.snapshots, candidates, binding, state.model_stretch);
+      ReadGame(board, recognition, platform.snapshots, candidates, binding, state.model.stretch());
   // A tile the player holds selected is read as a kind of its own; put in
   // its kind, it leaves the plan the true board.
   const std::optional<CellPos> selected = PlaceFramedTile(board);
@@ -40,17 +40,12 @@ void ReadHome(AssistantState& state, Platform& platform, const std::vector<Windo
       recognition.blank_template = home.read.blank;
     }
   }
-  std::vector<RemovedPair> plan = PlanFor(state.planning, board);
-  KnownPictures known = KnownPictures::FromBoard(board, home.read.blank);
-  state.board = std::move(board);
-  state.recognition = std::move(recognition);
-  state.model_blank = std::move(home.read.blank);
-  state.model_stretch = home.stretch;
-  state.known = std::move(known);
-  state.removals_seen.Clear();
+  // Home deals the round anew: what the model knew of the last is gone.
+  state.model.Forget();
   state.blocks.Clear();
-  state.game_selection = selected;
-  state.plan.Reset(std::move(plan));
+  state.model.Adopt({std::move(board), std::move(recognition), std::move(home.read.blank),
+                     home.stretch, selected, true},
+                    state.blocks, state.planning, platform.clock.NowMs());
   state.binding = std::move(binding);
   LogHome(state, platform, candidates, home.outcome, home.read.summary, state.binding);
   if (home.outcome == HomeOutcome::kRead) {

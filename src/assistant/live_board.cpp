@@ -29,38 +29,6 @@ int PairsGone(const Run& run, const Board& model, const Board& read, const Board
   return std::min(in_flight, std::max(PairsGoneIn(run.in_flight, read), by_tiles));
 }
 
-// The tile a removal took off cell `p`, put back: its kind is that of a
-// tile still held with the same picture, or a kind of its own.
-void PutBack(Board& board, CellPos p, TileType own_kind) {
-  BoardCell& cell = board.at(p);
-  for (CellIndex k = 1; k <= kCellCount; ++k) {
-    const BoardCell& other = board.at(k);
-    if (other.type != kBlank && other.image == cell.image) {
-      cell.type = other.type;
-      return;
-    }
-  }
-  cell.type = own_kind;
-}
-
-TileType LastKind(const Board& board) {
-  TileType last = kBlank;
-  for (CellIndex k = 1; k <= kCellCount; ++k) last = std::max(last, board.at(k).type);
-  return last;
-}
-
-// The pictures of the tiles removed lately, kept in the cells of `board`
-// that show them gone, as the model keeps those of its own removals: a look
-// then tells their flash from tiles come back.
-void KeepRemovedPictures(const AssistantState& state, std::int64_t now_ms, Board& board) {
-  for (const RemovedPair& pair : state.removals_seen.Lately(now_ms)) {
-    for (const CellPos p : {pair.first, pair.second}) {
-      BoardCell& cell = board.at(p);
-      if (cell.type == kBlank && EmptiedByModel(state, p)) cell.image = state.board.at(p).image;
-    }
-  }
-}
-
 // The pairs of the burst the game refused: each shown whole on the board
 // it now shows, and linking on the game's board as it stood when the pair
 // was pressed (the burst replayed in order, the pairs the game took going
@@ -80,7 +48,8 @@ void NoteRefusals(AssistantState& state, const Board& shown, std::int64_t now_ms
   Board then = shown;
   for (const RemovedPair& pair : burst) {
     if (!PairGone(shown, pair)) continue;
-    for (const CellPos c : {pair.first, pair.second}) then.SetType(c, state.board.type(c) + 1);
+    for (const CellPos c : {pair.first, pair.second})
+      then.SetType(c, state.model.board().type(c) + 1);
   }
   for (std::size_t at = 0; at < burst.size(); ++at) {
     const RemovedPair& pair = burst[at];
@@ -88,7 +57,7 @@ void NoteRefusals(AssistantState& state, const Board& shown, std::int64_t now_ms
       fate[at] = Fate::kTaken;
       then.SetType(pair.first, kBlank);
       then.SetType(pair.second, kBlank);
-    } else if (ShownWhole(state.board, shown, pair)) {
+    } else if (ShownWhole(state.model.board(), shown, pair)) {
       const bool in_order = IndexOf(pair.first) < IndexOf(pair.second);
       fate[at] =
           CanLink(then, in_order ? pair.first : pair.second, in_order ? pair.second : pair.first)
@@ -108,7 +77,7 @@ void NoteRefusals(AssistantState& state, const Board& shown, std::int64_t now_ms
     return false;
   };
   const auto picture_of = [&](std::size_t at) -> const CellImage& {
-    return state.board.at(burst[at].first).image;
+    return state.model.board().at(burst[at].first).image;
   };
   std::vector<CellImage> refused_alone;
   for (std::size_t at = 0; at < burst.size(); ++at) {
@@ -119,101 +88,84 @@ void NoteRefusals(AssistantState& state, const Board& shown, std::int64_t now_ms
   const auto alone = [&](const CellImage& picture) {
     return std::find(refused_alone.begin(), refused_alone.end(), picture) != refused_alone.end();
   };
+  // Where each kind noted refused was last refused in the burst.
+  std::map<CellImage, std::size_t> last_refused;
   for (std::size_t at = 0; at < burst.size(); ++at) {
     if (fate[at] == Fate::kTaken || fate[at] == Fate::kOther) continue;
     const CellImage& picture = picture_of(at);
     if (!answered) {
-      // Nothing of the burst taken: a pause or a refusal. The kind is
-      // pressed again as it was for a while, then after another kind; a
-      // refusal once the game has answered is one while it answers.
-      if (state.run.untaken.empty()) state.run.untaken_since_ms = now_ms;
-      state.run.untaken.push_back(burst[at]);
+      // Nothing of the burst taken: a pause or a refusal. Another kind goes
+      // first (BurstAllowance), but for F1's pair for a while; a refusal
+      // once the game has answered since is one while it answers.
+      if (state.run.untaken_since_ms == 0) state.run.untaken_since_ms = now_ms;
       state.blocks.NoteRefused(picture, false);
       continue;
     }
     if (fate[at] == Fate::kUnlinked && !alone(picture)) continue;
     state.blocks.NoteRefused(picture, alone(picture));
+    last_refused[picture] = at;
   }
-}
-
-// The faces a read within the round could not place each become a kind of
-// their own: two of them drawn alike (cells under one panel, one colour of
-// a covered capture) are never a pair to press.
-void KeepUnplacedApart(Board& board, const KnownPictures& known) {
-  const auto unplaced = [&](const BoardCell& cell) {
-    return !known.Contains(cell.image) && known.Resembling(cell.image) == nullptr;
-  };
-  int faces = 0;
-  for (CellIndex k = 1; k <= kCellCount; ++k) {
-    faces += board.at(k).type != kBlank && unplaced(board.at(k));
+  // A kind whose last refusal came before a pair the game took has seen
+  // the game answer since, as it does once a pause is over: its next
+  // refusal is one while the game answers. Its refusals in this burst are
+  // no evidence for one another, however many.
+  std::size_t last_taken = 0;
+  for (std::size_t at = 0; at < burst.size(); ++at) {
+    if (fate[at] == Fate::kTaken) last_taken = at;
   }
-  if (faces >= 2) SetApart(board, unplaced);
+  for (const auto& [picture, at] : last_refused) {
+    if (at < last_taken) state.blocks.NoteAnswered(picture);
+  }
 }
 
 }  // namespace
 
 void NoteTaken(AssistantState& state, const std::vector<RemovedPair>& taken) {
   if (taken.empty()) return;
-  for (const RemovedPair& pair : taken) state.blocks.NoteTaken(state.board.at(pair.first).image);
+  for (const RemovedPair& pair : taken)
+    state.blocks.NoteTaken(state.model.board().at(pair.first).image);
   state.blocks.NoteAnswered();
-  state.run.untaken.clear();
+  state.run.untaken_since_ms = 0;
 }
 
-std::vector<RemovedPair> PlanFor(bool planning, const Board& board) {
-  if (!planning) return {};
-  return PlanFullClear(board).pairs;
-}
-
-std::string CaptureBoardArea(Platform& platform, WindowHandle window) {
+Capture CaptureBoardArea(Platform& platform, WindowHandle window) {
   return platform.snapshots.AreaSnapshot(window, kBoardArea);
 }
 
 void TakeGameRead(AssistantState& state, Platform& platform, GameRead& read, bool fresh) {
-  Board& board = fresh ? read.fresh : read.placed;
+  const Board& board = fresh ? read.fresh : read.placed;
   ReadResult& result = fresh ? read.fresh_read : read.placed_read.read;
   std::vector<RemovedPair> taken;
   for (const RemovedPair& pair : state.run.in_flight) {
     if (PairGone(board, pair)) taken.push_back(pair);
   }
+  const std::int64_t now = platform.clock.NowMs();
   // A new board's kinds are new; within the round, the pairs the game took
-  // answer for the refusals before this burst, those it refused in it count
-  // towards blocks, and the blocks are walled in the board taken.
+  // answer for the refusals before this burst, and those it refused in it
+  // count towards blocks.
   if (fresh) {
     state.blocks.Clear();
-    state.run.untaken.clear();
+    state.run.untaken_since_ms = 0;
   } else {
     NoteTaken(state, taken);
-    if (read.seen.same_layout && !read.seen.tiles_moved) {
-      NoteRefusals(state, board, platform.clock.NowMs());
-    }
+    if (read.seen.same_layout && !read.seen.tiles_moved) NoteRefusals(state, board, now);
   }
-  if (!fresh) KeepUnplacedApart(board, state.known);
-  WallBlocks(board, state.blocks);
-  std::vector<RemovedPair> plan = PlanFor(state.planning, board);
-  const int gone = PairsGone(state.run, state.board, board, result.summary);
-  const std::int64_t now = platform.clock.NowMs();
+  const int gone = PairsGone(state.run, state.model.board(), board, result.summary);
   if (gone > 0) {
     state.run.last_progress_ms = now;
     state.run.probing = false;
   }
-  state.removals_seen.Note(taken, now);
-  if (read.stretch == state.model_stretch) KeepRemovedPictures(state, now, board);
   state.run.pairs_seen += gone;
   state.run.in_flight.clear();
   state.run.reread = true;
-  state.board = std::move(board);
-  state.recognition = std::move(fresh ? read.fresh_recognition : read.placed_recognition);
-  state.model_blank = std::move(result.blank);
-  state.model_stretch = read.stretch;
-  state.plan.Reset(std::move(plan));
-  // A new board starts the round's pictures afresh. A read within the round
-  // placed only pictures the round has shown; the faces it could not place
-  // are never learnt as tiles, or a mark drawn for good would become a kind.
-  if (fresh) {
-    state.known.Clear();
-    state.known.AddBoard(state.board, state.model_blank);
-  }
-  state.game_selection = fresh ? read.fresh_framed : read.placed_read.framed;
+  state.model.SeenGone(taken, now);
+  ModelRead adopted{fresh ? std::move(read.fresh) : std::move(read.placed),
+                    std::move(fresh ? read.fresh_recognition : read.placed_recognition),
+                    std::move(result.blank),
+                    read.stretch,
+                    fresh ? read.fresh_framed : read.placed_read.framed,
+                    fresh};
+  state.model.Adopt(std::move(adopted), state.blocks, state.planning, now);
 }
 
 bool KeepModel(AssistantState& state, const Platform& platform, const GameRead& read,
@@ -224,16 +176,16 @@ bool KeepModel(AssistantState& state, const Platform& platform, const GameRead& 
   std::vector<RemovedPair> still_shown;
   std::vector<RemovedPair> taken;
   for (const RemovedPair& pair : run.in_flight) {
-    if (ShowsNoTile(read.placed, state.known, pair)) {
+    if (read.ShowsNoTile(pair)) {
       ++run.pairs_seen;
       run.last_progress_ms = platform.clock.NowMs();
-      state.removals_seen.Note(pair, run.last_progress_ms);
       taken.push_back(pair);
-    } else if (ShownWhole(state.board, read.placed, pair)) {
+    } else if (ShownWhole(state.model.board(), read.placed, pair)) {
       still_shown.push_back(pair);
     }
   }
   NoteTaken(state, taken);
+  if (!taken.empty()) state.model.SeenGone(taken, run.last_progress_ms);
   if (!still_shown.empty() && !burst_wait_over) {
     run.in_flight = std::move(still_shown);
     return true;
@@ -242,17 +194,8 @@ bool KeepModel(AssistantState& state, const Platform& platform, const GameRead& 
     run.in_flight = still_shown;
     NoteRefusals(state, read.placed, platform.clock.NowMs());
   }
-  TileType own_kind = LastKind(state.board);
-  for (const RemovedPair& pair : still_shown) {
-    ++own_kind;
-    PutBack(state.board, pair.first, own_kind);
-    PutBack(state.board, pair.second, own_kind);
-  }
   run.in_flight.clear();
-  if (!still_shown.empty()) {
-    WallBlocks(state.board, state.blocks);
-    state.plan.Reset(PlanFor(state.planning, state.board));
-  }
+  state.model.PutBack(still_shown, state.blocks, state.planning);
   return false;
 }
 

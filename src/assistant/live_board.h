@@ -6,7 +6,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "assistant/assistant_state.h"
@@ -19,17 +18,13 @@
 
 namespace marlovex {
 
-// The plan for a board read afresh: nothing while planning is off, so the
-// step takes the fixed order.
-std::vector<RemovedPair> PlanFor(bool planning, const Board& board);
-
 // A picture of `window` in which only the board's cells need be the game's
 // (the rest may be black): all a look or a read needs, and far less to copy
-// off the screen than the whole window. Empty when there is no picture.
-std::string CaptureBoardArea(Platform& platform, WindowHandle window);
+// off the screen than the whole window; no picture when there is none.
+Capture CaptureBoardArea(Platform& platform, WindowHandle window);
 
 // The game was seen to take the pairs `taken`: their kinds are no blocks,
-// the game answers, and the kinds it left untaken are pressed again.
+// and the game answers, so the kinds it left untaken may be pressed again.
 void NoteTaken(AssistantState& state, const std::vector<RemovedPair>& taken);
 
 // Takes the read as the model: the placed read, or the fresh one for a new

@@ -243,7 +243,7 @@ void LogDecision(AssistantState& state, const Platform& platform, const Decision
 void LogBurst(AssistantState& state, const Platform& platform) {
   LogLine line;
   line.Word("burst").Field("pairs", static_cast<std::int64_t>(state.run.in_flight.size()));
-  line.Field("tiles-left", state.board.TileCount());
+  line.Field("tiles-left", state.model.board().TileCount());
   Add(state, platform, line);
 }
 
@@ -269,11 +269,11 @@ void LogRunEnd(AssistantState& state, const Platform& platform) {
 }
 
 void KeepPicture(AssistantState& state, const Platform& platform, const Facts& facts,
-                 const Decision& decision, std::string capture, const BoardSummary& read) {
+                 const Decision& decision, const Capture& capture, const BoardSummary& read) {
   if (!state.kept.Enabled() || !decision.keep) return;
   const std::int64_t now = platform.clock.NowMs();
-  state.kept.Keep({*decision.keep, now, std::move(capture), state.board, state.model_blank, read,
-                   FactsLine(facts), DecisionLine(decision)});
+  state.kept.Keep({*decision.keep, now, FileOf(capture), state.model.board(), state.model.blank(),
+                   read, FactsLine(facts), DecisionLine(decision)});
   LogLine line;
   line.Word("kept").Word(KeepReasonCode(*decision.keep));
   state.log.Add(now, line);

@@ -19,6 +19,7 @@
 #include "assistant/run.h"
 #include "board/live_check.h"
 #include "board/plausibility.h"
+#include "gamewin/capture.h"
 #include "gamewin/capture_way.h"
 #include "gamewin/window_locator.h"
 #include "image/resample.h"
@@ -74,11 +75,11 @@ void LogRunEnd(AssistantState& state, const Platform& platform);
 // The status line's text, when it is not the one logged last.
 void LogStatus(AssistantState& state, const Platform& platform);
 
-// Keeps the picture the decision was taken on (`capture`, moved in) with the
+// Keeps the picture the decision was taken on (`capture`, as a file) with the
 // model as it is now, the facts and the decision, for the reason the
 // decision gives; says so in the log.
 void KeepPicture(AssistantState& state, const Platform& platform, const Facts& facts,
-                 const Decision& decision, std::string capture, const BoardSummary& read);
+                 const Decision& decision, const Capture& capture, const BoardSummary& read);
 
 // The short English words the log (and the report's replay) use.
 std::string_view RunStateCode(RunState state);

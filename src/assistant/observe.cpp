@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 
 #include "assistant/game_binding.h"
+#include "board/cell_reader.h"
 #include "board/geometry.h"
 #include "board/recognition.h"
 
@@ -22,56 +24,38 @@ bool SamePictures(const Board& read, const Board& model) {
   return true;
 }
 
-bool InFlight(const Run& run, CellPos p) {
-  return std::any_of(run.in_flight.begin(), run.in_flight.end(),
+bool InFlight(const std::vector<RemovedPair>& in_flight, CellPos p) {
+  return std::any_of(in_flight.begin(), in_flight.end(),
                      [&](const RemovedPair& pair) { return pair.first == p || pair.second == p; });
 }
 
 // Whether `read`, its `unknown` faces aside, holds each kind of the round
 // an even number of times but for at most one kind per unknown face: the
 // faces it could not place are tiles of those kinds.
-bool PlayableBut(const Board& read, const KnownPictures& known, int unknown) {
+bool PlayableBut(const Board& read, const CellReader& reader, const KnownPictures& known,
+                 int unknown) {
   std::array<int, kCellCount + 1> count{};
   int tiles = 0;
   for (CellIndex k = 1; k <= kCellCount; ++k) {
     const BoardCell& cell = read.at(k);
     if (cell.type == kBlank || cell.type > kCellCount) continue;
     ++tiles;
-    if (known.Contains(cell.image)) ++count[static_cast<std::size_t>(cell.type)];
+    if (reader.Known(known, cell.image) != nullptr) ++count[static_cast<std::size_t>(cell.type)];
   }
   const auto odd = std::count_if(count.begin(), count.end(), [](int n) { return n % 2 != 0; });
   return tiles >= 2 && odd <= unknown;
-}
-
-// Whether a tile of the model, of a kind it holds in pairs, shows another
-// tile picture of the round: a reshuffle, a new board. A face of a kind the
-// model holds an odd number of is not counted: it may be a tile the game
-// shows selected in a way not told at the read, and shown plainly now.
-bool TilesMoved(const AssistantState& state, const KnownPictures& known, const Board& read) {
-  std::map<TileType, int> count;
-  for (CellIndex k = 1; k <= kCellCount; ++k) {
-    if (state.board.at(k).type != kBlank) ++count[state.board.at(k).type];
-  }
-  for (CellIndex k = 1; k <= kCellCount; ++k) {
-    const BoardCell& held = state.board.at(k);
-    const BoardCell& shown = read.at(k);
-    if (held.type == kBlank || shown.type == kBlank || shown.image == held.image) continue;
-    if (count[held.type] % 2 != 0) continue;
-    if (known.Contains(held.image) && known.Contains(shown.image)) return true;
-  }
-  return false;
 }
 
 // Whether `p` is a cell of a pair of the burst whose other cell shows a
 // tile of the round as it is: the game did not take that pair, so `p` holds
 // a tile too, whatever it is drawn as (a tile selected by the burst's last
 // press on a board moved under it).
-bool PairKept(const AssistantState& state, const KnownPictures& known, const Board& read,
-              CellPos p) {
-  for (const RemovedPair& pair : state.run.in_flight) {
+bool PairKept(const std::vector<RemovedPair>& in_flight, const CellReader& reader,
+              const KnownPictures& known, const Board& read, CellPos p) {
+  for (const RemovedPair& pair : in_flight) {
     if (pair.first != p && pair.second != p) continue;
     const BoardCell& other = read.at(pair.first == p ? pair.second : pair.first);
-    return other.type != kBlank && known.Contains(other.image);
+    return other.type != kBlank && reader.Known(known, other.image) != nullptr;
   }
   return false;
 }
@@ -79,7 +63,7 @@ bool PairKept(const AssistantState& state, const KnownPictures& known, const Boa
 // Whether `read` holds tiles just where the model does: a cell the model
 // emptied may still show its tile (a removal not yet drawn) or, while its
 // pair is in flight, anything the game draws as it goes.
-bool SameLayout(const Run& run, const Board& model, const Board& read) {
+bool SameLayout(const std::vector<RemovedPair>& in_flight, const Board& model, const Board& read) {
   for (CellIndex k = 1; k <= kCellCount; ++k) {
     const BoardCell& held = model.at(k);
     const bool shown = !read.IsBlank(PosOf(k));
@@ -88,7 +72,7 @@ bool SameLayout(const Run& run, const Board& model, const Board& read) {
       continue;
     }
     if (!shown) continue;
-    if (read.at(k).image == held.image || InFlight(run, PosOf(k))) continue;
+    if (read.at(k).image == held.image || InFlight(in_flight, PosOf(k))) continue;
     return false;
   }
   return true;
@@ -105,15 +89,16 @@ bool SameLayout(const Run& run, const Board& model, const Board& read) {
 //    own tiles again, or such pictures: a flash, the tile and the empty cell
 //    in turn.
 // Returns how many cells were forgotten.
-int ForgetRemovalsDrawn(const AssistantState& state, const KnownPictures& known,
-                        std::int64_t now_ms, Board& read, std::optional<CellPos> framed) {
+int ForgetRemovalsDrawn(const Model& model, const std::vector<RemovedPair>& in_flight,
+                        const CellReader& reader, std::int64_t now_ms, Board& read,
+                        std::optional<CellPos> framed) {
   const auto drawn = [&](CellPos p) {
     const BoardCell& cell = read.at(p);
-    return cell.type != kBlank && known.Resembling(cell.image) == nullptr &&
+    return cell.type != kBlank && reader.Known(model.known(), cell.image) == nullptr &&
            !(framed && *framed == p);
   };
   const auto shown_again = [&](CellPos p) {
-    return EmptiedByModel(state, p) && (drawn(p) || read.at(p).image == state.board.at(p).image);
+    return model.EmptiedByRun(p) && (drawn(p) || read.at(p).image == model.board().at(p).image);
   };
   int forgot = 0;
   const auto forget = [&](const RemovedPair& pair) {
@@ -121,20 +106,20 @@ int ForgetRemovalsDrawn(const AssistantState& state, const KnownPictures& known,
       BoardCell& cell = read.at(p);
       if (cell.type == kBlank) continue;
       cell.type = kBlank;
-      cell.image = state.board.at(p).image;
+      cell.image = model.board().at(p).image;
       ++forgot;
     }
   };
   // A pair's tiles go together: one cell empty and the other drawn is the
   // pair gone, its other cell drawn over.
   const auto drawn_or_gone = [&](CellPos p) { return read.IsBlank(p) || drawn(p); };
-  for (const RemovedPair& pair : state.run.in_flight) {
+  for (const RemovedPair& pair : in_flight) {
     if ((drawn(pair.first) || drawn(pair.second)) && drawn_or_gone(pair.first) &&
         drawn_or_gone(pair.second)) {
       forget(pair);
     }
   }
-  for (const RemovedPair& pair : state.removals_seen.Lately(now_ms)) {
+  for (const RemovedPair& pair : model.removals_seen().Lately(now_ms)) {
     if (shown_again(pair.first) && shown_again(pair.second)) forget(pair);
   }
   return forgot;
@@ -144,22 +129,23 @@ int ForgetRemovalsDrawn(const AssistantState& state, const KnownPictures& known,
 // in flight) that `read` shows drawn over: a picture of no tile of
 // the round. None when a tile of the round shows on such a cell: the
 // round's tiles moved, and what the others show is for the read to say.
-std::vector<CellPos> CoveringCells(const AssistantState& state, const KnownPictures& known,
-                                   const Board& read, std::optional<CellPos> framed) {
+std::vector<CellPos> CoveringCells(const Model& model, const std::vector<RemovedPair>& in_flight,
+                                   const CellReader& reader, const Board& read,
+                                   std::optional<CellPos> framed) {
   // A pair seen gone lately drawn over is covered too: its flash shows its
   // own tiles, which the model keeps in its cells.
   std::vector<CellPos> removing;
-  for (const RemovedPair& pair : state.run.in_flight)
+  for (const RemovedPair& pair : in_flight)
     removing.insert(removing.end(), {pair.first, pair.second});
   std::vector<CellPos> covered;
   for (CellIndex k = 1; k <= kCellCount; ++k) {
     const CellPos p = PosOf(k);
     const BoardCell& cell = read.at(k);
-    if (state.board.at(k).type != kBlank || cell.type == kBlank) continue;
+    if (model.board().at(k).type != kBlank || cell.type == kBlank) continue;
     if (std::find(removing.begin(), removing.end(), p) != removing.end()) continue;
-    if (cell.image == state.board.at(k).image)
+    if (cell.image == model.board().at(k).image)
       continue;  // its own removed tile, as the model keeps it
-    if (known.Resembling(cell.image) != nullptr || (framed && *framed == p)) return {};
+    if (reader.Known(model.known(), cell.image) != nullptr || (framed && *framed == p)) return {};
     covered.push_back(p);
   }
   return covered;
@@ -211,11 +197,12 @@ WindowSeen ObserveWindow(const GameBinding& binding, const std::vector<WindowEnt
   return {WindowFact::kBound, bound};
 }
 
-std::vector<CellPos> RemovalsBeingDrawn(const AssistantState& state, std::int64_t now_ms) {
+std::vector<CellPos> RemovalsBeingDrawn(const Model& model,
+                                        const std::vector<RemovedPair>& in_flight,
+                                        std::int64_t now_ms) {
   std::vector<CellPos> cells;
-  for (const RemovedPair& pair : state.run.in_flight)
-    cells.insert(cells.end(), {pair.first, pair.second});
-  for (const RemovedPair& pair : state.removals_seen.Lately(now_ms)) {
+  for (const RemovedPair& pair : in_flight) cells.insert(cells.end(), {pair.first, pair.second});
+  for (const RemovedPair& pair : model.removals_seen().Lately(now_ms)) {
     cells.insert(cells.end(), {pair.first, pair.second});
   }
   return cells;
@@ -247,13 +234,18 @@ LookSeen CountLook(const Board& model, const LiveComparison& seen, bool picture,
   return look;
 }
 
-GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image picture) {
-  const RecognitionState& recognition = state.recognition;
-  const KnownPictures& known = state.known;
+GameRead ObserveRead(const Model& model, const std::vector<RemovedPair>& in_flight,
+                     std::int64_t now_ms, Capture capture) {
+  const RecognitionState& recognition = model.recognition();
+  const KnownPictures& known = model.known();
   GameRead read;
-  read.stretch = StretchOf(picture);
+  read.stretch = capture.stretch;
+  // Every question of which tile of the round a cell shows is the reader's:
+  // byte for byte where the cells read as the game drew them, by resemblance
+  // where the system smoothed what it stretched.
+  std::unique_ptr<const CellReader> reader = ReaderFor(capture.pixels, capture.stretch);
   read.placed_recognition = recognition;
-  read.placed_read = ReadPlaced(read.placed, read.placed_recognition, known, picture);
+  read.placed_read = ReadPlaced(read.placed, read.placed_recognition, known, *reader);
   // The same picture as Home reads one, for a round of pictures unseen;
   // read once, when some cell shows one.
   bool fresh_read = false;
@@ -261,8 +253,9 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
     if (fresh_read) return;
     fresh_read = true;
     read.fresh_recognition = recognition;
-    read.fresh_read = ReadBoard(read.fresh, read.fresh_recognition, picture);
-    if (model_layout && ForgetRemovalsDrawn(state, known, now_ms, read.fresh, std::nullopt) > 0) {
+    read.fresh_read = ReadBoard(read.fresh, read.fresh_recognition, *reader);
+    if (model_layout &&
+        ForgetRemovalsDrawn(model, in_flight, *reader, now_ms, read.fresh, std::nullopt) > 0) {
       read.fresh_read.summary = Summarise(read.fresh);
     }
     if ((read.fresh_framed = PlaceFramedTile(read.fresh))) {
@@ -280,21 +273,22 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
   // faces it cannot place there are never taken for the model's tiles.
   // On the model's layout, what the burst's pairs show is their removal
   // being drawn; on another, a new board may have dealt tiles there.
-  const bool model_layout = SameLayout(state.run, state.board, read.placed);
-  std::vector<CellPos> covering = CoveringCells(state, known, read.placed, read.placed_read.framed);
+  const bool model_layout = SameLayout(in_flight, model.board(), read.placed);
+  std::vector<CellPos> covering =
+      CoveringCells(model, in_flight, *reader, read.placed, read.placed_read.framed);
   Board uncovered = read.placed;
   for (const CellPos p : covering) {
     BoardCell& cell = uncovered.at(p);
     cell.type = kBlank;
-    cell.image = state.board.at(p).image;
+    cell.image = model.board().at(p).image;
   }
   // The model's layout but for the cells drawn over: what the burst's pairs
   // show there is their removal being drawn.
   const bool layout_uncovered =
-      model_layout || (!covering.empty() && SameLayout(state.run, state.board, uncovered));
+      model_layout || (!covering.empty() && SameLayout(in_flight, model.board(), uncovered));
   if (!covering.empty()) {
     read_fresh(layout_uncovered);
-    if (read.fresh_read.summary.Plausible() && DealsAnew(state.board, read.fresh)) {
+    if (read.fresh_read.summary.Plausible() && DealsAnew(model.board(), read.fresh)) {
       covering.clear();
     } else {
       read.placed = std::move(uncovered);
@@ -304,8 +298,8 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
   // On the model's layout, drawn over or not, the burst's pairs and the
   // pairs seen gone lately are drawn as removals.
   const bool removals_layout = model_layout || (!covering.empty() && layout_uncovered);
-  const int forgot = removals_layout ? ForgetRemovalsDrawn(state, known, now_ms, read.placed,
-                                                           read.placed_read.framed)
+  const int forgot = removals_layout ? ForgetRemovalsDrawn(model, in_flight, *reader, now_ms,
+                                                           read.placed, read.placed_read.framed)
                                      : 0;
   if (forgot > 0 || !covering.empty()) {
     read.placed_read.unknown = std::max(0, read.placed_read.unknown - forgot);
@@ -317,35 +311,43 @@ GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image pic
   seen.covered = static_cast<int>(covering.size());
   seen.unknown = placed.unknown;
   seen.placed_plausible = placed.read.summary.Plausible() || OnlyOneTileAmiss(read.placed) ||
-                          FaultsAsModel(read.placed, placed.read.summary, state.board);
+                          FaultsAsModel(read.placed, placed.read.summary, model.board());
   // A picture with no tile left, every cell the empty cell's picture or
   // drawn over, is a cleared game: the game removed the last pairs.
   seen.cleared =
-      placed.read.summary.tiles == 0 && !placed.read.blank.empty() && picture.width() > 0;
+      placed.read.summary.tiles == 0 && !placed.read.blank.empty() && capture.pixels.width() > 0;
   // Forgetting empties only cells the model has empty: the layout stands.
   seen.same_layout = model_layout;
-  seen.unanswered = SamePictures(read.placed, state.board);
-  seen.burst_failed =
-      !state.run.in_flight.empty() && PairsGoneIn(state.run.in_flight, read.placed) == 0;
-  seen.burst_shown = std::any_of(
-      state.run.in_flight.begin(), state.run.in_flight.end(),
-      [&](const RemovedPair& pair) { return ShownWhole(state.board, read.placed, pair); });
-  seen.tiles_moved = TilesMoved(state, known, read.placed);
+  seen.unanswered = SamePictures(read.placed, model.board());
+  seen.burst_failed = !in_flight.empty() && PairsGoneIn(in_flight, read.placed) == 0;
+  seen.burst_shown = std::any_of(in_flight.begin(), in_flight.end(), [&](const RemovedPair& pair) {
+    return ShownWhole(model.board(), read.placed, pair);
+  });
+  seen.tiles_moved = !MovedTiles(model, *reader, read.placed).empty();
   seen.unknown_on_tiles_only = true;
   if (placed.unknown > 0) {
     for (CellIndex k = 1; k <= kCellCount; ++k) {
       const BoardCell& cell = read.placed.at(k);
-      if (cell.type == kBlank || known.Contains(cell.image)) continue;
+      if (cell.type == kBlank || reader->Known(known, cell.image) != nullptr) continue;
       if (placed.framed && *placed.framed == PosOf(k)) continue;
-      if (state.board.at(k).type == kBlank && !PairKept(state, known, read.placed, PosOf(k))) {
+      if (model.board().at(k).type == kBlank &&
+          !PairKept(in_flight, *reader, known, read.placed, PosOf(k))) {
         seen.unknown_on_tiles_only = false;
       }
     }
     read_fresh(removals_layout);
     seen.fresh_plausible = read.fresh_read.summary.Plausible();
-    seen.placed_playable = PlayableBut(read.placed, known, placed.unknown);
+    seen.placed_playable = PlayableBut(read.placed, *reader, known, placed.unknown);
   }
-  read.capture = std::move(picture).Serialize();
+  for (const RemovedPair& pair : in_flight) {
+    const auto no_tile = [&](CellPos p) {
+      const BoardCell& cell = read.placed.at(p);
+      return cell.type == kBlank || reader->Known(known, cell.image) == nullptr;
+    };
+    if (no_tile(pair.first) && no_tile(pair.second)) read.showing_no_tile.push_back(pair);
+  }
+  reader.reset();  // it reads the capture's pixels, kept now
+  read.capture = std::move(capture);
   return read;
 }
 
@@ -353,12 +355,29 @@ bool PairGone(const Board& read, const RemovedPair& pair) {
   return read.IsBlank(pair.first) && read.IsBlank(pair.second);
 }
 
-bool ShowsNoTile(const Board& read, const KnownPictures& known, const RemovedPair& pair) {
-  const auto no_tile = [&](CellPos p) {
-    const BoardCell& cell = read.at(p);
-    return cell.type == kBlank || known.Resembling(cell.image) == nullptr;
+bool GameRead::ShowsNoTile(const RemovedPair& pair) const {
+  return std::find(showing_no_tile.begin(), showing_no_tile.end(), pair) != showing_no_tile.end();
+}
+
+std::vector<CellPos> MovedTiles(const Model& model, const CellReader& reader, const Board& read) {
+  std::map<TileType, int> count;
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    if (model.board().at(k).type != kBlank) ++count[model.board().at(k).type];
+  }
+  const auto known = [&](const CellImage& picture) {
+    return reader.Known(model.known(), picture) != nullptr;
   };
-  return no_tile(pair.first) && no_tile(pair.second);
+  std::vector<CellPos> moved;
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    const BoardCell& held = model.board().at(k);
+    const BoardCell& shown = read.at(k);
+    if (held.type == kBlank || shown.type == kBlank || shown.image == held.image) continue;
+    if (count[held.type] % 2 != 0) continue;
+    if (known(held.image) && known(shown.image) && !reader.Same(shown.image, held.image)) {
+      moved.push_back(PosOf(k));
+    }
+  }
+  return moved;
 }
 
 bool ShownWhole(const Board& model, const Board& read, const RemovedPair& pair) {
@@ -369,11 +388,6 @@ bool ShownWhole(const Board& model, const Board& read, const RemovedPair& pair) 
 int PairsGoneIn(const std::vector<RemovedPair>& in_flight, const Board& read) {
   return static_cast<int>(std::count_if(in_flight.begin(), in_flight.end(),
                                         [&](const RemovedPair& p) { return PairGone(read, p); }));
-}
-
-bool EmptiedByModel(const AssistantState& state, CellPos p) {
-  const BoardCell& held = state.board.at(p);
-  return held.type == kBlank && !held.image.empty() && held.image != state.model_blank;
 }
 
 }  // namespace marlovex

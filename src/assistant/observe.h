@@ -7,14 +7,16 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "assistant/assistant_state.h"
 #include "assistant/decide.h"
+#include "assistant/game_binding.h"
+#include "assistant/model.h"
+#include "board/cell_reader.h"
 #include "board/live_check.h"
 #include "board/placed_read.h"
 #include "board/plausibility.h"
+#include "gamewin/capture.h"
 #include "gamewin/window_locator.h"
 #include "image/image.h"
 #include "solver/eliminate.h"
@@ -44,7 +46,9 @@ LookSeen CountLook(const Board& model, const LiveComparison& seen, bool picture,
 
 // The cells of the run's removals the game may still be drawing at `now_ms`:
 // those of the burst in flight and of the pairs seen gone lately.
-std::vector<CellPos> RemovalsBeingDrawn(const AssistantState& state, std::int64_t now_ms);
+std::vector<CellPos> RemovalsBeingDrawn(const Model& model,
+                                        const std::vector<RemovedPair>& in_flight,
+                                        std::int64_t now_ms);
 
 // The bound game read again from a picture, two ways, kept apart from the
 // model until the run decides: with this round's pictures placed (a framed
@@ -61,26 +65,33 @@ struct GameRead {
   ReadSeen seen;
   // How the system stretched the picture read.
   PictureStretch stretch;
+  // The pairs of the burst neither cell of which shows a tile of the round:
+  // each is empty, or drawn over (the removal drawn, or something over the
+  // board). A pair's tiles go together, so the game took it.
+  std::vector<RemovedPair> showing_no_tile;
+  bool ShowsNoTile(const RemovedPair& pair) const;
   // The picture read, kept should the run give up on it.
-  std::string capture;
+  Capture capture;
 };
 
-// Reads `picture` (just taken of the bound window) against the model in
-// `state`, at `now_ms`, with this round's pictures and blank picture.
-GameRead ObserveRead(const AssistantState& state, std::int64_t now_ms, Image picture);
+// Reads `capture` (just taken of the bound window) against `model`, with
+// this round's pictures and blank picture, the run's burst `in_flight`
+// posted and not yet seen handled whole, at `now_ms`.
+GameRead ObserveRead(const Model& model, const std::vector<RemovedPair>& in_flight,
+                     std::int64_t now_ms, Capture capture);
+
+// The tiles of the model, of kinds it holds in pairs, that `read` (read by
+// `reader`) shows as other tiles of the round: a reshuffle, a new board. A
+// face of a kind the model holds an odd number of is not counted: it may be
+// a tile the game shows selected in a way not told at the read, and shown
+// plainly now.
+std::vector<CellPos> MovedTiles(const Model& model, const CellReader& reader, const Board& read);
 
 // Facts on the burst's pairs in a read, shared by the look and the model.
 bool PairGone(const Board& read, const RemovedPair& pair);
-// Neither cell of the pair shows a tile of the round: each is empty, or
-// drawn over (the removal drawn, or something over the board). A pair's
-// tiles go together, so the game took it.
-bool ShowsNoTile(const Board& read, const KnownPictures& known, const RemovedPair& pair);
 // A pair the model removed still shows both its tiles: the game has not
 // taken it yet, or draws its removal by showing them.
 bool ShownWhole(const Board& model, const Board& read, const RemovedPair& pair);
 int PairsGoneIn(const std::vector<RemovedPair>& in_flight, const Board& read);
-// Whether the model's cell `p` is one its removals emptied: it keeps the
-// picture of the tile it took off.
-bool EmptiedByModel(const AssistantState& state, CellPos p);
 
 }  // namespace marlovex

@@ -24,9 +24,9 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
+#include "gamewin/capture.h"
 #include "gamewin/window_handle.h"
 #include "solver/eliminate.h"
 
@@ -72,9 +72,10 @@ inline constexpr int kDoubtfulReadLimit = 3;
 // untaken, and gives up only when no pair has gone for this long.
 inline constexpr std::int64_t kNoResponseLimitMs = 10000;
 
-// A game may pause for a few seconds (an animation, a freeze of its own):
-// a pair it left untaken is tried again as it was for this long, and only
-// then is another kind tried first. A pause ends; a refusal does not.
+// F1's pair is the one F3 showed: a game pausing for a few seconds (an
+// animation, a freeze of its own) leaves it untaken, and it is pressed
+// again as it was for this long before another kind goes first. A pause
+// ends; a refusal does not.
 inline constexpr std::int64_t kSamePairRetryMs = 4000;
 
 enum class RunState {
@@ -112,7 +113,7 @@ struct Run {
   std::int64_t burst_posted_ms = 0;
   // Settling: when it began, and the capture before the next.
   std::int64_t settle_started_ms = 0;
-  std::string last_capture;
+  Capture last_capture;
   int doubtful_reads = 0;
   // When a look first found the game drawing, and when one first found
   // pictures a read could not place; 0 while not waiting on either.
@@ -136,10 +137,8 @@ struct Run {
   // The game took none of the last clicks: one pair at a time is clicked,
   // until the game is seen to take one.
   bool probing = false;
-  // The pairs the game left untaken, since when: pressed again as they
-  // were for kSamePairRetryMs, then only after a pair of another kind, whose
-  // going tells a pause from a refusal.
-  std::vector<RemovedPair> untaken;
+  // When the game was first seen leaving a burst wholly untaken, since it
+  // last took a pair; 0 while it answers.
   std::int64_t untaken_since_ms = 0;
   // The game's board was read again since the key: its status says so.
   bool reread = false;

@@ -14,9 +14,8 @@ std::u16string OnSpeedChanged(AssistantState& state, SpeedSetting position) {
 }
 
 void OnPlanningToggled(AssistantState& state, bool on) {
-  std::vector<RemovedPair> plan = PlanFor(on, state.board);
   state.planning = on;
-  state.plan.Reset(std::move(plan));
+  state.model.Replan(on);
 }
 
 void ApplySettings(AssistantState& state, const SettingsRead& read) {
@@ -40,12 +39,7 @@ Settings CurrentSettings(const AssistantState& state) {
 }
 
 void ShutDown(AssistantState& state) {
-  state.board.Reset();
-  state.plan.Clear();
-  state.recognition = RecognitionState{};
-  state.model_blank.clear();
-  state.known.Clear();
-  state.game_selection.reset();
+  state.model.Forget();
   state.binding = GameBinding{};
   state.run = Run{};
 }

@@ -27,7 +27,10 @@ bool CellReader::ShowsInPlace(CellPos p, std::string_view expected) const {
 }
 
 std::unique_ptr<const CellReader> ReaderFor(const Image& picture) {
-  const PictureStretch stretch = StretchOf(picture);
+  return ReaderFor(picture, StretchOf(picture));
+}
+
+std::unique_ptr<const CellReader> ReaderFor(const Image& picture, PictureStretch stretch) {
   if (stretch.IsNone()) return std::make_unique<ExactReader>(picture, std::nullopt);
   // Only the cells are read, so only they need to repeat the game's pixels.
   if (const std::optional<PixelRepetition> repetition =

@@ -18,6 +18,7 @@
 #include "board/board.h"
 #include "board/known_pictures.h"
 #include "image/image.h"
+#include "image/resample.h"
 
 namespace marlovex {
 
@@ -90,7 +91,12 @@ class CellReader {
   virtual bool ShowsInPlace(CellPos p, std::string_view expected) const;
 };
 
-// The reader for `picture`, which must outlive it.
+// The reader for `picture`, stretched by `stretch`; the picture must
+// outlive it.
+std::unique_ptr<const CellReader> ReaderFor(const Image& picture, PictureStretch stretch);
+
+// The same for a picture read from a file, its stretch in the BMP's
+// resolution fields (StretchOf).
 std::unique_ptr<const CellReader> ReaderFor(const Image& picture);
 
 }  // namespace marlovex

@@ -56,13 +56,22 @@ LiveCell CompareCell(const Board& model, const CellImage& blank, const KnownPict
   return Compare(*ReaderFor(picture), model, blank, known, p);
 }
 
+LiveCell CompareCell(const Board& model, const CellImage& blank, const KnownPictures& known,
+                     const CellReader& reader, CellPos p) {
+  return Compare(reader, model, blank, known, p);
+}
+
 LiveComparison CompareWithModel(const Board& model, const CellImage& blank,
                                 const KnownPictures& known, const Image& picture) {
+  return CompareWithModel(model, blank, known, *ReaderFor(picture));
+}
+
+LiveComparison CompareWithModel(const Board& model, const CellImage& blank,
+                                const KnownPictures& known, const CellReader& reader) {
   LiveComparison result;
-  const std::unique_ptr<const CellReader> reader = ReaderFor(picture);
   for (CellIndex k = 1; k <= kCellCount; ++k) {
     const CellPos p = PosOf(k);
-    switch (Compare(*reader, model, blank, known, p)) {
+    switch (Compare(reader, model, blank, known, p)) {
       case LiveCell::kAsModel:
         break;
       case LiveCell::kFramed:

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "board/cell_reader.h"
 #include "board/known_pictures.h"
 #include "image/image.h"
 
@@ -59,10 +60,15 @@ struct LiveComparison {
 // place; only the others are cut out and looked up.
 LiveCell CompareCell(const Board& model, const CellImage& blank, const KnownPictures& known,
                      const Image& picture, CellPos p);
+// The same, the cell read by `reader`.
+LiveCell CompareCell(const Board& model, const CellImage& blank, const KnownPictures& known,
+                     const CellReader& reader, CellPos p);
 
 // CompareCell over the whole board.
 LiveComparison CompareWithModel(const Board& model, const CellImage& blank,
                                 const KnownPictures& known, const Image& picture);
+LiveComparison CompareWithModel(const Board& model, const CellImage& blank,
+                                const KnownPictures& known, const CellReader& reader);
 
 // The same with this round's pictures taken from the model alone, for tools
 // that hold nothing else.

@@ -33,16 +33,20 @@ TileType Renumber(Board& board) {
 
 PlacedRead ReadPlaced(Board& board, RecognitionState& state, const KnownPictures& known,
                       const Image& picture) {
+  return ReadPlaced(board, state, known, *ReaderFor(picture));
+}
+
+PlacedRead ReadPlaced(Board& board, RecognitionState& state, const KnownPictures& known,
+                      const CellReader& reader) {
   PlacedRead placed;
-  const std::unique_ptr<const CellReader> reader = ReaderFor(picture);
-  const std::unique_ptr<KindGrouping> kinds = reader->Grouping();
+  const std::unique_ptr<KindGrouping> kinds = reader.Grouping();
   const bool on_trial = state.blank_template.empty();
   for (CellIndex k = 1; k <= kCellCount; ++k) {
     const CellPos p = PosOf(k);
-    CellImage image = CaptureCell(state, *reader, p);
+    CellImage image = CaptureCell(state, reader, p);
     // No picture, or the empty cell's: blank, as a first read takes them.
     if (image.empty() ||
-        (!state.blank_template.empty() && reader->Same(image, state.blank_template))) {
+        (!state.blank_template.empty() && reader.Same(image, state.blank_template))) {
       BoardCell& cell = board.at(k);
       cell.type = kBlank;
       cell.image = std::move(image);
@@ -51,9 +55,9 @@ PlacedRead ReadPlaced(Board& board, RecognitionState& state, const KnownPictures
     // A framed tile takes the known picture inside its frame, which was
     // read from another cell than this one.
     bool read_here = true;
-    if (reader->Known(known, image) != nullptr) {
+    if (reader.Known(known, image) != nullptr) {
       ++placed.known;
-    } else if (const CellImage* inside = reader->KnownFramed(known, image)) {
+    } else if (const CellImage* inside = reader.KnownFramed(known, image)) {
       ++placed.known;
       placed.framed = p;
       image = *inside;

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "board/board.h"
+#include "board/cell_reader.h"
 #include "board/known_pictures.h"
 #include "board/recognition.h"
 
@@ -33,6 +34,10 @@ struct PlacedRead {
 // against the tile's own.
 PlacedRead ReadPlaced(Board& board, RecognitionState& state, const KnownPictures& known,
                       const Image& picture);
+
+// The same, the cells read by `reader`.
+PlacedRead ReadPlaced(Board& board, RecognitionState& state, const KnownPictures& known,
+                      const CellReader& reader);
 
 // A first read has no pictures of the round yet, so a tile drawn selected
 // reads as a kind of one. When exactly one tile alone in its kind shows

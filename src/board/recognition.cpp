@@ -60,9 +60,13 @@ void EarlierPictures::Add(std::uint64_t hash, CellIndex k) {
 }
 
 ReadResult ReadBoard(Board& board, RecognitionState& state, const Image& picture) {
+  return ReadBoard(board, state, *ReaderFor(picture));
+}
+
+ReadResult ReadBoard(Board& board, RecognitionState& state, const CellReader& reader) {
   const bool on_trial = state.blank_template.empty();
   ReadResult result;
-  result.last_type = ScanBoard(board, state, picture);
+  result.last_type = ScanBoard(board, state, reader);
   result.summary = Summarise(board);
   result.blank = state.blank_template;
   // The cells read as blank stay blank for this read; only the next one
@@ -102,17 +106,16 @@ CellImage CaptureCell(RecognitionState& state, const CellReader& reader, CellPos
   return image;
 }
 
-TileType ScanBoard(Board& board, RecognitionState& state, const Image& picture) {
-  const std::unique_ptr<const CellReader> reader = ReaderFor(picture);
-  const std::unique_ptr<KindGrouping> kinds = reader->Grouping();
+TileType ScanBoard(Board& board, RecognitionState& state, const CellReader& reader) {
+  const std::unique_ptr<KindGrouping> kinds = reader.Grouping();
   for (CellIndex k = 1; k <= kCellCount; ++k) {
-    CellImage image = CaptureCell(state, *reader, PosOf(k));
+    CellImage image = CaptureCell(state, reader, PosOf(k));
     // No picture means no snapshot: the cell is blank whatever the template.
     // Were it compared with a set template, all 209 empty pictures would
     // differ from it, match each other and become one tile type, and the
     // auto-run would click pairs that are not there.
     if (image.empty() ||
-        (!state.blank_template.empty() && reader->Same(image, state.blank_template))) {
+        (!state.blank_template.empty() && reader.Same(image, state.blank_template))) {
       BoardCell& cell = board.at(k);
       cell.type = kBlank;
       cell.image = std::move(image);

@@ -64,6 +64,9 @@ struct ReadResult {
 // kept only when the board is plausible.
 ReadResult ReadBoard(Board& board, RecognitionState& state, const Image& picture);
 
+// The same, the cells read by `reader`.
+ReadResult ReadBoard(Board& board, RecognitionState& state, const CellReader& reader);
+
 // The same from a BMP file of the window (empty, or bytes that are not a
 // BMP file, for none).
 ReadResult ReadBoard(Board& board, RecognitionState& state, std::string snapshot);
@@ -95,7 +98,7 @@ class EarlierPictures {
 
 // Reads every cell in CellIndex order from `picture`; returns the last tile
 // type handed out.
-TileType ScanBoard(Board& board, RecognitionState& state, const Image& picture);
+TileType ScanBoard(Board& board, RecognitionState& state, const CellReader& reader);
 
 // For a picture the system stretched: gives the tiles at `cells` (in
 // CellIndex order, their pictures read) the kinds StretchedKinds finds for

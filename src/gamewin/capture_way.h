@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,13 +33,6 @@ enum class CaptureWay : std::uint8_t {
 
 // "game-context", "print-window", "window-dc", "screen": the run log's words.
 std::string_view CaptureWayCode(CaptureWay way);
-
-// A picture of the window taken one way: a BMP file, empty when that way
-// gave none.
-struct WayPicture {
-  CaptureWay way = CaptureWay::kWindowDc;
-  std::string snapshot;
-};
 
 // What Home made of one way's picture.
 struct WayOutcome {

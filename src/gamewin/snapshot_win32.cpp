@@ -103,22 +103,25 @@ bool PrintInto(HWND window, Image& picture) {
 
 }  // namespace
 
-std::string CaptureWindow(HWND window, CaptureWay way, const PixelRect* area) {
+Capture CaptureWindow(HWND window, CaptureWay way, const PixelRect* area) {
+  // No picture, still taken `way`: Home tells what each way gave.
+  Capture capture;
+  capture.way = way;
   // A minimised window shows nothing of the game, only its small bar: as
   // with no window, there is no board to read.
-  if (!IsWindow(window) || IsIconic(window)) return {};
+  if (!IsWindow(window) || IsIconic(window)) return capture;
   const Rects rects = Measure(window);
   const bool own_size = way == CaptureWay::kGameContext || way == CaptureWay::kPrintWindow;
   // Shrunk, the window has lost pixels the game drew: no picture rather
   // than one read as though the game drew it so.
-  if (!own_size && ShownSmaller(rects.own, rects.seen)) return {};
+  if (!own_size && ShownSmaller(rects.own, rects.seen)) return capture;
   const PixelRect size = own_size ? rects.own : rects.seen;
 
   // Header, zeroed rows and every size check (a side of 0 or over
   // Image::kMaxSide leaves no image) in one place.
-  Image picture;
+  Image& picture = capture.pixels;
   picture.Create(size.width, size.height, 24);
-  if (picture.depth() != 24) return {};
+  if (picture.depth() != 24) return Capture{{}, {}, way};
 
   const PixelRect whole{0, 0, size.width, size.height};
   PixelRect copied = whole;
@@ -159,11 +162,12 @@ std::string CaptureWindow(HWND window, CaptureWay way, const PixelRect* area) {
       break;
     }
   }
-  if (!done) return {};
+  if (!done) return Capture{{}, {}, way};
   if (!own_size) {
-    MarkStretch(picture, rects.own.width, rects.own.height, rects.seen.width, rects.seen.height);
+    capture.stretch =
+        WindowStretch(rects.own.width, rects.own.height, rects.seen.width, rects.seen.height);
   }
-  return std::move(picture).Serialize();
+  return capture;
 }
 
 // Where the window is shown at its own size, the copy in its own context,
@@ -179,28 +183,27 @@ CaptureWay Win32SnapshotSource::WayFor(HWND window) const {
   return CaptureWay::kWindowDc;
 }
 
-std::string Win32SnapshotSource::WindowSnapshot(WindowHandle window) {
+Capture Win32SnapshotSource::WindowSnapshot(WindowHandle window) {
   const HWND hwnd = ToHwnd(window);
   return CaptureWindow(hwnd, WayFor(hwnd), nullptr);
 }
 
-std::string Win32SnapshotSource::AreaSnapshot(WindowHandle window, PixelRect area) {
+Capture Win32SnapshotSource::AreaSnapshot(WindowHandle window, PixelRect area) {
   const HWND hwnd = ToHwnd(window);
   return CaptureWindow(hwnd, WayFor(hwnd), &area);
 }
 
-std::vector<WayPicture> Win32SnapshotSource::PicturesEachWay(WindowHandle window) {
+std::vector<Capture> Win32SnapshotSource::PicturesEachWay(WindowHandle window) {
   const HWND hwnd = ToHwnd(window);
   const Rects rects = Measure(hwnd);
-  std::vector<WayPicture> pictures;
+  std::vector<Capture> pictures;
   if (rects.own == rects.seen || rects.own.IsEmpty()) {
-    pictures.push_back(
-        {CaptureWay::kGameContext, CaptureWindow(hwnd, CaptureWay::kGameContext, nullptr)});
+    pictures.push_back(CaptureWindow(hwnd, CaptureWay::kGameContext, nullptr));
     return pictures;
   }
   for (const CaptureWay way :
        {CaptureWay::kGameContext, CaptureWay::kPrintWindow, CaptureWay::kWindowDc}) {
-    pictures.push_back({way, CaptureWindow(hwnd, way, nullptr)});
+    pictures.push_back(CaptureWindow(hwnd, way, nullptr));
   }
   return pictures;
 }

@@ -82,9 +82,9 @@ class Image {
   char* PixelArray();
 
   // The picture's resolution as the BMP info header holds it, in pixels per
-  // metre across and down (0 when unknown). A snapshot of a game that the
-  // system shows stretched says by how much here (see image/resample.h); a
-  // loaded file keeps its fields, a created picture has 0.
+  // metre across and down (0 when unknown). A saved picture of a game that
+  // the system shows stretched says by how much here (see image/resample.h);
+  // a loaded file keeps its fields, a created picture has 0.
   struct Resolution {
     std::int32_t x = 0;
     std::int32_t y = 0;

@@ -78,6 +78,22 @@ void MarkStretch(Image& picture, std::int32_t own_width, std::int32_t own_height
   picture.SetResolution({ToPpm(own_width, seen_width), ToPpm(own_height, seen_height)});
 }
 
+PictureStretch WindowStretch(std::int32_t own_width, std::int32_t own_height,
+                             std::int32_t seen_width, std::int32_t seen_height) {
+  if (own_width <= 0 || own_height <= 0 || seen_width <= 0 || seen_height <= 0) return {};
+  const std::int32_t x = ToPpm(own_width, seen_width);
+  const std::int32_t y = ToPpm(own_height, seen_height);
+  if (!IsStretchPpm(x) || !IsStretchPpm(y)) return {};
+  return PictureStretch{FromPpm(x), FromPpm(y)};
+}
+
+void MarkStretch(Image& picture, PictureStretch stretch) {
+  if (stretch.IsNone()) return;
+  // A stretch read from a resolution is that resolution over 96 DPI's.
+  picture.SetResolution(
+      {ToPpm(stretch.x.own, stretch.x.seen), ToPpm(stretch.y.own, stretch.y.seen)});
+}
+
 PixelRect StretchedRect(PixelRect own, PictureStretch stretch) {
   const auto down = [](std::int32_t v, Stretch s) {
     return static_cast<std::int32_t>(std::int64_t{v} * s.seen / s.own);

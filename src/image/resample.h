@@ -2,9 +2,10 @@
 // A game that declares no DPI awareness draws for 96 DPI; on a display at
 // 150 % the system shows each of its pixels over 1.5 screen pixels,
 // resampled, and a capture of the screen holds that stretched copy. The
-// stretch travels with the picture in the BMP's resolution fields (a game
-// pixel is 96 DPI, kUnstretchedPpm pixels per metre), so every reader of a
-// snapshot, saved to a file or not, knows how to take it back.
+// stretch travels with the capture (gamewin/capture.h) and, in a picture
+// saved to a file, in the BMP's resolution fields (a game pixel is 96 DPI,
+// kUnstretchedPpm pixels per metre), so a reader of the file knows how to
+// take it back.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +52,15 @@ PictureStretch StretchOf(const Image& picture);
 // are equal or not positive.
 void MarkStretch(Image& picture, std::int32_t own_width, std::int32_t own_height,
                  std::int32_t seen_width, std::int32_t seen_height);
+
+// The stretch MarkStretch marks for those sizes, as StretchOf reads it back:
+// a picture written to a file with its stretch and read again reads alike.
+PictureStretch WindowStretch(std::int32_t own_width, std::int32_t own_height,
+                             std::int32_t seen_width, std::int32_t seen_height);
+
+// Writes `stretch` into `picture`'s resolution, for a file: nothing for no
+// stretch.
+void MarkStretch(Image& picture, PictureStretch stretch);
 
 // Where `own` (game pixels) lies in the stretched picture, its edges
 // rounded down and up to whole pixels: the pixels Unstretch reads.

@@ -1,5 +1,7 @@
 #include "solver/planned_step.h"
 
+#include <algorithm>
+
 #include "solver/link.h"
 
 namespace marlovex {
@@ -34,6 +36,20 @@ std::optional<RemovedPair> EliminatePlannedPair(Board& board, PlanCursor& plan) 
   }
   if (plan.next < plan.pairs.size()) plan.Clear();
   return EliminateOnePair(board);
+}
+
+void TakePlannedPair(Board& board, PlanCursor& plan, const RemovedPair& pair) {
+  const std::optional<RemovedPair> planned = PlannedPair(board, plan);
+  if (planned && *planned == pair) {
+    ++plan.next;
+  } else if (!planned) {
+    if (plan.next < plan.pairs.size()) plan.Clear();
+  } else {
+    const auto rest = plan.pairs.begin() + static_cast<std::ptrdiff_t>(plan.next);
+    const auto found = std::find(rest, plan.pairs.end(), pair);
+    if (found != plan.pairs.end()) plan.pairs.erase(found);
+  }
+  RemovePair(board, pair);
 }
 
 }  // namespace marlovex

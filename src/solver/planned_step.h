@@ -35,4 +35,11 @@ std::optional<RemovedPair> NextPair(const Board& board, const PlanCursor& plan);
 // removed is the one NextPair names; nothing when no pair links.
 std::optional<RemovedPair> EliminatePlannedPair(Board& board, PlanCursor& plan);
 
+// Removes `pair`, a pair that links, from the model: the plan moves on past
+// it when it is the plan's next pair, and is dropped when its next pair no
+// longer fits the board. A pair chosen otherwise, while the plan's next
+// still fits, leaves the rest of the plan to play, that pair taken out of
+// it.
+void TakePlannedPair(Board& board, PlanCursor& plan, const RemovedPair& pair);
+
 }  // namespace marlovex

@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "assistant/key_registration.h"
+#include "assistant/key_holding.h"
 #include "assistant/log_events.h"
 #include "assistant/report.h"
-#include "gamewin/window_handle_win32.h"
-#include "ui/foreground_win32.h"
-#include "ui/key_registrar_win32.h"
+#include "assistant/tray_menu.h"
+#include "ui/key_holding_win32.h"
 #include "ui/settings_dialog_win32.h"
 #include "ui/test_hooks_win32.h"
+#include "ui/tray_icon_win32.h"
 #include "version.h"
 #include "win32/dpi_scale_win32.h"
 #include "win32/wide_text_win32.h"
@@ -37,20 +37,13 @@ constexpr int kWindowHeight = 248;
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 constexpr wchar_t kSpeedTitle[] = L"速度调节:";
-constexpr wchar_t kTrayMenuShowText[] = L"显示窗口";
-constexpr wchar_t kTrayMenuExitText[] = L"退出";
 constexpr wchar_t kSettingsText[] = L"设置…";
-constexpr wchar_t kSaveReportText[] = L"保存诊断信息…";
-
-// How often the window in front is looked at, besides the system's word
-// (EVENT_SYSTEM_FOREGROUND, which Wine does not send): short enough that
-// the keys are the game's by the time the player reaches for them.
-constexpr UINT_PTR kKeyWatchTimerId = 2;
-constexpr UINT kKeyWatchMs = 200;
 constexpr wchar_t kPlanningText[] = L"整盘规划";
 
 // The run log goes to disk this often, in a message of its own: never
-// inside a tick of the run, and little lost if the program is killed.
+// inside a tick of the run, and little lost if the program is killed. The
+// window's other timers are the run's (WindowTimer::kRunTimerId) and the
+// keys' look at the window in front (WindowKeys::kWatchTimerId).
 constexpr UINT_PTR kLogFlushTimerId = 3;
 constexpr UINT kLogFlushMs = 1000;
 
@@ -91,13 +84,6 @@ UniqueFont CreateLabelFont(UINT dpi) {
   return UniqueFont(CreateFontIndirectW(&font));
 }
 
-std::wstring WindowText(HWND window) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 // Clears the flag however the handler ends, an exception included.
 class HandlingScope {
  public:
@@ -122,10 +108,8 @@ struct MainWindow::Resources {
   // Fonts of the scales the window has left: the settings window, opened
   // at one of them, may still be drawing with it.
   std::vector<UniqueFont> earlier_fonts;
-  TrayIcon tray_icon;
-  std::unique_ptr<Win32KeyRegistrar> registrar;
-  std::unique_ptr<HeldKeys> keys;
-  UniqueWinEventHook foreground_hook;
+  NotificationIcon tray_icon;
+  std::unique_ptr<WindowKeys> keys;
   SettingsDialog settings_dialog;
 };
 
@@ -206,7 +190,7 @@ LRESULT MainWindow::Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lp
       if (!handling_) OnHotkeyPressed(wparam, lparam);
       return 0;
     case WM_TIMER:
-      if (wparam == kKeyWatchTimerId) {
+      if (wparam == WindowKeys::kWatchTimerId) {
         UpdateKeys();
         return 0;
       }
@@ -242,7 +226,9 @@ LRESULT MainWindow::Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lp
       // A menu reports the item chosen as WM_COMMAND with 0 in the high
       // word of wParam and 0 in lParam (a control's handle is never 0).
       if (HIWORD(wparam) == 0 && lparam == 0) {
-        OnTrayMenuCommand(LOWORD(wparam));
+        if (const std::optional<TrayCommand> command = TrayCommandOf(LOWORD(wparam))) {
+          OnTrayMenuCommand(*command);
+        }
         return 0;
       }
       // A button reports a click to its parent as WM_COMMAND with
@@ -262,7 +248,7 @@ LRESULT MainWindow::Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lp
       OnDestroy();
       return 0;
   }
-  if (message == taskbar_created_ && taskbar_created_ != 0) {
+  if (resources_ != nullptr && resources_->tray_icon.IsTaskbarCreated(message)) {
     AddTrayIcon();
     return 0;
   }
@@ -353,27 +339,17 @@ bool MainWindow::OnCreate(HWND window) {
 
   ShowInstructions();
   AddTrayIcon();
-  // Explorer broadcasts this message to every top-level window when it
-  // makes the taskbar again ("Taskbar Creation Notification").
-  taskbar_created_ = RegisterWindowMessageW(L"TaskbarCreated");
 
-  // The keys are taken while the player plays: the window in front is
-  // followed by the system's foreground event where it sends one, and by a
-  // look every kKeyWatchMs where it does not. A taken key is named on the
+  // The keys are taken while the player plays. A taken key is named on the
   // status line and the other keys are held all the same.
-  res.registrar = std::make_unique<Win32KeyRegistrar>(window);
-  res.keys = std::make_unique<HeldKeys>(*res.registrar);
-  res.foreground_hook = UniqueWinEventHook(SetWinEventHook(
-      EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr,
-      [](HWINEVENTHOOK, DWORD, HWND, LONG, LONG, DWORD, DWORD) {
+  res.keys = std::make_unique<WindowKeys>(
+      window, [](HWINEVENTHOOK, DWORD, HWND, LONG, LONG, DWORD, DWORD) {
         // The hook gets no pointer of ours; the window is found by its class
         // and told with a posted message, handled in its turn.
         if (const HWND main = FindWindowW(kMainWindowClass, nullptr); main != nullptr) {
           PostMessageW(main, kForegroundChangedMessage, 0, 0);
         }
-      },
-      0, 0, WINEVENT_OUTOFCONTEXT));
-  SetTimer(window, kKeyWatchTimerId, kKeyWatchMs, nullptr);
+      });
   if (diagnostics_ != nullptr) SetTimer(window, kLogFlushTimerId, kLogFlushMs, nullptr);
   UpdateKeys();
   ShowStatus(Redraw::kAlways);
@@ -386,50 +362,18 @@ void MainWindow::ShowInstructions() {
 
 void MainWindow::AddTrayIcon() {
   if (resources_ == nullptr) return;
-  // The window's own small icon and caption, shown in the notification
-  // area. Not having a notification area is no reason to fail. An icon
-  // Explorer dropped when it restarted is not there to delete.
-  resources_->tray_icon.Disown();
-  resources_->tray_icon =
-      TrayIcon::Add(window_.Get(), kTrayIconId,
-                    reinterpret_cast<HICON>(GetClassLongPtrW(window_.Get(), GCLP_HICONSM)),
-                    WindowText(window_.Get()).c_str(), kTrayCallbackMessage);
+  resources_->tray_icon.Add(window_.Get());
+  // The new icon's tooltip carries the status as well.
   shown_status_.clear();
   ShowStatus(Redraw::kAlways);
 }
 
 void MainWindow::UpdateKeys() {
   if (resources_ == nullptr || resources_->keys == nullptr || handling_) return;
+  // Holding a key may show the failure box, whose modal loop dispatches
+  // this window's messages.
   const HandlingScope scope(handling_);
-  HeldKeys& keys = *resources_->keys;
-  // A bound game that has closed binds nothing: Home in a game started
-  // again must be able to reach the assistant.
-  std::optional<WindowHandle> bound = state_.binding.window;
-  if (bound && !IsWindow(ToHwnd(*bound))) bound.reset();
-  // Between two windows the system may name none in front (and Wine, with
-  // no window manager, names none after the keyboard focus has moved to one
-  // of ours): a window of this thread that has the focus is then ours in
-  // front.
-  HWND front = GetForegroundWindow();
-  if (front == nullptr) front = GetFocus();
-  const KeyDecision decision =
-      DecideKeys({state_.key_mode, state_.keys_paused, bound, DescribeForeground(front)});
-  if (decision == KeyDecision::kKeep) return;
-  if (decision == KeyDecision::kRelease) {
-    keys.Release();
-  } else {
-    std::vector<KeyAction> taken = keys.Hold(state_.keys);
-    if (taken != keys_taken_) {
-      keys_taken_ = std::move(taken);
-      if (!keys_taken_.empty()) {
-        state_.status = {
-            StatusKind::kNote, {}, 0, 0, false, TakenKeysText(state_.keys, keys_taken_)};
-        ShowStatus(Redraw::kAlways);
-      }
-    }
-  }
-  state_.hotkeys = HotkeyIds{keys.IdOf(KeyAction::kOnePair), keys.IdOf(KeyAction::kAll),
-                             keys.IdOf(KeyAction::kReadBoard), keys.IdOf(KeyAction::kHint)};
+  if (resources_->keys->Update(state_)) ShowStatus(Redraw::kAlways);
 }
 
 void MainWindow::OpenSettings() {
@@ -460,7 +404,7 @@ void MainWindow::SaveReport() {
 void MainWindow::OnSettingsAccepted(const KeyBindings& keys, KeyMode mode) {
   state_.keys = keys;
   state_.key_mode = mode;
-  keys_taken_.clear();
+  if (resources_ != nullptr && resources_->keys != nullptr) resources_->keys->KeysChanged();
   ShowInstructions();
   UpdateKeys();
   SaveSettings();
@@ -481,18 +425,10 @@ void MainWindow::SaveSettings() {
 
 void MainWindow::OnHotkeyPressed(WPARAM id, LPARAM lparam) {
   const HandlingScope scope(handling_);
-  // The identifier names the key it was registered under; WM_HOTKEY's
-  // lParam also carries the key itself (modifiers in the low word, the
-  // virtual key in the high word), which names the action whatever
-  // identifier the latest registration handed out.
-  std::optional<KeyAction> action;
-  if (resources_ != nullptr && resources_->keys != nullptr) {
-    action = resources_->keys->ActionFor(static_cast<std::int32_t>(id));
-  }
-  const KeyChord pressed{HIWORD(lparam), LOWORD(lparam) & kModifierMask};
-  for (const KeyAction each : kKeyActions) {
-    if (!action && state_.keys[each] == pressed) action = each;
-  }
+  const KeyHolding* holding =
+      resources_ != nullptr && resources_->keys != nullptr ? &resources_->keys->Holding() : nullptr;
+  const std::optional<KeyAction> action =
+      PressedAction(holding, state_.keys, static_cast<std::int32_t>(id), PressedChord(lparam));
   if (!action) return;
   OnAction(state_, platform_, *action);
   ShowStatus(Redraw::kAlways);
@@ -571,54 +507,39 @@ void MainWindow::OnPlanningClicked(HWND checkbox) {
 }
 
 void MainWindow::OnTrayIcon(LPARAM mouse_message) {
-  // The icon is left at the classic version, so lParam is the mouse message
-  // itself; a shell that sends WM_CONTEXTMENU for the menu key is answered
-  // alike.
-  switch (LOWORD(mouse_message)) {
-    case WM_LBUTTONUP:
+  switch (TrayClickOf(mouse_message)) {
+    case TrayClick::kShowWindow:
       BringToFront();
       break;
-    case WM_RBUTTONUP:
-    case WM_CONTEXTMENU:
-      ShowTrayMenu();
+    case TrayClick::kOpenMenu:
+      ShowTrayMenu(window_.Get(), state_.keys_paused);
+      break;
+    case TrayClick::kNone:
       break;
   }
 }
 
-void MainWindow::ShowTrayMenu() {
-  const UniqueMenu menu(CreatePopupMenu());
-  if (!menu) return;
-  const std::wstring pause_text = Wide(state_.keys_paused ? kResumeKeysText : kPauseKeysText);
-  if (!AppendMenuW(menu.Get(), MF_STRING, kTrayMenuShowId, kTrayMenuShowText) ||
-      !AppendMenuW(menu.Get(), MF_STRING, kTrayMenuSettingsId, kSettingsText) ||
-      !AppendMenuW(menu.Get(), MF_STRING, kTrayMenuPauseKeysId, pause_text.c_str()) ||
-      !AppendMenuW(menu.Get(), MF_STRING, kTrayMenuSaveReportId, kSaveReportText) ||
-      !AppendMenuW(menu.Get(), MF_STRING, kTrayMenuExitId, kTrayMenuExitText)) {
-    return;
+void MainWindow::OnTrayMenuCommand(TrayCommand command) {
+  switch (command) {
+    case TrayCommand::kShowWindow:
+      BringToFront();
+      break;
+    case TrayCommand::kSettings:
+      OpenSettings();
+      break;
+    case TrayCommand::kSaveReport:
+      SaveReport();
+      break;
+    case TrayCommand::kPauseKeys:
+      OnPauseKeysChosen(state_);
+      UpdateKeys();
+      break;
+    case TrayCommand::kExit:
+      // Exactly what the close box does: WM_CLOSE's default destroys the
+      // window.
+      SendMessageW(window_.Get(), WM_CLOSE, 0, 0);
+      break;
   }
-  POINT at{};
-  GetCursorPos(&at);
-  // TrackPopupMenu's remarks: for a notification icon's menu, the window
-  // must be the foreground window first, or the menu stays open when the
-  // user clicks elsewhere; and a message posted to it afterwards (WM_NULL)
-  // lets the next click on the icon open the menu again. The choice comes
-  // back as a posted WM_COMMAND.
-  SetForegroundWindow(window_.Get());
-  TrackPopupMenu(menu.Get(), TPM_RIGHTBUTTON | TPM_BOTTOMALIGN, at.x, at.y, 0, window_.Get(),
-                 nullptr);
-  PostMessageW(window_.Get(), WM_NULL, 0, 0);
-}
-
-void MainWindow::OnTrayMenuCommand(int id) {
-  if (id == kTrayMenuShowId) BringToFront();
-  if (id == kTrayMenuSettingsId) OpenSettings();
-  if (id == kTrayMenuSaveReportId) SaveReport();
-  if (id == kTrayMenuPauseKeysId) {
-    state_.keys_paused = !state_.keys_paused;
-    UpdateKeys();
-  }
-  // Exactly what the close box does: WM_CLOSE's default destroys the window.
-  if (id == kTrayMenuExitId) SendMessageW(window_.Get(), WM_CLOSE, 0, 0);
 }
 
 void MainWindow::BringToFront() {
@@ -632,13 +553,10 @@ void MainWindow::OnDestroy() {
   SaveSettings();
   if (resources_ != nullptr) {
     resources_->settings_dialog.Close();
-    KillTimer(window_.Get(), kKeyWatchTimerId);
     KillTimer(window_.Get(), kLogFlushTimerId);
-    resources_->foreground_hook.Reset();
     resources_->keys.reset();
-    resources_->registrar.reset();
     state_.hotkeys = HotkeyIds{};
-    resources_->tray_icon.Reset();
+    resources_->tray_icon.Remove();
   }
   timer_.Detach();
   FlushLog();

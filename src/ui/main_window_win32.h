@@ -1,8 +1,9 @@
 // The assistant's main window: the instructions, the planning checkbox, the
-// speed slider with its value, the notification-area icon and its menu, and
-// the target of the hotkeys and of the auto-run timer. Its window procedure
-// only dispatches; what each hotkey, tick and slider move does is decided
-// by the portable handlers.
+// speed slider with its value, and the target of the hotkeys, of the
+// notification-area icon (tray_icon_win32.h) and of the auto-run timer. Its
+// window procedure only dispatches; what each hotkey, tick, menu item and
+// slider move does is decided by the portable handlers, and when the keys
+// are held by key_holding_win32.h.
 #pragma once
 
 #include <windows.h>
@@ -11,13 +12,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "assistant/assistant_state.h"
 #include "assistant/commands.h"
 #include "assistant/platform.h"
+#include "assistant/tray_menu.h"
 #include "ui/diagnostic_files_win32.h"
 #include "ui/settings_file_win32.h"
+#include "ui/tray_icon_win32.h"
 #include "ui/window_timer_win32.h"
 #include "win32/handles_win32.h"
 
@@ -36,17 +38,6 @@ inline constexpr int kSpeedSliderId = 105;        // 滑块条1
 inline constexpr int kPlanningCheckboxId = 106;   // full-clear planning on or off
 inline constexpr int kStatusLabelId = 107;        // the status line under the slider
 inline constexpr int kSettingsButtonId = 108;     // 设置…
-
-// The shell tells our notification-area icons apart by this number.
-inline constexpr UINT kTrayIconId = 1;
-// What the shell sends the window for the mouse on the icon (lParam: the
-// mouse message), and the commands of the icon's shortcut menu.
-inline constexpr UINT kTrayCallbackMessage = WM_APP + 1;
-inline constexpr int kTrayMenuShowId = 201;        // 显示窗口
-inline constexpr int kTrayMenuExitId = 202;        // 退出
-inline constexpr int kTrayMenuSettingsId = 203;    // 设置…
-inline constexpr int kTrayMenuPauseKeysId = 204;   // 暂停热键 / 恢复热键
-inline constexpr int kTrayMenuSaveReportId = 205;  // 保存诊断信息…
 
 // What the foreground hook tells the window: the window in front changed.
 inline constexpr UINT kForegroundChangedMessage = WM_APP + 2;
@@ -105,8 +96,7 @@ class MainWindow final : public OwnWindow {
   void OnSliderMoved(HWND slider);
   void OnPlanningClicked(HWND checkbox);
   void OnTrayIcon(LPARAM mouse_message);
-  void OnTrayMenuCommand(int id);
-  void ShowTrayMenu();
+  void OnTrayMenuCommand(TrayCommand command);
   void OpenSettings();
   // 保存诊断信息…: the report folder, opened in Explorer, and the status line
   // saying where it is.
@@ -135,12 +125,6 @@ class MainWindow final : public OwnWindow {
   SettingsStore* settings_;
   DiagnosticFiles* diagnostics_;
   std::unique_ptr<Resources> resources_;
-  // The keys another program held at the last try, so that the status line
-  // says so once, not at every change of the window in front.
-  std::vector<KeyAction> keys_taken_;
-  // The shell's broadcast when the taskbar is made again (Explorer
-  // restarted): the notification icon must be added again.
-  UINT taskbar_created_ = 0;
   HINSTANCE instance_ = nullptr;
   std::wstring shown_status_;
   // The display's, read by Create and followed on WM_DPICHANGED; lengths

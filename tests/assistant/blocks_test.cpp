@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,7 +50,47 @@ class BlocksTest : public testing::RunFixture {
     for (const auto& press : snapshots.live->presses) n += press.type == kBlank;
     return n;
   }
+  // Press pairs on stones, the presses taken two by two from the first.
+  int StonePairs() const {
+    const auto& presses = snapshots.live->presses;
+    int n = 0;
+    for (std::size_t i = 0; i + 1 < presses.size(); i += 2) {
+      n += presses[i].type == practice::kStone && presses[i + 1].type == practice::kStone;
+    }
+    return n;
+  }
+  // Pairs posted so far whose first click is on a stone.
+  int StonePairsPosted() {
+    const Board tiles = Game().Tiles();
+    int n = 0;
+    for (std::size_t i = 0; i < poster.messages.size(); i += 6) {
+      const auto cell = testing::CellClickedAt(poster.messages[i].lparam);
+      n += cell && tiles.type(*cell) == practice::kStone;
+    }
+    return n;
+  }
 };
+
+// The layout's board for `seed` with `stones` stones along its top row from
+// the left, where every two of them link along the edge from the start;
+// each kind they left odd loses its last tile.
+Board StonesOnTop(std::uint64_t seed, practice::LayoutKind layout, int stones) {
+  FakeGame game;
+  game.DealWithStones(seed, layout, 0);
+  Board board = game.Tiles();
+  std::map<TileType, int> count;
+  for (int col = 1; col <= stones; ++col) board.SetType({col, 1}, practice::kStone);
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    if (board.at(k).type != kBlank) ++count[board.at(k).type];
+  }
+  for (CellIndex k = kCellCount; k >= 1; --k) {
+    const TileType type = board.at(k).type;
+    if (type == kBlank || type == practice::kStone || count[type] % 2 == 0) continue;
+    board.SetType(PosOf(k), kBlank);
+    --count[type];
+  }
+  return board;
+}
 
 TEST_F(BlocksTest, TheBoardClearsAroundStonesAndTheRunEndsSayingSo) {
   struct Case {
@@ -80,9 +122,9 @@ TEST_F(BlocksTest, TheBoardClearsAroundStonesAndTheRunEndsSayingSo) {
 }
 
 // F1 pressed again and again on a board with stones: a stone pair the game
-// leaves untaken is tried again for a while, then after another kind, whose
-// going tells the refusal from a game that does not answer; each F1 removes
-// a pair, and once only stones are left F1 says so.
+// leaves untaken is followed by another kind's, whose going tells the
+// refusal from a game that does not answer; each F1 removes a pair, and
+// once only stones are left F1 says so.
 TEST_F(BlocksTest, F1NeverLoopsOnStones) {
   for (const int stones : {4, 5}) {
     SCOPED_TRACE(::testing::Message() << stones << " stones");
@@ -97,13 +139,95 @@ TEST_F(BlocksTest, F1NeverLoopsOnStones) {
     Flush();
     EXPECT_EQ(Game().TilesLeft(), 0);
     EXPECT_EQ(BlankPresses(), 0);
-    // A stone pair untaken is tried again as it was for a while (a pause
-    // ends), then after another kind, and once more after the game took
-    // it: then it is a block.
+    // A stone pair untaken is pressed as it was for a while (a pause of the
+    // game's would end), then goes after another kind, and once more after
+    // the game took that: then it is a block.
     EXPECT_LE(StonePresses(), 8) << "the stones pressed on and on";
     OnHotkey(state, platform, kF1);
     FireUntilStopped(20000);
     EXPECT_EQ(Status(), u"已消除 0 对，剩 " + DecimalText(stones) + u" 块无法消除");
+  }
+}
+
+// However the stones lie, a stone pair refused is pressed again only once
+// the game has been seen answering, and then it is a block: two press
+// pairs on the stones at most with F2. Only the round's first burst, posted
+// before any answer, may press more: every pair of an even kind that links
+// in it, for a kind the game has never refused looks like any other. F1's
+// pair, the one F3 showed, is pressed as it was for a while first: a game's
+// pause ends, and F1 then takes the pair it was asked for. A kind dealt odd (it can never all go) gets one pair a
+// burst until it is seen taken. The run ends with the board cleared
+// around the stones, saying so.
+TEST_F(BlocksTest, EachBlockIsPressedTwiceAtMost) {
+  enum class Lie { kDealt, kOnTop };
+  struct Case {
+    const char* name;
+    practice::LayoutKind layout;
+    std::uint64_t seed;
+    int stones;
+    Lie lie;
+  };
+  using practice::LayoutKind;
+  const Case cases[] = {
+      {"two dealt", LayoutKind::kSparse, 3, 2, Lie::kDealt},
+      {"three dealt", LayoutKind::kFull, 5, 3, Lie::kDealt},
+      {"four dealt", LayoutKind::kFull, 11, 4, Lie::kDealt},
+      {"five dealt", LayoutKind::kSparse, 5, 5, Lie::kDealt},
+      {"six dealt", LayoutKind::kSparse, 17, 6, Lie::kDealt},
+      {"seven dealt", LayoutKind::kSparse, 3, 7, Lie::kDealt},
+      {"ten dealt", LayoutKind::kSparse, 11, 10, Lie::kDealt},
+      {"two linked", LayoutKind::kFull, 7, 2, Lie::kOnTop},
+      {"three linked", LayoutKind::kFull, 3, 3, Lie::kOnTop},
+      {"four linked", LayoutKind::kSparse, 5, 4, Lie::kOnTop},
+      {"five linked", LayoutKind::kSparse, 11, 5, Lie::kOnTop},
+      {"six linked", LayoutKind::kSparse, 3, 6, Lie::kOnTop},
+      {"nine linked", LayoutKind::kFull, 7, 9, Lie::kOnTop},
+  };
+  for (const Case& c : cases) {
+    for (const std::int32_t key : {kF2, kF1}) {
+      SCOPED_TRACE(::testing::Message()
+                   << c.name << ", seed " << c.seed << (key == kF2 ? ", F2" : ", F1"));
+      Start(c.seed, c.layout, c.lie == Lie::kDealt ? c.stones : 0, 0);
+      if (c.lie == Lie::kOnTop) {
+        Game().Deal(StonesOnTop(c.seed, c.layout, c.stones));
+        OnHotkey(state, platform, kHome);
+      }
+      ASSERT_EQ(Game().StonesLeft(), c.stones);
+      const int pairs = Game().TilesLeft() / 2;
+      int first_burst = 0;
+      if (key == kF2) {
+        OnHotkey(state, platform, kF2);
+        Fire();
+        first_burst = StonePairsPosted();
+        FireUntilStopped(20000);
+        EXPECT_FALSE(timer.Running()) << "the run never ended";
+      } else {
+        // One F1 more than the pairs: the last finds only stones.
+        for (int press = 0; press <= pairs; ++press) {
+          OnHotkey(state, platform, kF1);
+          FireUntilStopped(20000);
+          ASSERT_FALSE(timer.Running()) << "F1 never ended, press " << press;
+        }
+      }
+      Flush();
+      EXPECT_EQ(Game().TilesLeft(), 0) << "the board was not cleared around its stones";
+      EXPECT_EQ(BlankPresses(), 0);
+      EXPECT_EQ(Game().StonesLeft(), c.stones);
+      if (key == kF2) {
+        // After the first burst, one pair more at most: two in all when it
+        // pressed none or one.
+        EXPECT_LE(StonePairs(), std::max(2, first_burst + 1)) << "first burst " << first_burst;
+        if (c.stones % 2 != 0) {
+          EXPECT_LE(StonePairs(), 2);
+        }
+      } else {
+        // F1's pair is pressed again as it was for a while, as a pause of
+        // the game's would end: then another kind, and the stones once more.
+        EXPECT_LE(StonePairs(), 4);
+      }
+      EXPECT_EQ(Status(), u"已消除 " + DecimalText(key == kF2 ? pairs : 0) + u" 对，剩 " +
+                              DecimalText(c.stones) + u" 块无法消除");
+    }
   }
 }
 
@@ -138,6 +262,57 @@ TEST_F(BlocksTest, AFreezeIsNoBlock) {
     EXPECT_EQ(Game().TilesLeft(), 0);
     EXPECT_FALSE(state.blocks.Any());
     EXPECT_EQ(Status(), u"已消除 104 对，棋盘已清空");
+  }
+}
+
+// How many pairs of a kind may go before the game answers about them: a
+// kind left whole waits for the game to answer, then gets one pair, whose
+// refusal makes it a block; a kind dealt odd gets one a burst until taken;
+// every other kind has no limit.
+TEST(BlocksRulesTest, AKindLeftWholeWaitsForAnAnswerThenGetsOnePair) {
+  enum Step { kRefused, kRefusedAlone, kAnswered, kAnsweredAfterIt, kTaken };
+  const struct {
+    const char* name;
+    std::vector<Step> steps;
+    bool dealt_odd;
+    int pairs;
+  } cases[] = {
+      {"never refused", {}, false, kAnyPairs},
+      {"dealt odd", {}, true, 1},
+      {"dealt odd, taken", {kTaken}, true, kAnyPairs},
+      {"left whole, no answer since", {kRefused}, false, 0},
+      {"left whole, the game answered since", {kRefused, kAnswered}, false, 1},
+      {"left whole, a later pair of its burst taken", {kRefused, kAnsweredAfterIt}, false, 1},
+      {"refused alone", {kRefusedAlone}, false, 1},
+      {"a block", {kRefusedAlone, kRefused}, false, 0},
+      {"left whole twice (a freeze), then answered", {kRefused, kRefused, kAnswered}, false, 1},
+      {"left whole, then taken", {kRefused, kTaken}, false, kAnyPairs},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Blocks blocks;
+    for (const Step step : c.steps) {
+      switch (step) {
+        case kRefused:
+          blocks.NoteRefused("stone", false);
+          break;
+        case kRefusedAlone:
+          blocks.NoteRefused("stone", true);
+          break;
+        case kAnswered:
+          blocks.NoteAnswered();
+          break;
+        case kAnsweredAfterIt:
+          blocks.NoteAnswered("stone");
+          break;
+        case kTaken:
+          blocks.NoteTaken("stone");
+          break;
+      }
+    }
+    blocks.NoteRefused("other", false);
+    blocks.NoteAnswered("other");  // another kind's answer is not this one's
+    EXPECT_EQ(blocks.PairsBeforeAnswer("stone", c.dealt_odd), c.pairs);
   }
 }
 

@@ -41,18 +41,18 @@ std::string Black() {
 // window is taken).
 class WaysSnapshots final : public SnapshotSource {
  public:
-  std::string WindowSnapshot(WindowHandle window) override {
+  Capture WindowSnapshot(WindowHandle window) override {
     const CaptureWay way = kept_way && window == kept_window ? *kept_way : CaptureWay::kWindowDc;
     ++taken[way];
     const auto it = pictures.find(way);
-    return it != pictures.end() ? it->second : std::string{};
+    return CaptureOfFile(it != pictures.end() ? it->second : std::string{}, way);
   }
-  std::vector<WayPicture> PicturesEachWay(WindowHandle window) override {
-    std::vector<WayPicture> each;
+  std::vector<Capture> PicturesEachWay(WindowHandle window) override {
+    std::vector<Capture> each;
     for (const CaptureWay way : offered) {
       if (window != kGame) continue;
       const auto it = pictures.find(way);
-      each.push_back({way, it != pictures.end() ? it->second : std::string{}});
+      each.push_back(CaptureOfFile(it != pictures.end() ? it->second : std::string{}, way));
     }
     return each;
   }
@@ -168,7 +168,7 @@ TEST_F(CaptureChoiceTest, HomeKeepsTheWayThatGivesTheGamesOwnPixels) {
     snapshots.taken.clear();
     OnHotkey(state, platform, kF1);
     // Its pair clicked, in flight until a look sees the game take it.
-    EXPECT_EQ(state.board.TileCount(), 206);
+    EXPECT_EQ(state.model.board().TileCount(), 206);
     EXPECT_TRUE(RunInProgress(state));
     EXPECT_GT(snapshots.taken[c.kept], 0);
     EXPECT_EQ(snapshots.taken.size(), 1u);
@@ -224,24 +224,24 @@ TEST_F(CaptureChoiceTest, AChangeOfScaleReadsTheBoardAfresh) {
     (this->*c.before)(c.before_percent);
     OnHotkey(state, platform, kHome);
     ASSERT_EQ(state.status.read, (BoardSummary{208, 26, 0}));
-    const Board old_board = state.board;
+    const Board old_board = state.model.board();
 
     (this->*c.after)(c.after_percent);
     OnHotkey(state, platform, kF1);
     // Read afresh, then its pair clicked, in flight until the game shows it.
-    EXPECT_EQ(state.board.TileCount(), 206);
+    EXPECT_EQ(state.model.board().TileCount(), 206);
     EXPECT_EQ(state.status.kind, StatusKind::kBoardChanged);
     EXPECT_EQ(snapshots.kept_way, c.kept);
-    EXPECT_EQ(state.model_stretch.x.seen * 100 / state.model_stretch.x.own, c.scale);
+    EXPECT_EQ(state.model.stretch().x.seen * 100 / state.model.stretch().x.own, c.scale);
     EXPECT_NE(LogText().find("capture again way="), std::string::npos) << LogText();
     // Nothing read at the old scale is kept: the blank picture is the new
     // read's (a plain one reads alike at every scale), and this round's
     // pictures are the new scale's alone.
-    EXPECT_EQ(state.recognition.blank_template, state.model_blank);
+    EXPECT_EQ(state.model.recognition().blank_template, state.model.blank());
     if (c.scale == c.before_percent) continue;  // the same pictures as before
     int old_known = 0;
     for (CellIndex k = 1; k <= kCellCount; ++k) {
-      old_known += state.known.Contains(old_board.at(k).image) ? 1 : 0;
+      old_known += state.model.known().Contains(old_board.at(k).image) ? 1 : 0;
     }
     EXPECT_EQ(old_known, 0);
   }
@@ -277,9 +277,10 @@ TEST(SameScaleTest, OneScaleWithinHalfAPercent) {
 TEST(ScaleChangedTest, NoPictureIsNoChangeOfScale) {
   const Image stretched = StretchedPicture(PracticeBoardPicture(3, practice::LayoutKind::kFull),
                                            150, Smoothing::kNearest);
-  EXPECT_FALSE(ScaleChanged(StretchOf(stretched), stretched));
-  EXPECT_TRUE(ScaleChanged({}, stretched));
-  EXPECT_FALSE(ScaleChanged(StretchOf(stretched), Image{}));
+  const Capture capture = CaptureOfFile(stretched.Serialize());
+  EXPECT_FALSE(ScaleChanged(StretchOf(stretched), capture));
+  EXPECT_TRUE(ScaleChanged({}, capture));
+  EXPECT_FALSE(ScaleChanged(StretchOf(stretched), Capture{}));
 }
 
 }  // namespace

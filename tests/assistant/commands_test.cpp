@@ -60,7 +60,7 @@ TEST_F(AssistantTest, F1StopsTheAutoRunThenLooksAndRemovesOnePair) {
   EXPECT_EQ(snapshots.windows, std::vector<WindowHandle>{kGame});
   EXPECT_EQ(PairsClicked(), 1);
   EXPECT_EQ(poster.messages.front().window, kGame);
-  EXPECT_EQ(state.board.TileCount(), 206);
+  EXPECT_EQ(state.model.board().TileCount(), 206);
   // The pair is in flight until a look sees the game take it: only then
   // does the status name it.
   EXPECT_TRUE(RunInProgress(state));
@@ -72,7 +72,11 @@ TEST_F(AssistantTest, F1StopsTheAutoRunThenLooksAndRemovesOnePair) {
 }
 
 TEST_F(AssistantTest, F1AndF2BeforeAnyHomeAskForHomeAndClickNothing) {
-  state.board = FullBoard();  // never bound to a window
+  // A model never bound to a window.
+  ModelRead unbound;
+  unbound.board = FullBoard();
+  unbound.new_round = true;
+  state.model.Adopt(std::move(unbound), state.blocks, state.planning, 0);
   for (const std::int32_t id : {kF1, kF2}) {
     OnHotkey(state, platform, id);
     EXPECT_FALSE(timer.Running());
@@ -90,12 +94,12 @@ TEST_F(AssistantTest, F1AndF2BeforeAnyHomeAskForHomeAndClickNothing) {
 // ends the run.
 TEST_F(AssistantTest, AnAutoRunOnAnUnchangedGameClicksAsEver) {
   Read(FullBoard());
-  const std::vector<RemovedPair> expected = ReadingOrderPairs(state.board);
+  const std::vector<RemovedPair> expected = ReadingOrderPairs(state.model.board());
   OnHotkey(state, platform, kF2);
   Fire();
   EXPECT_EQ(PairsClicked(), 88);
   EXPECT_EQ(snapshots.windows.size(), 1u);  // the look before the burst
-  EXPECT_EQ(state.board.TileCount(), 208 - 2 * 88);
+  EXPECT_EQ(state.model.board().TileCount(), 208 - 2 * 88);
   EXPECT_EQ(Status(), u"正在消除…");
 
   Fire();  // the game shows the burst gone: the rest, then no pair left
@@ -189,12 +193,12 @@ TEST_F(AssistantTest, AnUnregisteredKeyNeverMatches) {
 TEST_F(AssistantTest, ShutDownReleasesTheModel) {
   snapshots.picture = tools::BoardSnapshot(FullBoard());
   OnHotkey(state, platform, kHome);
-  ASSERT_FALSE(state.recognition.blank_template.empty());
+  ASSERT_FALSE(state.model.recognition().blank_template.empty());
   ShutDown(state);
-  EXPECT_EQ(state.board.TileCount(), 0);
-  for (CellIndex k = 1; k <= kCellCount; ++k) ASSERT_TRUE(state.board.at(k).image.empty());
-  EXPECT_TRUE(state.recognition.blank_template.empty());
-  EXPECT_TRUE(state.model_blank.empty());
+  EXPECT_EQ(state.model.board().TileCount(), 0);
+  for (CellIndex k = 1; k <= kCellCount; ++k) ASSERT_TRUE(state.model.board().at(k).image.empty());
+  EXPECT_TRUE(state.model.recognition().blank_template.empty());
+  EXPECT_TRUE(state.model.blank().empty());
   EXPECT_FALSE(state.binding.window);
 }
 
@@ -202,7 +206,7 @@ TEST_F(AssistantTest, HomeWithoutAGameWindowLeavesABlankBoard) {
   Read(FullBoard());
   locator.windows.clear();
   OnHotkey(state, platform, kHome);
-  EXPECT_EQ(state.board.TileCount(), 0);
+  EXPECT_EQ(state.model.board().TileCount(), 0);
   EXPECT_TRUE(snapshots.windows.empty());
   EXPECT_EQ(Status(), u"未找到游戏窗口");
   OnHotkey(state, platform, kF2);
@@ -276,7 +280,7 @@ TEST_F(AssistantTest, HomeReadsTheFirstPlausibleWindowAndTheKeysClickOnlyIt) {
 
   OnHotkey(state, platform, kHome);
   EXPECT_EQ(snapshots.windows, (std::vector<WindowHandle>{kPage, kGame}));
-  EXPECT_EQ(state.board.TileCount(), 208);
+  EXPECT_EQ(state.model.board().TileCount(), 208);
   EXPECT_EQ(Status(), u"已读取 208 块，26 种");
   OnHotkey(state, platform, kF1);
   ASSERT_EQ(PairsClicked(), 1);
@@ -305,8 +309,8 @@ TEST_F(AssistantTest, HomeReadsTheFirstPlausibleWindowAndTheKeysClickOnlyIt) {
 TEST_F(AssistantTest, RunningOutOfMemoryDuringHomeLeavesTheWholeModel) {
   constexpr WindowHandle kOther{7};
   Read(BoardFromText({"AB", "BA"}));
-  const CellImage blank_before = state.model_blank;
-  state.recognition.blank_template.clear();  // as before any plausible read
+  const CellImage blank_before = state.model.blank();
+  state.model.ForgetPictures();  // as before any plausible read
   snapshots.pictures[kOther] = tools::BoardSnapshot(BoardFromText({"ABC"}));
   locator.windows = {GameWindow(kOther, u"连连看角色 2"), GameWindow(kGame)};
   int captures = 0;
@@ -315,10 +319,10 @@ TEST_F(AssistantTest, RunningOutOfMemoryDuringHomeLeavesTheWholeModel) {
   };
   EXPECT_THROW(OnHotkey(state, platform, kHome), std::bad_alloc);
   ASSERT_EQ(captures, 2);
-  EXPECT_EQ(state.board.TileCount(), 4);
+  EXPECT_EQ(state.model.board().TileCount(), 4);
   EXPECT_EQ(state.binding.window, kGame);
-  EXPECT_TRUE(state.recognition.blank_template.empty());
-  EXPECT_EQ(state.model_blank, blank_before);
+  EXPECT_TRUE(state.model.recognition().blank_template.empty());
+  EXPECT_EQ(state.model.blank(), blank_before);
 }
 
 TEST_F(AssistantTest, WithNoPlausibleWindowHomeReadsTheFirstThatHoldsTheBoardAndWarns) {
@@ -330,9 +334,9 @@ TEST_F(AssistantTest, WithNoPlausibleWindowHomeReadsTheFirstThatHoldsTheBoardAnd
   OnHotkey(state, platform, kHome);
   // Each read once.
   EXPECT_EQ(snapshots.windows, (std::vector<WindowHandle>{kGame, kOther}));
-  EXPECT_EQ(state.board.TileCount(), 3);
+  EXPECT_EQ(state.model.board().TileCount(), 3);
   EXPECT_EQ(Status(), u"已读取 3 块，2 种；有方块不成对，游戏可能被遮挡或有方块被选中");
-  EXPECT_TRUE(state.recognition.blank_template.empty());
+  EXPECT_TRUE(state.model.recognition().blank_template.empty());
   OnHotkey(state, platform, kF1);  // clicks go where they went before
   EXPECT_EQ(PairsClicked(), 1);
   EXPECT_EQ(poster.messages.front().window, kGame);
@@ -344,7 +348,7 @@ TEST_F(AssistantTest, HomeOnAGameThatCannotBeReadSaysWhy) {
   locator.windows[0].minimised = true;
   OnHotkey(state, platform, kHome);
   EXPECT_EQ(Status(), u"游戏已最小化，未读取棋盘");
-  EXPECT_EQ(state.board.TileCount(), 0);
+  EXPECT_EQ(state.model.board().TileCount(), 0);
   OnHotkey(state, platform, kF2);
   EXPECT_FALSE(timer.Running());
   EXPECT_EQ(Status(), u"请先按 Home 读取棋盘");
@@ -379,22 +383,22 @@ class PlanningTest : public AssistantTest {
 TEST_F(PlanningTest, HomeThenF2ClearsABoardTheFixedOrderLeavesStuck) {
   EXPECT_TRUE(state.planning);
   OnHotkey(state, platform, kHome);
-  const Plan plan = PlanFullClear(state.board);
+  const Plan plan = PlanFullClear(state.model.board());
   ASSERT_EQ(plan.outcome, PlanOutcome::kSearchClears);
   OnHotkey(state, platform, kF2);
   FireUntilStopped();
-  EXPECT_EQ(state.board.TileCount(), 0);
+  EXPECT_EQ(state.model.board().TileCount(), 0);
   EXPECT_EQ(PairsFromClicks(), plan.pairs);
 }
 
 TEST_F(PlanningTest, WithPlanningOffTheAssistantClicksTheFixedOrder) {
   OnPlanningToggled(state, false);
   OnHotkey(state, platform, kHome);
-  const std::vector<RemovedPair> reading = ReadingOrderPairs(state.board);
+  const std::vector<RemovedPair> reading = ReadingOrderPairs(state.model.board());
   OnHotkey(state, platform, kF2);
   FireUntilStopped();
   EXPECT_EQ(PairsFromClicks(), reading);
-  EXPECT_EQ(state.board.TileCount(), 208 - 2 * testing::kStuckBoardReadingOrderPairs);
+  EXPECT_EQ(state.model.board().TileCount(), 208 - 2 * testing::kStuckBoardReadingOrderPairs);
 }
 
 TEST_F(PlanningTest, TogglingTakesEffectAtTheNextPair) {
@@ -402,13 +406,13 @@ TEST_F(PlanningTest, TogglingTakesEffectAtTheNextPair) {
   for (int i = 0; i < 10; ++i) PressF1();
   // Off: the very next pair is the fixed order's on the board as it is.
   OnPlanningToggled(state, false);
-  const std::optional<RemovedPair> first = FindFirstPair(state.board);
+  const std::optional<RemovedPair> first = FindFirstPair(state.model.board());
   PressF1();
   ASSERT_TRUE(first);
   EXPECT_EQ(PairsFromClicks().back(), *first);
   // On again: a new plan from the model, which still clears the board.
   OnPlanningToggled(state, true);
-  const Plan plan = PlanFullClear(state.board);
+  const Plan plan = PlanFullClear(state.model.board());
   const std::size_t clicked = PairsFromClicks().size();
   OnHotkey(state, platform, kF2);
   FireUntilStopped();
@@ -417,20 +421,19 @@ TEST_F(PlanningTest, TogglingTakesEffectAtTheNextPair) {
       std::vector<RemovedPair>(pairs.begin() + static_cast<std::ptrdiff_t>(clicked), pairs.end()),
       plan.pairs);
   EXPECT_TRUE(plan.Clears());
-  EXPECT_EQ(state.board.TileCount(), 0);
+  EXPECT_EQ(state.model.board().TileCount(), 0);
 }
 
-TEST_F(PlanningTest, AStalePlanFallsBackToTheFixedOrder) {
+TEST_F(PlanningTest, APlanForABoardTheGameNoLongerShowsIsNeverPlayed) {
   OnHotkey(state, platform, kHome);
-  // The game and the model change behind the plan (as a Home would, were it
-  // not to plan).
+  // The game changes behind the model and its plan: the read F2's look
+  // asks for is planned afresh.
   const Board changed = BoardFromText({"AB", "", "", "", "BA"});
   snapshots.live->Deal(changed);
-  ReadBoard(state.board, state.recognition, tools::BoardSnapshot(changed));
   OnHotkey(state, platform, kF2);
   FireUntilStopped();
   EXPECT_EQ(PairsFromClicks(), (std::vector<RemovedPair>{{{1, 1}, {2, 5}}, {{2, 1}, {1, 5}}}));
-  EXPECT_EQ(state.board.TileCount(), 0);
+  EXPECT_EQ(state.model.board().TileCount(), 0);
 }
 
 // F3 over a whole game, with and without planning: each time it shows the
@@ -448,10 +451,11 @@ TEST_F(PlanningTest, F3ShowsThePairTheNextF1RemovesAndChangesNothing) {
     for (int step = 0;; ++step) {
       SCOPED_TRACE(step);
       std::vector<TileType> types_before;
-      for (CellIndex k = 1; k <= kCellCount; ++k) types_before.push_back(state.board.at(k).type);
-      const PlanCursor plan_before = state.plan;
+      for (CellIndex k = 1; k <= kCellCount; ++k)
+        types_before.push_back(state.model.board().at(k).type);
+      const PlanCursor plan_before = state.model.plan();
       const std::size_t posted = poster.messages.size();
-      const std::optional<RemovedPair> fixed = FindFirstPair(state.board);
+      const std::optional<RemovedPair> fixed = FindFirstPair(state.model.board());
       const std::size_t captures = snapshots.windows.size();
 
       OnHotkey(state, platform, kF3);
@@ -469,10 +473,11 @@ TEST_F(PlanningTest, F3ShowsThePairTheNextF1RemovesAndChangesNothing) {
       EXPECT_EQ(snapshots.windows.size(), captures + 1);  // one look at the game, as F1 takes
       EXPECT_TRUE(timer.starts.empty());
       std::vector<TileType> types_after;
-      for (CellIndex k = 1; k <= kCellCount; ++k) types_after.push_back(state.board.at(k).type);
+      for (CellIndex k = 1; k <= kCellCount; ++k)
+        types_after.push_back(state.model.board().at(k).type);
       EXPECT_EQ(types_after, types_before);
-      EXPECT_EQ(state.plan.pairs, plan_before.pairs);
-      EXPECT_EQ(state.plan.next, plan_before.next);
+      EXPECT_EQ(state.model.plan().pairs, plan_before.pairs);
+      EXPECT_EQ(state.model.plan().next, plan_before.next);
       if (!(shown == *fixed)) ++off_the_fixed_order;
 
       OnHotkey(state, platform, kF1);
@@ -494,7 +499,11 @@ TEST_F(AssistantTest, F3WithNoPairToShowSaysSoAndDrawsNothing) {
 }
 
 TEST_F(AssistantTest, F3DrawsNothingOverAWindowWhoseBoardWasNotRead) {
-  state.board = FullBoard();  // never bound to a window
+  // A model never bound to a window.
+  ModelRead unbound;
+  unbound.board = FullBoard();
+  unbound.new_round = true;
+  state.model.Adopt(std::move(unbound), state.blocks, state.planning, 0);
   OnHotkey(state, platform, kF3);
   EXPECT_EQ(Status(), u"请先按 Home 读取棋盘");
   Read(FullBoard());

@@ -336,6 +336,56 @@ TEST(DecideTest, TheDecisionCarriesThePictureToKeepAndTheSelection) {
   EXPECT_FALSE(Decide(look).selection) << "a look that could not tell leaves it as it was";
 }
 
+// What each decision does besides its step, as the run carries it out:
+// the read it takes, whether the untaken clicks go again, what the status
+// says. A decision that waits or looks takes nothing and says nothing.
+TEST(DecideTest, TheDecisionCarriesTheReadToTakeTheClicksAgainAndTheStatus) {
+  Facts plausible;
+  plausible.look = Changed(100);
+  plausible.progress = Settled();
+  plausible.window = WindowFact::kBound;
+  plausible.read = Known(true);
+  Facts untaken = plausible;
+  untaken.read->unanswered = true;
+  Facts no_response = untaken;
+  no_response.progress.no_response_outlasted = true;
+  Facts fresh = plausible;
+  fresh.read = Unseen(40, true, false);
+  Facts doubtful = plausible;
+  doubtful.read = Known(false);
+  doubtful.progress.doubtful_outlasted = true;
+  Facts unclear = plausible;
+  unclear.read = Unseen(3, false, false);
+  unclear.progress.unclear_outlasted = true;
+  Facts gone;
+  gone.window = WindowFact::kMinimised;
+  Facts waiting;
+  waiting.look = Drawn(2);
+  const struct {
+    const char* name;
+    Facts facts;
+    std::optional<ReadTaken> adopt;
+    bool press_again;
+    std::optional<StatusKind> status;
+  } cases[] = {
+      {"a plausible read", plausible, ReadTaken::kPlaced, false, StatusKind::kBoardChanged},
+      {"a new board", fresh, ReadTaken::kFresh, false, StatusKind::kBoardChanged},
+      {"clicks untaken", untaken, ReadTaken::kPlaced, true, StatusKind::kAwaitingGame},
+      {"no response", no_response, ReadTaken::kPlaced, false, StatusKind::kNoResponse},
+      {"doubtful to the end", doubtful, std::nullopt, false, StatusKind::kRereadDoubtful},
+      {"unclear to the end", unclear, std::nullopt, false, StatusKind::kRereadUnclear},
+      {"the window minimised", gone, std::nullopt, false, StatusKind::kMinimised},
+      {"drawing waited for", waiting, std::nullopt, false, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Decision d = Decide(c.facts);
+    EXPECT_EQ(d.adopt, c.adopt) << d.rule;
+    EXPECT_EQ(d.press_again, c.press_again) << d.rule;
+    EXPECT_EQ(d.status, c.status) << d.rule;
+  }
+}
+
 // Every row is reached by some facts, and no two share a name: the log
 // names the rule, so a row no facts reach, or a name said twice, would
 // hide which rule decided.

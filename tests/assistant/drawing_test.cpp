@@ -103,7 +103,7 @@ TEST_F(DrawingTest, AChangeMidBurstWhileDrawingIsReadAndCleared) {
     FireUntilStopped();
     Flush();
     EXPECT_EQ(Game().Tiles().TileCount(), 0);
-    EXPECT_EQ(state.board.TileCount(), 0);
+    EXPECT_EQ(state.model.board().TileCount(), 0);
     EXPECT_NE(Status().find(u"棋盘已清空"), std::u16string::npos) << "status: " << Status().size();
     for (const auto& press : Game().presses) EXPECT_NE(press.type, kBlank);
     EXPECT_FALSE(RunInProgress(state));

@@ -2,12 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace marlovex {
 namespace {
+
+// A picture that tells which window it was taken of: as wide as the
+// window's handle.
+Capture PictureOf(WindowHandle window) {
+  Capture capture;
+  capture.pixels.Create(static_cast<std::int32_t>(HandleValue(window)), 1, 24);
+  return capture;
+}
 
 // One log of what the screen and the hint were asked, in order.
 struct Calls {
@@ -17,13 +26,16 @@ struct Calls {
 class LoggingScreen final : public SnapshotSource {
  public:
   explicit LoggingScreen(Calls& calls) : calls_(calls) {}
-  std::string WindowSnapshot(WindowHandle window) override {
+  Capture WindowSnapshot(WindowHandle window) override {
     calls_.log.push_back("capture " + std::to_string(HandleValue(window)));
-    return "picture of " + std::to_string(HandleValue(window));
+    return PictureOf(window);
   }
-  std::vector<WayPicture> PicturesEachWay(WindowHandle window) override {
+  std::vector<Capture> PicturesEachWay(WindowHandle window) override {
     calls_.log.push_back("each way " + std::to_string(HandleValue(window)));
-    return {{CaptureWay::kGameContext, "own"}, {CaptureWay::kWindowDc, "stretched"}};
+    std::vector<Capture> each(2, PictureOf(window));
+    each[0].way = CaptureWay::kGameContext;
+    each[1].way = CaptureWay::kWindowDc;
+    return each;
   }
   void UseWay(WindowHandle window, std::optional<CaptureWay> way) override {
     calls_.log.push_back("use " + std::string(way ? CaptureWayCode(*way) : "-") + " for " +
@@ -49,8 +61,8 @@ TEST(HintHidingSnapshotsTest, TakesTheHintAwayBeforeEveryPicture) {
   LoggingScreen screen(calls);
   LoggingHint hint(calls);
   HintHidingSnapshots snapshots(screen, hint);
-  EXPECT_EQ(snapshots.WindowSnapshot(WindowHandle{100}), "picture of 100");
-  EXPECT_EQ(snapshots.WindowSnapshot(WindowHandle{200}), "picture of 200");
+  EXPECT_TRUE(snapshots.WindowSnapshot(WindowHandle{100}) == PictureOf(WindowHandle{100}));
+  EXPECT_TRUE(snapshots.WindowSnapshot(WindowHandle{200}) == PictureOf(WindowHandle{200}));
   EXPECT_EQ(calls.log, (std::vector<std::string>{"hide", "capture 100", "hide", "capture 200"}));
 }
 

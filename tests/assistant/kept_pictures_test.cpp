@@ -40,7 +40,7 @@ class KeptPicturesTest : public testing::AssistantTest {
 // was held against, and the files read back to the same read and look.
 TEST_F(KeptPicturesTest, ADoubtfulReadKeepsWhatItReadAndTheModel) {
   Read(FullBoard());
-  const Board model = state.board;
+  const Board model = state.model.board();
   snapshots.live->Deal(BoardFromText({"AB", "A", "CD"}));
   OnHotkey(state, platform, kF1);
   FireUntilStopped();
@@ -84,7 +84,7 @@ TEST_F(KeptPicturesTest, ADoubtfulReadKeepsWhatItReadAndTheModel) {
   for (CellIndex k = 1; k <= kCellCount; ++k) {
     ASSERT_TRUE(model_picture.CutEquals(CaptureRect(PosOf(k)), model.at(k).image)) << k;
   }
-  EXPECT_EQ(FileOf(files, "-blank.bmp"), state.model_blank);
+  EXPECT_EQ(FileOf(files, "-blank.bmp"), state.model.blank());
 }
 
 TEST_F(KeptPicturesTest, TheRunsEndFindingAnotherBoardKeepsTheReadThatFollows) {

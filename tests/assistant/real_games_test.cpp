@@ -191,7 +191,7 @@ TEST_F(RealGamesTest, ASelectionDrawnAnyWayCostsNothing) {
       Flush();
       // What is left is what no order could take; the status says so.
       ExpectNoPairLeftAndTold();
-      EXPECT_EQ(state.board.TileCount(), Game().Tiles().TileCount());
+      EXPECT_EQ(state.model.board().TileCount(), Game().Tiles().TileCount());
       EXPECT_FALSE(RunInProgress(state));
     }
   }
@@ -288,7 +288,7 @@ TEST_F(RealGamesTest, QueuedF1sNeverPressAFadingPairAgain) {
       FireUntilStopped();
       ExpectCleanClicks(from);
       EXPECT_FALSE(FindFirstPair(Game().Tiles()).has_value());
-      EXPECT_EQ(state.board.TileCount(), Game().Tiles().TileCount());
+      EXPECT_EQ(state.model.board().TileCount(), Game().Tiles().TileCount());
     }
   }
 }

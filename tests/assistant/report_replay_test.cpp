@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,17 @@ namespace fs = std::filesystem;
 class ReportReplayTest : public testing::AssistantTest {
  protected:
   ReportReplayTest() {
-    dir_ = fs::temp_directory_path() /
-           ("marlovex-replay-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
+    // A folder of this run's own: another build's tests (the sanitizers',
+    // another checkout's) may run this very test at the same time in the
+    // same temporary folder. create_directory makes the folder only if no
+    // one has it, so a name already taken is passed over.
+    const std::string base = std::string("marlovex-replay-") +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-";
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      dir_ = fs::temp_directory_path() / (base + std::to_string(random()));
+      if (fs::create_directory(dir_)) break;
+    }
     fs::create_directories(dir_ / "pictures");
   }
   ~ReportReplayTest() override { fs::remove_all(dir_); }

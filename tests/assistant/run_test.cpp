@@ -105,7 +105,7 @@ TEST_F(RunTest, AChangeInTheMiddleOfABurstIsReadOnceTheGameSettles) {
     FireUntilStopped();
     Flush();
     EXPECT_EQ(Game().Tiles().TileCount(), 0);
-    EXPECT_EQ(state.board.TileCount(), 0);
+    EXPECT_EQ(state.model.board().TileCount(), 0);
     EXPECT_NE(Status().find(u"棋盘已清空"), std::u16string::npos);
     if (c.new_round) {
       EXPECT_EQ(Status(), u"已消除 104 对，棋盘已清空");
@@ -210,7 +210,7 @@ TEST_F(RunTest, AGameThatIgnoresClicksIsTriedOnePairAtATimeThenGivenUp) {
   EXPECT_GE(probes, 2);
   EXPECT_LE(probes, static_cast<int>(kNoResponseLimitMs / kBurstWaitLimitMs));
   EXPECT_EQ(Status(), u"游戏没有响应，已停止，剩 208 块");
-  EXPECT_EQ(state.board.TileCount(), 208);
+  EXPECT_EQ(state.model.board().TileCount(), 208);
   ExpectFlatAndStopped();
 }
 

@@ -1872,7 +1872,7 @@ case_cleared_panel_f1() {
 # expect_stones_left STONES WHAT: the game cleared all but its stones, the
 # status says so with the game's pair count, no press on an empty cell or
 # on two kinds, and the stones pressed in at most the first burst's pairs
-# and two pairs more.
+# and one pair more.
 expect_stones_left() {
   local stones=$1 what=$2
   wait_until 120 run_over "$assistant" || true
@@ -1884,7 +1884,15 @@ expect_stones_left() {
     fail "$what: the status line says '$(assistant_status)'"
   expect_pairs_told
   expect_clean_clicks 0
-  expect_stone_presses_at_most $((stones / 2 + 1)) "$what"
+  # The first burst is posted before any answer: it may press every stone
+  # pair that links in it. After it, one stone pair more at most (two when
+  # it pressed none); an odd number of stones, two pairs in all.
+  local first after
+  first=$(presses | head -n "$BURST_PRESSES" | awk '$2 == 255' | wc -l)
+  after=$(presses | tail -n +"$((BURST_PRESSES + 1))" | awk '$2 == 255' | wc -l)
+  log "$what: presses on stones: $first in the first burst's, $after after"
+  ((after <= (first > 0 ? 2 : 4))) || fail "$what: $after presses on stones after the first burst"
+  ((stones % 2 == 0 || first + after <= 4)) || fail "$what: $((first + after)) presses on stones"
 }
 
 # Stones that never go, an even number: F2 clears the board around them,

@@ -584,7 +584,8 @@ int Run(int argc, wchar_t** argv) {
         {CaptureWay::kWindowDc, L"window-dc"},
         {CaptureWay::kScreen, L"screen"}};
     for (const auto& [way, name] : ways) {
-      const std::string bmp = marlovex::win32::CaptureWindow(target, way, nullptr);
+      const std::string bmp =
+          marlovex::FileOf(marlovex::win32::CaptureWindow(target, way, nullptr));
       marlovex::Image picture;
       static_cast<void>(picture.Load(bmp));
       std::printf("%s %d %d\n", marlovex::win32::Utf8(name).c_str(), picture.width(),
@@ -596,7 +597,8 @@ int Run(int argc, wchar_t** argv) {
   if (verb == L"capture" && argc == 4) {
     ::SetProcessDPIAware();  // sees the screen as the assistant does
     marlovex::win32::Win32SnapshotSource source;
-    const std::string bmp = source.WindowSnapshot(marlovex::win32::FromHwnd(target));
+    const std::string bmp =
+        marlovex::FileOf(source.WindowSnapshot(marlovex::win32::FromHwnd(target)));
     return !bmp.empty() && WriteFile(argv[3], bmp) ? kFound : kNotFound;
   }
   if (verb == L"minimize" || verb == L"restore") {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gamewin/capture.h"
 #include "gamewin/probe_window_win32.h"
 #include "image/image.h"
 
@@ -50,7 +51,7 @@ TEST(Win32SnapshotTest, PopupWindowIsCapturedPixelForPixel) {
   ProbeWindow window(options);
   ASSERT_TRUE(window);
 
-  const std::string bmp = Win32SnapshotSource().WindowSnapshot(window.Handle());
+  const std::string bmp = FileOf(Win32SnapshotSource().WindowSnapshot(window.Handle()));
   ASSERT_EQ(bmp.size(), 54 + kHeight * Stride(kWidth));
 
   Image picture;
@@ -93,7 +94,7 @@ TEST(Win32SnapshotTest, AnAreaIsCapturedInPlaceAndTheRestIsBlack) {
   for (const PixelRect area : {PixelRect{5, 6, 10, 8}, PixelRect{-5, 20, 50, 30}}) {
     SCOPED_TRACE(::testing::Message() << area.x << "," << area.y);
     Image picture;
-    ASSERT_EQ(picture.Load(screen.AreaSnapshot(window.Handle(), area)), BmpError::kNone);
+    ASSERT_EQ(picture.Load(FileOf(screen.AreaSnapshot(window.Handle(), area))), BmpError::kNone);
     ASSERT_EQ(picture.width(), kWidth);
     ASSERT_EQ(picture.height(), kHeight);
     for (int y = 0; y < kHeight; ++y) {
@@ -125,7 +126,7 @@ TEST(Win32SnapshotTest, FramedWindowIsCapturedWithFrameAndCaption) {
   const int height = outer.bottom - outer.top;
   ASSERT_GT(height, client.bottom) << "a caption is part of the outer rectangle";
 
-  const std::string bmp = Win32SnapshotSource().WindowSnapshot(window.Handle());
+  const std::string bmp = FileOf(Win32SnapshotSource().WindowSnapshot(window.Handle()));
   ASSERT_EQ(bmp.size(), 54 + static_cast<std::size_t>(height) * Stride(width));
   Image picture;
   ASSERT_EQ(picture.Load(bmp), BmpError::kNone);
@@ -166,7 +167,7 @@ TEST(Win32SnapshotTest, NothingToCaptureGivesTheEmptyString) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Win32SnapshotSource().WindowSnapshot(c.window), "");
+    EXPECT_EQ(FileOf(Win32SnapshotSource().WindowSnapshot(c.window)), "");
   }
 }
 
@@ -183,13 +184,14 @@ TEST(Win32SnapshotTest, MinimisedWindowGivesTheEmptyStringUntilRestored) {
   RECT outer;
   ASSERT_TRUE(GetWindowRect(window.Hwnd(), &outer));
   ASSERT_FALSE(IsRectEmpty(&outer));
-  EXPECT_TRUE(Win32SnapshotSource().WindowSnapshot(window.Handle()).empty())
+  EXPECT_TRUE(FileOf(Win32SnapshotSource().WindowSnapshot(window.Handle())).empty())
       << "a picture of the minimised bar";
 
   ShowWindow(window.Hwnd(), SW_RESTORE);
   UpdateWindow(window.Hwnd());
   Image picture;
-  ASSERT_EQ(picture.Load(Win32SnapshotSource().WindowSnapshot(window.Handle())), BmpError::kNone);
+  ASSERT_EQ(picture.Load(FileOf(Win32SnapshotSource().WindowSnapshot(window.Handle()))),
+            BmpError::kNone);
   EXPECT_EQ(picture.width(), 80);
   EXPECT_EQ(picture.height(), 60);
   EXPECT_EQ(picture.pixel(40, 30), Colour{kGreen});
@@ -208,21 +210,21 @@ TEST(Win32SnapshotTest, AWindowAtItsOwnSizeIsTakenOneWayWhateverWayIsKept) {
   ASSERT_TRUE(window);
 
   Win32SnapshotSource screen;
-  const std::string own = screen.WindowSnapshot(window.Handle());
+  const std::string own = FileOf(screen.WindowSnapshot(window.Handle()));
   Image picture;
   ASSERT_EQ(picture.Load(own), BmpError::kNone);
   ASSERT_EQ(picture.pixel(1, 1), Colour{kRed});
   ASSERT_EQ(picture.pixel(kWidth - 1, kHeight - 1), Colour{kGreen});
 
-  const std::vector<WayPicture> each = screen.PicturesEachWay(window.Handle());
+  const std::vector<Capture> each = screen.PicturesEachWay(window.Handle());
   ASSERT_EQ(each.size(), 1u);
   EXPECT_EQ(each.front().way, CaptureWay::kGameContext);
-  EXPECT_EQ(each.front().snapshot, own);
+  EXPECT_EQ(FileOf(each.front()), own);
 
   for (const CaptureWay kept : {CaptureWay::kPrintWindow, CaptureWay::kWindowDc}) {
     SCOPED_TRACE(CaptureWayCode(kept));
     screen.UseWay(window.Handle(), kept);
-    EXPECT_EQ(screen.WindowSnapshot(window.Handle()), own);
+    EXPECT_EQ(FileOf(screen.WindowSnapshot(window.Handle())), own);
   }
 }
 

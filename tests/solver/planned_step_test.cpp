@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/geometry.h"
 #include "support/text_board.h"
 
 namespace marlovex {
@@ -11,8 +12,21 @@ using testing::BoardFromText;
 
 class PlannedStepTest : public ::testing::Test {
  protected:
+  // The step, checked against the way the run's model takes it: the pair
+  // NextPair names, then taken off with TakePlannedPair, which must leave
+  // the board and the plan just as the step does.
   static std::optional<RemovedPair> Step(Board& board, PlanCursor& plan) {
-    return EliminatePlannedPair(board, plan);
+    Board model = board;
+    PlanCursor model_plan = plan;
+    const std::optional<RemovedPair> pair = EliminatePlannedPair(board, plan);
+    const std::optional<RemovedPair> named = NextPair(model, model_plan);
+    if (named) TakePlannedPair(model, model_plan, *named);
+    EXPECT_EQ(named, pair);
+    for (CellIndex k = 1; k <= kCellCount; ++k)
+      EXPECT_EQ(model.type(PosOf(k)), board.type(PosOf(k)));
+    EXPECT_EQ(model_plan.pairs, plan.pairs);
+    EXPECT_EQ(model_plan.next, plan.next);
+    return pair;
   }
 };
 

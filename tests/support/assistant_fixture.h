@@ -92,12 +92,12 @@ class FakeLocator final : public WindowLocator {
 class FakeSnapshots final : public SnapshotSource {
  public:
   explicit FakeSnapshots(const RecordingPoster& posted) : poster(posted) {}
-  std::string WindowSnapshot(WindowHandle window) override {
+  Capture WindowSnapshot(WindowHandle window) override {
     windows.push_back(window);
     if (during_capture) during_capture();
-    if (live && window == kGame) return live->Picture(poster.messages);
+    if (live && window == kGame) return CaptureOfFile(live->Picture(poster.messages));
     const auto it = pictures.find(window);
-    return it != pictures.end() ? it->second : picture;
+    return CaptureOfFile(it != pictures.end() ? it->second : picture);
   }
   const RecordingPoster& poster;
   std::optional<FakeGame> live;

@@ -36,7 +36,7 @@ class CountingLocator final : public WindowLocator {
 // while taking one.
 class NoSnapshots final : public SnapshotSource {
  public:
-  std::string WindowSnapshot(WindowHandle) override {
+  Capture WindowSnapshot(WindowHandle) override {
     if (out_of_memory) throw std::bad_alloc();
     return {};
   }
@@ -209,13 +209,16 @@ TEST_F(MainWindowTest, HotkeysAndTimerFiringsReachTheCommands) {
 }
 
 TEST_F(MainWindowTest, RunningOutOfMemoryOnHomeLeavesTheBoardAndTheWindowWorking) {
-  state.board.SetType({1, 1}, 7);
-  state.board.SetType({2, 1}, 7);
+  ModelRead earlier;  // as read by an earlier Home
+  earlier.board.SetType({1, 1}, 7);
+  earlier.board.SetType({2, 1}, 7);
+  earlier.new_round = true;
+  state.model.Adopt(std::move(earlier), state.blocks, state.planning, 0);
   state.binding = GameBinding{WindowHandle{100}, {}};  // as read by an earlier Home
   snapshots.out_of_memory = true;
   SendMessageW(window.Handle(), WM_HOTKEY, static_cast<WPARAM>(state.hotkeys.home), 0);
-  EXPECT_EQ(state.board.type({1, 1}), 7);
-  EXPECT_EQ(state.board.type({2, 1}), 7);
+  EXPECT_EQ(state.model.board().type({1, 1}), 7);
+  EXPECT_EQ(state.model.board().type({2, 1}), 7);
   EXPECT_EQ(state.binding.window, WindowHandle{100});
 
   // The next key is handled as ever.
@@ -267,9 +270,10 @@ struct SeenMenu {
   std::vector<std::wstring> texts;
 };
 
-TEST_F(MainWindowTest, ARightClickOnTheTrayIconOpensItsMenu) {
-  // The menu runs a modal loop on this thread, which still dispatches this
-  // thread's timers: one looks for the open menu, reads it and ends it.
+// A right click on the icon of `window`, and what its menu showed. The menu
+// runs a modal loop on this thread, which still dispatches this thread's
+// timers: one looks for the open menu, reads it and ends it.
+SeenMenu OpenTrayMenu(HWND window) {
   static SeenMenu seen;
   static int ticks;
   seen = {};
@@ -289,13 +293,41 @@ TEST_F(MainWindowTest, ARightClickOnTheTrayIconOpensItsMenu) {
     // Closed whether seen or not, so the test cannot hang.
     if (seen.items > 0 || ++ticks > 40) EndMenu();
   });
-  ASSERT_NE(timer_id, 0u);
-  SendMessageW(window.Handle(), kTrayCallbackMessage, kTrayIconId, WM_RBUTTONUP);
+  EXPECT_NE(timer_id, 0u);
+  SendMessageW(window, kTrayCallbackMessage, kTrayIconId, WM_RBUTTONUP);
   KillTimer(nullptr, timer_id);
-  EXPECT_EQ(seen.texts, (std::vector<std::wstring>{L"显示窗口", L"设置…", L"暂停热键",
-                                                   L"保存诊断信息…", L"退出"}));
+  return seen;
+}
+
+TEST_F(MainWindowTest, ARightClickOnTheTrayIconOpensItsMenu) {
+  EXPECT_EQ(
+      OpenTrayMenu(window.Handle()).texts,
+      (std::vector<std::wstring>{L"显示窗口", L"设置…", L"暂停热键", L"保存诊断信息…", L"退出"}));
   // Nothing was chosen: the window is still there.
   EXPECT_NE(window.Handle(), nullptr);
+}
+
+// 暂停热键 gives every key back at once, even in the mode that holds them
+// always, and the item then reads 恢复热键, which takes them again.
+TEST_F(MainWindowTest, TheTrayMenusPauseGivesTheKeysBackAndResumeTakesThemAgain) {
+  const UINT keys[] = {VK_F1, VK_F2, VK_HOME, VK_F3};
+  for (const UINT key : keys) ASSERT_FALSE(KeyIsFree(key)) << key;
+
+  SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(kTrayMenuPauseKeysId, 0), 0);
+  EXPECT_TRUE(state.keys_paused);
+  for (const UINT key : keys) EXPECT_TRUE(KeyIsFree(key)) << key;
+  EXPECT_EQ(state.hotkeys.home, 0);
+  EXPECT_EQ(
+      OpenTrayMenu(window.Handle()).texts,
+      (std::vector<std::wstring>{L"显示窗口", L"设置…", L"恢复热键", L"保存诊断信息…", L"退出"}));
+
+  SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(kTrayMenuPauseKeysId, 0), 0);
+  EXPECT_FALSE(state.keys_paused);
+  for (const UINT key : keys) EXPECT_FALSE(KeyIsFree(key)) << key;
+  EXPECT_NE(state.hotkeys.home, 0);
+  EXPECT_EQ(
+      OpenTrayMenu(window.Handle()).texts,
+      (std::vector<std::wstring>{L"显示窗口", L"设置…", L"暂停热键", L"保存诊断信息…", L"退出"}));
 }
 
 // This window keeps no files (it was made without a place for them): the
