@@ -1545,16 +1545,19 @@ case_scaled_game() {
 # (rang a pair, ignored presses, showed its backs), or it has tested nothing.
 
 # expect_status_line_true: whatever the status line says of the game's
-# tiles is what the game shows.
+# tiles is what the game shows, its stones counted with them (a player sees
+# them left on the board).
 expect_status_line_true() {
-  local text tiles
+  local text tiles stones
   text=$(assistant_status)
   tiles=$(status_value tiles)
+  stones=$(status_value stones)
+  tiles=$((tiles + ${stones:-0}))
   if [[ $text =~ 剩\ ([0-9]+)\ 块 ]]; then
-    ((BASH_REMATCH[1] == tiles)) || fail "the status line says '$text'; the game shows $tiles tiles"
+    ((BASH_REMATCH[1] == tiles)) || fail "the status line says '$text'; the game shows $tiles tiles and stones"
   fi
   if [[ $text == *棋盘已清空* ]]; then
-    ((tiles == 0)) || fail "the status line says '$text'; the game shows $tiles tiles"
+    ((tiles == 0)) || fail "the status line says '$text'; the game shows $tiles tiles and stones"
   fi
 }
 
@@ -1806,16 +1809,26 @@ case_hidden_faces_f1() {
 
 # What the game draws that is not a tile, and tiles that never go.
 
-# expect_pairs_told: the status line's pair count is the game's.
+# expect_pairs_told [FROM]: the status line's pair count is the game's, of
+# the removals after its first FROM; a status line that names no pair
+# ("无可消除的对", a stop) tells none.
 expect_pairs_told() {
-  local told
-  told=$(assistant_status | sed -n 's/^已消除 \([0-9]*\) 对.*/\1/p')
-  [[ $told == "$(removals | wc -l)" ]] ||
-    fail "the status line says '$(assistant_status)'; the game removed $(removals | wc -l) pairs"
+  local text told removed
+  text=$(assistant_status)
+  told=$(sed -n 's/^\(棋盘已变化，已重新读取；\)\?已消除 \([0-9]*\) 对.*/\2/p' <<<"$text")
+  removed=$(($(removals | wc -l) - ${1:-0}))
+  [[ ${told:-0} == "$removed" ]] || fail "the status line says '$text'; the game removed $removed pairs"
 }
 
 # stone_presses: the presses that landed on a stone.
 stone_presses() { presses | awk '$2 == 255' | wc -l; }
+
+# expect_stone_presses_at_most PAIRS WHAT: the stones, all of one picture,
+# were pressed in PAIRS pairs at most before they were known for a block.
+expect_stone_presses_at_most() {
+  log "$2: $(stone_presses) presses on stones"
+  (($(stone_presses) <= 2 * $1)) || fail "$2: $(stone_presses) presses on stones, over $1 pairs"
+}
 
 # The round's end drawn over: a panel over the middle of the board once the
 # last pair has gone, until the next round. The run ends on the board it
@@ -1920,6 +1933,136 @@ case_popup_mid_run_f2() {
   grep -q '^popup [0-9]' "$(game_log)" || fail "the game showed no popup: the case tested nothing"
 }
 
+# F1 pressed one at a time, each once the last has ended, on the game
+# drawing over its board or holding tiles that never go.
+
+# The assistant's run log, its older file first (it writes what it logged
+# once a second).
+assistant_log() {
+  local folder
+  folder=$(dirname "$(assistant_settings_file)")
+  cat "$folder/marlovex.log.1" "$folder/marlovex.log" 2>/dev/null || true
+}
+
+# The time, in the run log's clock, of the last F1 it logged (0: none).
+last_f1_logged() { assistant_log | awk '$2 == "key" && $3 == "one-pair" { t = $1 } END { print t + 0 }'; }
+
+# f1_ended AFTER: the run log has an F1 after time AFTER and the end of its
+# run. The status line cannot tell: F1 writes it again as it was, and names
+# its pair only once a look has seen it go.
+f1_ended() {
+  assistant_log | awk -v after="$1" '$2 == "key" && $1 > after { key = 1; ended = 0 }
+                                     $2 == "run-end" && key { ended = 1 }
+                                     END { exit !ended }'
+}
+
+# f1_once WHAT: F1, back once its run has ended and the game has had its
+# clicks, F1_REMOVED set to the pairs the game removed for it: one at most,
+# the pairs the status line names, and what it says of the tiles true.
+f1_once() {
+  local what=$1 before after
+  before=$(removals | wc -l)
+  after=$(last_f1_logged)
+  press_handled F1
+  wait_until 30 f1_ended "$after" || fail "$what: F1's run did not end: '$(assistant_status)'"
+  # Its clicks were handled before a look saw them answered.
+  wait_until 20 steady_for downs 0.5 || fail "$what: clicks still arriving after F1"
+  F1_REMOVED=$(($(removals | wc -l) - before))
+  log "$what: '$(assistant_status)'; the game removed $F1_REMOVED, shows $(status_value tiles) tiles"
+  ((F1_REMOVED <= 1)) || fail "$what: one F1 removed $F1_REMOVED pairs"
+  expect_status_line_true
+  expect_pairs_told "$before"
+}
+
+# f1_times COUNT WHAT: F1 COUNT times, one at a time.
+f1_times() {
+  local n
+  for ((n = 1; n <= $1; n++)); do f1_once "$2, F1 $n"; done
+}
+
+# f1_until_cleared MOST WHAT: F1 after F1 until the game has no tile left
+# that can go, MOST at most, then one more, which removes nothing.
+f1_until_cleared() {
+  local most=$1 what=$2 n=0
+  while (($(status_value tiles) > 0)); do
+    ((++n <= most)) || fail "$what: $most F1s leave $(status_value tiles) tiles"
+    f1_once "$what, F1 $n"
+  done
+  f1_once "$what, F1 over the cleared board"
+  ((F1_REMOVED == 0)) || fail "$what: F1 over the cleared board removed a pair"
+}
+
+# The press pairs F1 spends on a kind the game refuses before it is known
+# for a block: its pair, pressed again for 4 s as for a game that pauses,
+# and once more after another kind's was taken.
+F1_STONE_PAIRS=4
+
+# expect_f1_stones_left STONES WHAT: F1 by F1 the board was cleared around
+# its stones, and the last F1 says they are left.
+expect_f1_stones_left() {
+  local stones=$1 what=$2
+  expect_assistant_runs "$assistant" "$what"
+  tell_run 0
+  [[ $(assistant_status) =~ 剩\ $stones\ 块 ]] || fail "$what: the status line says '$(assistant_status)'"
+  expect_clean_clicks 0
+  expect_stone_presses_at_most "$F1_STONE_PAIRS" "$what"
+}
+
+# Stones, an even number: F1 after F1 clears the board around them.
+case_stones_f1() {
+  local assistant game
+  start_assistant assistant
+  start_game game 7 sparse game --stones 6
+  press_home
+  f1_until_cleared 60 "the sparse board with 6 stones"
+  expect_f1_stones_left 6 "the sparse board with 6 stones"
+}
+
+# An odd number of stones, the removals drawn.
+case_stones_odd_f1() {
+  local assistant game
+  start_assistant assistant
+  start_game game 3 sparse game --stones 7 --link-line-ms 300 --fade-ms 150
+  press_home
+  f1_until_cleared 60 "the sparse board with 7 stones"
+  expect_f1_stones_left 7 "the sparse board with 7 stones"
+}
+
+# Another program's window over the corner of the board the first pairs
+# lie in (the top right of seed 7's), from F1's second press on for 5 s:
+# the first pair goes under it, unseen, and so do the next; each is told
+# as the game removed it, and F1 goes on once the window is gone.
+case_popup_f1() {
+  local assistant game
+  start_assistant assistant
+  start_game game 7 full game --popup-at-press 2 --popup-ms 5000 --popup-corner top-right
+  press_home
+  f1_times 8 "the board with a notification over its corner"
+  [[ $(removals | wc -l) -eq 8 ]] || fail "8 F1s removed $(removals | wc -l) pairs"
+  grep -q '^popup [0-9]' "$(game_log)" || fail "the game showed no popup: the case tested nothing"
+  tell_run 0
+  expect_clean_clicks 0
+}
+
+# The busy game of SEED on a sparse board, F1 pressed COUNT times (15
+# unless told), one at a time: each F1's run ends, takes one pair at most and tells it and the
+# tiles truly, and no press pair lands on a blank cell or on two kinds,
+# reshuffles included: between two F1s nothing is in flight, and the game
+# takes the two presses of a pair, posted together, before a timer's
+# message, so no reshuffle meets a pair posted before it.
+case_chaos_f1() {
+  local seed=${1:?usage: e2e.sh chaos_f1 SEED [COUNT]} count=${2:-15} assistant game
+  start_assistant assistant
+  start_busy_game "$seed" sparse
+  press_home
+  f1_times "$count" "the busy game of seed $seed"
+  (($(removals | wc -l) > 0)) || fail "$count F1s on the busy game removed no pair"
+  expect_assistant_runs "$assistant" "the busy game of seed $seed"
+  tell_run 0
+  log "chaos seed $seed: $(chaos_lines | wc -l) events, $(log_lines shuffle) reshuffles"
+  expect_clean_clicks 0
+}
+
 # A busy game: drawing over the board at random, now and then a freeze,
 # hidden faces, a reshuffle, a hint ring or a selection drawn another way,
 # for SEED, with real icon art (a set of its own per seed) and the game's
@@ -1927,13 +2070,10 @@ case_popup_mid_run_f2() {
 # two tiles, the status true, and the run ended.
 case_chaos() {
   local seed=${1:?usage: e2e.sh chaos SEED} assistant game
-  local arts=(emoji tango oxygen) effects=()
-  ((seed % 2 == 0)) || effects=(--link-line-ms 300 --fade-ms 150)
   start_assistant assistant
   # A game that plays a press every 8 ms, so that the run lasts long enough
   # for the drawing to meet it.
-  start_game game "$seed" full game --art "${arts[seed % 3]}" --picture-set 36 --chaos "$seed" \
-    --press-delay-ms 8 "${effects[@]}"
+  start_busy_game "$seed" full --press-delay-ms 8
   press_home
   timed_f2
   run_ended
@@ -1942,6 +2082,16 @@ case_chaos() {
   expect_board_cleared_and_told "$assistant" "the busy game of seed $seed"
   expect_clean_clicks_but_burst_at_reshuffle
   expect_pairs_told
+}
+
+# start_busy_game SEED LAYOUT [OPTION...]: the busy game of SEED on LAYOUT,
+# with real icon art (a set of its own per seed) and the game's effects on
+# for odd seeds, and the further options.
+start_busy_game() {
+  local seed=$1 arts=(emoji tango oxygen) effects=()
+  ((seed % 2 == 0)) || effects=(--link-line-ms 300 --fade-ms 150)
+  start_game game "$seed" "$2" game --art "${arts[seed % 3]}" --picture-set 36 --chaos "$seed" \
+    "${effects[@]}" "${@:3}"
 }
 
 # Every press pair on one kind's two tiles, but for the burst already
