@@ -796,9 +796,22 @@ press_count() { presses | wc -l; }
 
 # planned_in_force: the pairs marlovex-cli's plan removes from the board the
 # game holds now, as "c1,r1 c2,r2" lines, then "remaining N".
+# Under load Wine now and then fails to start a process: the tool is asked
+# again then, and a plan that never comes fails the case saying so.
 planned_in_force() {
   board_in_force >"$E2E_WORK/grid.txt"
-  wine "$CLI_EXE" solve --grid "$(winepath -w "$E2E_WORK/grid.txt")" 2>/dev/null | tr -d '\r'
+  local plan grid try
+  for try in 1 2 3; do
+    if grid=$(winepath -w "$E2E_WORK/grid.txt" 2>/dev/null) &&
+      plan=$(wine "$CLI_EXE" solve --grid "$grid" 2>/dev/null | tr -d '\r') &&
+      [[ $plan == *remaining* ]]; then
+      printf '%s\n' "$plan"
+      return 0
+    fi
+    sleep 0.5
+  done
+  echo "FAIL: marlovex-cli gave no plan of the board in force" >&2
+  return 1
 }
 plan_leaves() { planned_in_force | awk '$1 == "remaining" { print $2 }'; }
 
