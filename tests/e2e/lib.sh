@@ -17,8 +17,17 @@ E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/marlovex-e2e.XXXXXX")
 export MARLOVEX_TEST_NO_EXPLORER=1
 E2E_PIDS=()
 
+# The step that ended a case unchecked (errexit, a command no `fail` guards),
+# kept so that the case says what it was rather than ending without a word.
+# Only recorded: in a subshell or a handled test the copy goes with it.
+set -E
+trap 'E2E_ERR="line $LINENO: $BASH_COMMAND (status $?)"' ERR
+
 e2e_cleanup() {
-  local pid
+  local status=$? pid
+  if ((status != 0)) && [[ -z ${E2E_FAILED:-} && -n ${E2E_ERR:-} ]]; then
+    echo "FAIL: a step ended the case unchecked, $E2E_ERR" >&2
+  fi
   for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${E2E_PIDS[@]}"; do
     timeout 10 tail --pid="$pid" -f /dev/null 2>/dev/null || kill -9 "$pid" 2>/dev/null || true
@@ -38,6 +47,7 @@ trap e2e_cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  E2E_FAILED=1
   exit 1
 }
 
