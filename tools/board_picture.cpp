@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <map>
 
 #include "seeded_rng.h"
 
@@ -37,11 +38,7 @@ Colour InkColour(Random& random) {
 
 }  // namespace
 
-void FillRect(Image& picture, PixelRect rect, Colour colour) {
-  for (std::int32_t y = rect.y; y < rect.y + rect.height; ++y) {
-    for (std::int32_t x = rect.x; x < rect.x + rect.width; ++x) picture.SetPixel(x, y, colour);
-  }
-}
+void FillRect(Image& picture, PixelRect rect, Colour colour) { picture.Fill(rect, colour); }
 
 void DrawLinkLine(Image& picture, const std::vector<CellPos>& path) {
   const auto middle = [](CellPos p) {
@@ -79,8 +76,11 @@ void FrameCell(Image& picture, CellPos cell, std::int32_t width) {
   FillRect(picture, PixelRect{r.x + r.width - width, r.y, width, r.height}, kFrameColour);
 }
 
-void DrawTile(Image& picture, PixelRect rect, TileType type) {
-  assert(type >= 1 && rect.width == kCellWidth && rect.height == kCellHeight);
+Image TilePicture(TileType type) {
+  assert(type >= 1);
+  const PixelRect rect{0, 0, kCellWidth, kCellHeight};
+  Image picture;
+  picture.Create(rect.width, rect.height, 24);
   Random random(static_cast<std::uint64_t>(type) * 7919);
   const Colour ink = InkColour(random);
 
@@ -89,8 +89,7 @@ void DrawTile(Image& picture, PixelRect rect, TileType type) {
   for (std::int32_t j = 1; j < rect.height - 1; ++j) {
     for (std::int32_t i = 1; i < rect.width - 1; ++i) {
       const auto shade = static_cast<std::uint8_t>(250 - 2 * j - (i + j) % 3);
-      picture.SetPixel(rect.x + i, rect.y + j,
-                       Rgb(shade, shade, static_cast<std::uint8_t>(shade - 30)));
+      picture.SetPixel(i, j, Rgb(shade, shade, static_cast<std::uint8_t>(shade - 30)));
     }
   }
 
@@ -103,9 +102,7 @@ void DrawTile(Image& picture, PixelRect rect, TileType type) {
       if ((bits >> gx & 1) == 0) continue;
       const Colour colour = (bits >> (8 + gx) & 1) ? ink : Rgb(20, 20, 20);
       for (const std::int32_t mirrored : {gx, 9 - gx}) {
-        FillRect(picture,
-                 PixelRect{rect.x + kGlyphX + 2 * mirrored, rect.y + kGlyphY + 2 * gy, 2, 2},
-                 colour);
+        FillRect(picture, PixelRect{kGlyphX + 2 * mirrored, kGlyphY + 2 * gy, 2, 2}, colour);
       }
     }
   }
@@ -113,17 +110,29 @@ void DrawTile(Image& picture, PixelRect rect, TileType type) {
   // The type number, 16 bits from the left, in the row below the glyph.
   for (std::int32_t bit = 0; bit < 16; ++bit) {
     const bool set = (static_cast<std::uint32_t>(type) >> (15 - bit) & 1) != 0;
-    picture.SetPixel(rect.x + 5 + bit, rect.y + 26, set ? Rgb(0, 0, 0) : ink);
+    picture.SetPixel(5 + bit, 26, set ? Rgb(0, 0, 0) : ink);
   }
+  return picture;
+}
+
+void DrawTile(Image& picture, PixelRect rect, TileType type) {
+  assert(rect.width == kCellWidth && rect.height == kCellHeight);
+  picture.Paste(TilePicture(type), PixelPoint{rect.x, rect.y});
 }
 
 Image DrawBoard(const Board& board, std::int32_t width, std::int32_t height) {
   Image picture;
   picture.Create(width, height, 24);
   FillRect(picture, PixelRect{0, 0, width, height}, kBackground);
+  // Each type is drawn once and copied to its cells.
+  std::map<TileType, Image> tiles;
   for (CellIndex k = 1; k <= kCellCount; ++k) {
     const TileType type = board.at(k).type;
-    if (type != kBlank) DrawTile(picture, CaptureRect(PosOf(k)), type);
+    if (type == kBlank) continue;
+    auto [it, fresh] = tiles.try_emplace(type);
+    if (fresh) it->second = TilePicture(type);
+    const PixelRect rect = CaptureRect(PosOf(k));
+    picture.Paste(it->second, PixelPoint{rect.x, rect.y});
   }
   return picture;
 }

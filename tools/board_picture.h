@@ -29,6 +29,8 @@ void FillRect(Image& picture, PixelRect rect, Colour colour);
 // with the type number written into the face as a strip of bits, so that no
 // two types share a picture.
 void DrawTile(Image& picture, PixelRect rect, TileType type);
+// The same tile as a picture of its own, one cell in size.
+Image TilePicture(TileType type);
 
 // What a game draws for a while as it removes a pair, for the tests of the
 // look: a line three pixels wide through the middles of the cells along

@@ -238,6 +238,48 @@ void Image::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
   }
 }
 
+void Image::Fill(PixelRect rect, Colour colour) {
+  if (depth_ == -1) return;
+  const PixelRect inside = Intersection(rect, PixelRect{0, 0, width_, height_});
+  if (inside.IsEmpty()) return;
+  if (depth_ != 24) {
+    for (std::int32_t y = inside.y; y < inside.y + inside.height; ++y) {
+      for (std::int32_t x = inside.x; x < inside.x + inside.width; ++x) SetPixel(x, y, colour);
+    }
+    return;
+  }
+  // The first row is written pixel by pixel, the others copied from it.
+  unsigned char* first = reinterpret_cast<unsigned char*>(RowBytes(inside.y)) + 3 * inside.x;
+  for (std::int32_t i = 0; i < inside.width; ++i) {
+    first[3 * i] = Blue(colour);
+    first[3 * i + 1] = Green(colour);
+    first[3 * i + 2] = Red(colour);
+  }
+  const auto run = static_cast<std::size_t>(3 * inside.width);
+  for (std::int32_t y = inside.y + 1; y < inside.y + inside.height; ++y) {
+    std::memcpy(RowBytes(y) + 3 * inside.x, first, run);
+  }
+}
+
+void Image::Paste(const Image& part, PixelPoint at) {
+  if (depth_ == -1 || part.depth_ == -1) return;
+  const PixelRect inside = Intersection(PixelRect{at.x, at.y, part.width_, part.height_},
+                                        PixelRect{0, 0, width_, height_});
+  if (inside.IsEmpty()) return;
+  if (depth_ != 24 || part.depth_ != 24) {
+    for (std::int32_t y = inside.y; y < inside.y + inside.height; ++y) {
+      for (std::int32_t x = inside.x; x < inside.x + inside.width; ++x) {
+        SetPixel(x, y, part.pixel(x - at.x, y - at.y));
+      }
+    }
+    return;
+  }
+  const auto run = static_cast<std::size_t>(3 * inside.width);
+  for (std::int32_t y = inside.y; y < inside.y + inside.height; ++y) {
+    std::memcpy(RowBytes(y) + 3 * inside.x, part.RowBytes(y - at.y) + 3 * (inside.x - at.x), run);
+  }
+}
+
 Image::Resolution Image::resolution() const {
   if (depth_ == -1) return {};
   return {ReadLe32(file_, kResolutionAt), ReadLe32(file_, kResolutionAt + 4)};

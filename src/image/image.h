@@ -66,6 +66,15 @@ class Image {
   // image.
   void SetPixel(std::int32_t x, std::int32_t y, Colour colour);
 
+  // Writes `colour` over the part of `rect` inside the picture, as SetPixel
+  // on each of its pixels would, a row at a time.
+  void Fill(PixelRect rect, Colour colour);
+
+  // Writes `part` with its top-left pixel at `at`, as SetPixel of each of its
+  // pixels would; what falls outside this picture is dropped. Two 24-bit
+  // pictures are copied a row at a time.
+  void Paste(const Image& part, PixelPoint at);
+
   // The serialized picture in place, valid until this object changes: to
   // read many pixels without copying the picture or asking for each.
   std::string_view Bytes() const { return file_; }

@@ -1,6 +1,7 @@
-// Cutting a part out of a picture, and comparing a serialized picture with
-// such a part in place: the comparison must agree with cutting and
-// serializing on every rectangle, the ones hanging off the picture included.
+// Cutting a part out of a picture, comparing a serialized picture with
+// such a part in place, and writing a part back: each must agree with the
+// pixel-by-pixel reads and writes on every rectangle, the ones hanging off
+// the picture included.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -95,6 +96,48 @@ TEST(ImageCutTest, CutEqualsAgreesWithCuttingAndSerializing) {
       }
     }
   }
+}
+
+// Filling a rectangle and pasting a picture at a corner write what SetPixel
+// of each pixel would, at the exact depth and at one that converts colours,
+// on a picture that already holds something.
+TEST(ImageCutTest, FillAndPasteWriteWhatSetPixelWould) {
+  for (const std::int32_t depth : {24, 8}) {
+    const Image part = Numbered(4, 3, depth);
+    for (const CutCase& c : kCuts) {
+      SCOPED_TRACE(::testing::Message() << c.name << ", " << depth << " bits");
+      const Colour colour = Rgb(0x12, 0x34, 0x56);
+      Image filled = Numbered(9, 7, depth);
+      Image by_pixel = filled;
+      filled.Fill(c.rect, colour);
+      for (std::int32_t y = c.rect.y; y < c.rect.y + c.rect.height; ++y) {
+        for (std::int32_t x = c.rect.x; x < c.rect.x + c.rect.width; ++x) {
+          by_pixel.SetPixel(x, y, colour);
+        }
+      }
+      EXPECT_EQ(filled.Serialize(), by_pixel.Serialize());
+
+      Image pasted = Numbered(9, 7, depth);
+      pasted.Fill({0, 0, 9, 7}, colour);
+      by_pixel = pasted;
+      pasted.Paste(part, {c.rect.x, c.rect.y});
+      for (std::int32_t y = 0; y < part.height(); ++y) {
+        for (std::int32_t x = 0; x < part.width(); ++x) {
+          by_pixel.SetPixel(c.rect.x + x, c.rect.y + y, part.pixel(x, y));
+        }
+      }
+      EXPECT_EQ(pasted.Serialize(), by_pixel.Serialize());
+    }
+  }
+  // Nothing to write to, or nothing to write: no change, no fault.
+  Image none;
+  none.Fill({0, 0, 3, 3}, 0);
+  none.Paste(Numbered(2, 2, 24), {0, 0});
+  EXPECT_EQ(none.depth(), -1);
+  Image picture = Numbered(9, 7, 24);
+  const std::string before = picture.Serialize();
+  picture.Paste(Image{}, {1, 1});
+  EXPECT_EQ(picture.Serialize(), before);
 }
 
 }  // namespace
