@@ -83,8 +83,9 @@ std::optional<RemovedPair> ClickNextPair(AssistantState& state, Platform& platfo
   if (!pair) return std::nullopt;
   const std::vector<CellPos> presses =
       selection ? PressesForPair(board, selection, *pair) : std::vector<CellPos>{};
-  state.model.Remove(*pair);
+  // Noted before the model drops the pair, while its cell still shows the kind.
   allowance.Note(board.at(pair->first));
+  state.model.Remove(*pair);
   const PostResult posted = selection ? ClickCells(platform.poster, state.run.window, presses)
                                       : ClickPair(platform.poster, state.run.window, *pair);
   refused = posted == PostResult::kRefused;

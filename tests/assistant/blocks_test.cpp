@@ -218,6 +218,7 @@ TEST_F(BlocksTest, EachBlockIsPressedTwiceAtMost) {
         // pressed none or one.
         EXPECT_LE(StonePairs(), std::max(2, first_burst + 1)) << "first burst " << first_burst;
         if (c.stones % 2 != 0) {
+          EXPECT_LE(first_burst, 1) << "a kind dealt odd gets one pair a burst";
           EXPECT_LE(StonePairs(), 2);
         }
       } else {
