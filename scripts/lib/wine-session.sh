@@ -77,6 +77,7 @@ ensure_package_packages() { _ensure_without_recommends "${MARLOVEX_PACKAGE_PACKA
 
 _session_scratch=
 _session_xvfb_pid=
+_session_keeper_pid=
 _wine_session_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # Xvfb on the first display number nobody holds (no /tmp/.X<N>-lock). Two
@@ -125,7 +126,13 @@ start_wine_session() {
 
   # One prefix for the whole run, its server kept alive (-p) so that each
   # program starts in a fraction of a second.
-  prepare_wine_prefix "$_session_scratch/wine.log"
+  prepare_wine_prefix "$_session_scratch/wine.log" || return 1
+  # The server alone is not enough: once the last program of the prefix has
+  # exited, Wine ends its desktop and services, and the next program waits
+  # about 10 s for them to start again. A console program reading a pipe
+  # that never ends keeps one program alive for the whole session.
+  setsid bash -c 'sleep infinity | wine cmd.exe' </dev/null >>"$_session_scratch/wine.log" 2>&1 &
+  _session_keeper_pid=$!
 }
 
 # prepare_wine_prefix LOG [SECONDS]: creates the prefix $WINEPREFIX names and
@@ -154,6 +161,10 @@ prepare_wine_prefix() {
 }
 
 stop_wine_session() {
+  if [[ -n $_session_keeper_pid ]]; then
+    kill -- -"$_session_keeper_pid" 2>/dev/null || true
+    _session_keeper_pid=
+  fi
   if [[ -n $_session_scratch && -d $_session_scratch/wineprefix ]]; then
     WINEPREFIX=$_session_scratch/wineprefix wineserver -k >/dev/null 2>&1 || true
   fi
