@@ -15,6 +15,9 @@
 // (it can never all go) gets one pair at a time until it is seen taken.
 // A kind the game has never refused, dealt even, is pressed as ever: the
 // first burst of a round may press every pair of an even block it holds.
+// A kind dealt odd is planned around from the start (PlanFor in model.h),
+// its pairs pressed where they link among the others, so that the rest of
+// the board clears whether it goes or not.
 // F1's own pair, left untaken, is pressed as it was for kSamePairRetryMs
 // first (run.h): it is the pair F3 showed, and a pause of the game ends.
 #pragma once

@@ -1,8 +1,12 @@
 #include "assistant/model.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
+#include "assistant/blocks.h"
+#include "solver/eliminate.h"
+#include "solver/link.h"
 #include "solver/planner.h"
 
 namespace marlovex {
@@ -44,9 +48,59 @@ void KeepUnplacedApart(Board& board, const KnownPictures& known) {
 
 }  // namespace
 
-std::vector<RemovedPair> PlanFor(bool planning, const Board& board) {
+std::vector<RemovedPair> PlanFor(bool planning, const Board& board, bool dealt) {
   if (!planning) return {};
-  return PlanFullClear(board).pairs;
+  if (!dealt) return PlanFullClear(board).pairs;
+  std::array<int, kCellCount + 1> count{};
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    const TileType type = board.at(k).type;
+    if (type > kBlank && type <= kCellCount) ++count[static_cast<std::size_t>(type)];
+  }
+  const auto dealt_odd = [&](TileType type) {
+    if (type <= kBlank || type > kCellCount) return false;
+    const int n = count[static_cast<std::size_t>(type)];
+    return n >= 3 && n % 2 != 0;
+  };
+  std::vector<CellIndex> odd_tiles;
+  for (CellIndex k = 1; k <= kCellCount; ++k) {
+    if (dealt_odd(board.at(k).type)) odd_tiles.push_back(k);
+  }
+  if (odd_tiles.empty()) return PlanFullClear(board).pairs;
+
+  // A kind dealt odd can never all go, and may not go at all (a stone): the
+  // rest is planned around it, so that no other pair needs it gone. Its
+  // pairs are played as soon as they link, among the others: there they
+  // cost the plan nothing, and the game's answer to them shows while other
+  // kinds still go.
+  Board around = board;
+  SetApart(around, [&](const BoardCell& cell) { return dealt_odd(cell.type); });
+  std::vector<RemovedPair> pairs;
+  Board now = board;
+  const auto odd_pairs_that_link = [&] {
+    for (bool found = true; found;) {
+      found = false;
+      for (std::size_t i = 0; i < odd_tiles.size() && !found; ++i) {
+        const CellPos a = PosOf(odd_tiles[i]);
+        if (now.type(a) == kBlank) continue;
+        for (std::size_t j = i + 1; j < odd_tiles.size() && !found; ++j) {
+          const CellPos b = PosOf(odd_tiles[j]);
+          if (now.type(b) != now.type(a) || !CanLink(now, a, b)) continue;
+          pairs.push_back({a, b});
+          RemovePair(now, pairs.back());
+          found = true;  // a pair gone may open a path for an earlier tile
+        }
+      }
+    }
+  };
+  odd_pairs_that_link();
+  for (const RemovedPair& pair : PlanFullClear(around).pairs) {
+    pairs.push_back(pair);
+    RemovePair(now, pair);
+    odd_pairs_that_link();
+  }
+  // Whatever the plan around them could not clear, in the fixed order.
+  for (const RemovedPair& pair : ReadingOrderPairs(now)) pairs.push_back(pair);
+  return pairs;
 }
 
 bool Model::EmptiedByRun(CellPos p) const {
@@ -58,7 +112,7 @@ void Model::Adopt(ModelRead read, const Blocks& blocks, bool planning, std::int6
   Board& board = read.board;
   if (!read.new_round) KeepUnplacedApart(board, known_);
   WallBlocks(board, blocks);
-  std::vector<RemovedPair> plan = PlanFor(planning, board);
+  std::vector<RemovedPair> plan = PlanFor(planning, board, read.new_round);
   if (read.stretch == stretch_) {
     for (const RemovedPair& pair : removals_seen_.Lately(now_ms)) {
       for (const CellPos p : {pair.first, pair.second}) {
@@ -96,7 +150,7 @@ void Model::PutBack(const std::vector<RemovedPair>& pairs, const Blocks& blocks,
   Replan(planning);
 }
 
-void Model::Replan(bool planning) { plan_.Reset(PlanFor(planning, board_)); }
+void Model::Replan(bool planning) { plan_.Reset(PlanFor(planning, board_, false)); }
 
 void Model::ForgetPictures() {
   recognition_.blank_template.clear();

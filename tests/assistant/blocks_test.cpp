@@ -100,7 +100,8 @@ TEST_F(BlocksTest, TheBoardClearsAroundStonesAndTheRunEndsSayingSo) {
   };
   for (const Case c :
        {Case{practice::LayoutKind::kFull, 4, 0}, Case{practice::LayoutKind::kFull, 3, 0},
-        Case{practice::LayoutKind::kSparse, 7, 300}, Case{practice::LayoutKind::kFull, 6, 300}}) {
+        Case{practice::LayoutKind::kSparse, 7, 300}, Case{practice::LayoutKind::kFull, 6, 300},
+        Case{practice::LayoutKind::kFull, 9, 0}, Case{practice::LayoutKind::kFull, 13, 300}}) {
     for (const std::uint64_t seed : {3u, 11u}) {
       SCOPED_TRACE(::testing::Message()
                    << c.stones << " stones, seed " << seed << ", effects " << c.effect_ms << " ms");

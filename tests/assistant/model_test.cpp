@@ -6,8 +6,16 @@
 #include <string>
 #include <utility>
 
+#include "assistant/blocks.h"
 #include "board/geometry.h"
+#include "game_board.h"
+#include "layout.h"
+#include "solver/eliminate.h"
+#include "solver/link.h"
 #include "solver/planned_step.h"
+#include "solver/planner.h"
+#include "support/fake_game.h"
+#include "support/seeded_board.h"
 #include "support/text_board.h"
 
 namespace marlovex {
@@ -146,6 +154,48 @@ TEST(ModelTest, ForgettingPicturesKeepsTheBoard) {
   model.Forget();
   EXPECT_EQ(model.board().TileCount(), 0);
   EXPECT_TRUE(model.blank().empty());
+}
+
+// A kind dealt odd can never all go, and may be stones that never go at
+// all: the board is planned around it, so that the plan clears every other
+// tile even when none of that kind goes; its pairs come where they link.
+// The practice game's deals with stones clear around them by its own rule.
+TEST(ModelTest, AKindDealtOddIsPlannedAround) {
+  constexpr TileType kStones = 200;
+  struct Case {
+    int stones;
+    std::uint64_t seed;
+  };
+  for (const Case c : {Case{7, 3}, Case{9, 7}, Case{13, 2}, Case{15, 2}, Case{17, 1}, Case{3, 5}}) {
+    SCOPED_TRACE(::testing::Message() << c.stones << " stones, seed " << c.seed);
+    testing::FakeGame game;
+    game.DealWithStones(c.seed, practice::LayoutKind::kFull, c.stones);
+    Board board = game.Tiles();
+    for (CellIndex k = 1; k <= kCellCount; ++k) {
+      if (board.at(k).type == practice::kStone) board.at(k).type = kStones;
+    }
+    const std::vector<RemovedPair> plan = PlanFor(true, board, true);
+    // Played on the game, where the stones never go and no path crosses them.
+    Board played = board;
+    SetApart(played, [&](const BoardCell& cell) { return cell.type == kStones; });
+    int stone_pairs = 0;
+    for (const RemovedPair& pair : plan) {
+      if (board.type(pair.first) == kStones) {
+        ++stone_pairs;
+        continue;
+      }
+      ASSERT_EQ(played.type(pair.first), played.type(pair.second));
+      ASSERT_TRUE(CanLink(played, pair.first, pair.second))
+          << pair.first.col << "," << pair.first.row << " " << pair.second.col << ","
+          << pair.second.row;
+      RemovePair(played, pair);
+    }
+    EXPECT_EQ(played.TileCount(), c.stones);
+    EXPECT_EQ(stone_pairs, c.stones / 2) << "the stones' pairs, where they link";
+  }
+  // With no kind odd, the plan is the full-clear plan, pair for pair.
+  const Board even = testing::ClearableFullBoard();
+  EXPECT_EQ(PlanFor(true, even, true), PlanFullClear(even).pairs);
 }
 
 }  // namespace

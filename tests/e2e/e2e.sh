@@ -112,7 +112,9 @@ hint_pixel_count() {
 }
 
 # The assistant's status line, as GetWindowTextW reads it.
-assistant_status() { wintool status assistant; }
+# Asked twice before it counts as failed: under load Wine now and then
+# fails to start the window tool at all.
+assistant_status() { wintool status assistant || { sleep 0.2 && wintool status assistant; }; }
 status_line_is() { [[ $(assistant_status) == "$1" ]]; }
 status_line_matches() { [[ $(assistant_status) =~ $1 ]]; }
 
