@@ -31,10 +31,13 @@ bool Looking(const Facts& f) { return !f.glance && !f.window; }
 bool Reading(const Facts& f) { return f.read.has_value(); }
 const ReadSeen& Read(const Facts& f) { return *f.read; }
 
-// A read of every face placed, and a board.
+// A read of every face placed, and a board: as it reads, or but for a
+// fault the game's own way explains (one_tile_amiss, odd_as_dealt).
 bool PlacedBoard(const Facts& f) {
-  return Reading(f) && Read(f).unknown == 0 && Read(f).placed_plausible;
+  return Reading(f) && Read(f).unknown == 0 &&
+         (Read(f).placed_plausible || Read(f).one_tile_amiss || Read(f).odd_as_dealt);
 }
+bool Answered(const Facts& f) { return PlacedBoard(f) && !Read(f).unanswered; }
 bool Unplaced(const Facts& f) { return Reading(f) && Read(f).unknown > 0; }
 
 // The rows, tried in order; the first that holds decides. Names are the
@@ -152,7 +155,16 @@ constexpr std::array kRules = {
                   !Read(f).tiles_moved && f.progress.in_flight && !f.progress.burst_wait_over;
          },
          Hold},
-    Rule{"read-plausible", [](const Facts& f) { return PlacedBoard(f) && !Read(f).unanswered; },
+    Rule{"read-plausible", [](const Facts& f) { return Answered(f) && Read(f).placed_plausible; },
+         [](const Facts&) { return To(Step::kTakeRead); }},
+    // A game that marks its selected tile on the tile's own pixels shows it
+    // as a kind of one and leaves its kind one short: the rest is played,
+    // and the next click moves the selection away.
+    Rule{"one-tile-amiss", [](const Facts& f) { return Answered(f) && Read(f).one_tile_amiss; },
+         [](const Facts&) { return To(Step::kTakeRead); }},
+    // The read's one odd picture is the model's: a kind dealt odd, stones
+    // perhaps, is a board's as it was at Home.
+    Rule{"odd-as-dealt", [](const Facts& f) { return Answered(f) && Read(f).odd_as_dealt; },
          [](const Facts&) { return To(Step::kTakeRead); }},
     // The game shows what it showed before the clicks: they were not taken
     // (a pause of the game's own). The read is the board; click again.

@@ -130,12 +130,19 @@ struct ReadSeen {
   bool cleared = false;           // every cell the empty cell's picture: the game is done
   int unknown = 0;                // cells of pictures the round has not shown
   bool placed_plausible = false;  // the read with this round's pictures placed
-  bool fresh_plausible = false;   // the same picture read as Home reads it
-  bool same_layout = false;       // tiles where the model holds tiles, the run's removals aside
-  bool unanswered = false;        // the game shows what it showed at the read before
-  bool burst_failed = false;      // none of the burst's pairs went
-  bool burst_shown = false;       // a pair of the burst shows both its tiles still
-  bool tiles_moved = false;       // a tile of the model shows another tile of the round
+  // ... a board but for one tile drawn unlike its partners: a game that
+  // marks its selected tile on the tile's own pixels
+  bool one_tile_amiss = false;
+  // ... a board but for the one picture shown an odd number of times that
+  // the model holds an odd number of times too: a kind dealt odd, as stones
+  // may be, read so since Home (a covered game leaves many kinds odd)
+  bool odd_as_dealt = false;
+  bool fresh_plausible = false;  // the same picture read as Home reads it
+  bool same_layout = false;      // tiles where the model holds tiles, the run's removals aside
+  bool unanswered = false;       // the game shows what it showed at the read before
+  bool burst_failed = false;     // none of the burst's pairs went
+  bool burst_shown = false;      // a pair of the burst shows both its tiles still
+  bool tiles_moved = false;      // a tile of the model shows another tile of the round
   // Every unknown cell holds a tile: the model's, or one of a pair of the
   // burst the game did not take (its other cell shows its tile).
   bool unknown_on_tiles_only = false;
@@ -150,7 +157,9 @@ struct ReadSeen {
 
   // Every face placed, and still no board: a covered game, or one caught
   // mid-redraw.
-  bool Doubtful() const { return unknown == 0 && !placed_plausible && !cleared; }
+  bool Doubtful() const {
+    return unknown == 0 && !placed_plausible && !one_tile_amiss && !odd_as_dealt && !cleared;
+  }
 };
 
 // Everything one decision is taken on. A glance, a look and a read are the

@@ -42,10 +42,12 @@ constexpr std::array<Fact<RunProgress>, 12> kProgressFacts = {{
     {"no-face-outlasted", &RunProgress::no_face_outlasted},
 }};
 
-constexpr std::array<Fact<ReadSeen>, 13> kReadFacts = {{
+constexpr std::array<Fact<ReadSeen>, 15> kReadFacts = {{
     {"cleared", &ReadSeen::cleared},
     {"unknown", &ReadSeen::unknown},
     {"placed-plausible", &ReadSeen::placed_plausible},
+    {"one-tile-amiss", &ReadSeen::one_tile_amiss},
+    {"odd-as-dealt", &ReadSeen::odd_as_dealt},
     {"fresh-plausible", &ReadSeen::fresh_plausible},
     {"same-layout", &ReadSeen::same_layout},
     {"unanswered", &ReadSeen::unanswered},

@@ -311,8 +311,10 @@ GameRead ObserveRead(const Model& model, const std::vector<RemovedPair>& in_flig
   ReadSeen& seen = read.seen;
   seen.covered = static_cast<int>(covering.size());
   seen.unknown = placed.unknown;
-  seen.placed_plausible = placed.read.summary.Plausible() || OnlyOneTileAmiss(read.placed) ||
-                          FaultsAsModel(read.placed, placed.read.summary, model.board());
+  seen.placed_plausible = placed.read.summary.Plausible();
+  seen.one_tile_amiss = !seen.placed_plausible && OnlyOneTileAmiss(read.placed);
+  seen.odd_as_dealt =
+      !seen.placed_plausible && FaultsAsModel(read.placed, placed.read.summary, model.board());
   // A picture with no tile left, every cell the empty cell's picture or
   // drawn over, is a cleared game: the game removed the last pairs.
   seen.cleared =

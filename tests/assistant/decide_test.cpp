@@ -227,6 +227,12 @@ TEST(DecideTest, ReadsNeverStopAPlayableRound) {
   burst_shown.burst_shown = true;
   ReadSeen moved = burst_shown;
   moved.tiles_moved = true;
+  ReadSeen amiss = Known(false);
+  amiss.one_tile_amiss = true;
+  ReadSeen odd_as_dealt = Known(false);
+  odd_as_dealt.odd_as_dealt = true;
+  ReadSeen odd_unanswered = odd_as_dealt;
+  odd_unanswered.unanswered = true;
   RunProgress in_flight_settled = InFlight();
   in_flight_settled.settled = true;
   RunProgress in_flight_over = InFlightOver();
@@ -240,6 +246,13 @@ TEST(DecideTest, ReadsNeverStopAPlayableRound) {
       {"a doubtful read that stays", Changed(100), doubtful_long, Known(false), Step::kStop,
        "doubtful-outlasted", StopReason::kDoubtful},
       {"clicks untaken", Pending(4), Settled(), unanswered, Step::kRetryClicks, "clicks-untaken"},
+      // A board but for a fault the game's own way explains.
+      {"one tile drawn unlike its partners", Changed(1), Settled(), amiss, Step::kTakeRead,
+       "one-tile-amiss"},
+      {"the one kind odd since Home", Changed(40), Settled(), odd_as_dealt, Step::kTakeRead,
+       "odd-as-dealt"},
+      {"... its clicks untaken", Pending(4), Settled(), odd_unanswered, Step::kRetryClicks,
+       "clicks-untaken"},
       // A pair of the burst still shown whole (not taken yet, or flashing)
       // is never read as a tile to click again before the game's time is up.
       {"a pair of the burst still shown", Changed(1), in_flight_settled, burst_shown, Step::kWait,
