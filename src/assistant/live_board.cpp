@@ -1,7 +1,6 @@
 #include "assistant/live_board.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <utility>
 
