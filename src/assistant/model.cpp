@@ -74,6 +74,12 @@ std::vector<RemovedPair> PlanFor(bool planning, const Board& board, bool dealt) 
   // kinds still go.
   Board around = board;
   SetApart(around, [&](const BoardCell& cell) { return dealt_odd(cell.type); });
+  const std::vector<RemovedPair> rest = PlanFullClear(around).pairs;
+  // Where the rest does not clear around it, walls would cost more pairs
+  // than they save: the board is planned as it reads.
+  if (2 * rest.size() + odd_tiles.size() != static_cast<std::size_t>(board.TileCount())) {
+    return PlanFullClear(board).pairs;
+  }
   std::vector<RemovedPair> pairs;
   Board now = board;
   const auto odd_pairs_that_link = [&] {
@@ -93,13 +99,11 @@ std::vector<RemovedPair> PlanFor(bool planning, const Board& board, bool dealt) 
     }
   };
   odd_pairs_that_link();
-  for (const RemovedPair& pair : PlanFullClear(around).pairs) {
+  for (const RemovedPair& pair : rest) {
     pairs.push_back(pair);
     RemovePair(now, pair);
     odd_pairs_that_link();
   }
-  // Whatever the plan around them could not clear, in the fixed order.
-  for (const RemovedPair& pair : ReadingOrderPairs(now)) pairs.push_back(pair);
   return pairs;
 }
 

@@ -106,9 +106,9 @@ class Model {
 // The plan for a board read afresh: nothing while planning is off, so the
 // step takes the fixed order. A board as the game `dealt` it (Home, a new
 // round) with a kind of an odd count, three tiles or more, is planned
-// around that kind: it can never all go, and may be stones that never go
-// at all. Within the round an odd count is more often a picture caught
-// mid-change, and the board is planned as it reads.
+// around that kind where the rest clears so: it can never all go, and may
+// be stones that never go at all. Within the round an odd count is more
+// often a picture caught mid-change, and the board is planned as it reads.
 std::vector<RemovedPair> PlanFor(bool planning, const Board& board, bool dealt);
 
 }  // namespace marlovex

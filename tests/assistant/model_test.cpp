@@ -193,9 +193,19 @@ TEST(ModelTest, AKindDealtOddIsPlannedAround) {
     EXPECT_EQ(played.TileCount(), c.stones);
     EXPECT_EQ(stone_pairs, c.stones / 2) << "the stones' pairs, where they link";
   }
-  // With no kind odd, the plan is the full-clear plan, pair for pair.
+  // With no kind odd, the plan is the full-clear plan, pair for pair; and so
+  // it is where the rest does not clear around the odd kind, and walls
+  // would cost pairs that may well go.
   const Board even = testing::ClearableFullBoard();
   EXPECT_EQ(PlanFor(true, even, true), PlanFullClear(even).pairs);
+  Board odd = testing::SeededFullBoard(26, 5);
+  for (CellIndex k = kCellCount; k >= 1; --k) {
+    if (odd.at(k).type == 1) {
+      odd.at(k).type = kBlank;
+      break;
+    }
+  }
+  EXPECT_EQ(PlanFor(true, odd, true), PlanFullClear(odd).pairs);
 }
 
 }  // namespace
